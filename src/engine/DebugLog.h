@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace radarline {
+
+// The engine's debug log: lines that a maintainer reads and the player never sees. It keeps every
+// line it was given (tests read them back) and passes each one to an optional sink, which a backend
+// points at stderr or the browser console.
+class DebugLog {
+public:
+    using Sink = std::function<void(std::string_view)>;
+
+    DebugLog() = default;
+    explicit DebugLog(Sink sink) : sink_(std::move(sink)) {}
+
+    void write(std::string_view line) {
+        lines_.emplace_back(line);
+        if (sink_) {
+            sink_(line);
+        }
+    }
+
+    void setSink(Sink sink) { sink_ = std::move(sink); }
+    const std::vector<std::string>& lines() const { return lines_; }
+
+private:
+    Sink sink_;
+    std::vector<std::string> lines_;
+};
+
+} // namespace radarline

@@ -1,0 +1,98 @@
+#include "game/battle/GameStateFields.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace radarline {
+
+namespace {
+
+#define RADARLINE_FIELD(name) GameStateField{#name, &GameState::name}
+
+const std::array kFields = {
+    RADARLINE_FIELD(Level),
+    RADARLINE_FIELD(Hits),
+    RADARLINE_FIELD(Miss),
+    RADARLINE_FIELD(Ammo),
+    RADARLINE_FIELD(Points),
+    RADARLINE_FIELD(LevelPoints),
+    RADARLINE_FIELD(Rate),
+    RADARLINE_FIELD(trajanjePauzeMin),
+    RADARLINE_FIELD(trajanjePauzeMax),
+    RADARLINE_FIELD(BrzinaMin),
+    RADARLINE_FIELD(BrzinaMax),
+    RADARLINE_FIELD(VelicinaMin),
+    RADARLINE_FIELD(VelicinaMax),
+    RADARLINE_FIELD(VremePucanjaMin),
+    RADARLINE_FIELD(VremePucanjaMax),
+    RADARLINE_FIELD(GameOver),
+    RADARLINE_FIELD(Money),
+    RADARLINE_FIELD(RadarUpdate),
+    RADARLINE_FIELD(RocketUpdate),
+    RADARLINE_FIELD(RearmUpdate),
+    RADARLINE_FIELD(KoefPoeni),
+    RADARLINE_FIELD(LevelMoney),
+    RADARLINE_FIELD(TDRate),
+    RADARLINE_FIELD(PlayerName),
+    RADARLINE_FIELD(Serial),
+    RADARLINE_FIELD(BrojRestarta),
+    RADARLINE_FIELD(sldMusicVol),
+    RADARLINE_FIELD(sldSFVol),
+    RADARLINE_FIELD(Missiles0),
+    RADARLINE_FIELD(stranaListe),
+    RADARLINE_FIELD(StartInstruction),
+    RADARLINE_FIELD(pogledanaReklama),
+};
+
+#undef RADARLINE_FIELD
+
+template <typename T> bool parseNumber(std::string_view text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc{} && ptr == end;
+}
+
+} // namespace
+
+std::span<const GameStateField> gameStateFields() { return kFields; }
+
+const GameStateField* findGameStateField(std::string_view name) {
+    auto it = std::find_if(kFields.begin(), kFields.end(), [&](const auto& f) { return f.name == name; });
+    return it == kFields.end() ? nullptr : &*it;
+}
+
+std::optional<std::string> setGameStateField(GameState& state, std::string_view name, std::string_view text) {
+    const GameStateField* field = findGameStateField(name);
+    if (field == nullptr) {
+        return "unknown game-state field '" + std::string(name) + "'";
+    }
+    const std::string what = std::string(name) + "=" + std::string(text);
+    if (auto m = std::get_if<int GameState::*>(&field->member)) {
+        int value = 0;
+        if (!parseNumber(text, value)) {
+            return "'" + what + "': expected a whole number";
+        }
+        state.*(*m) = value;
+    } else if (auto m = std::get_if<float GameState::*>(&field->member)) {
+        float value = 0;
+        if (!parseNumber(text, value) || !std::isfinite(value)) {
+            return "'" + what + "': expected a finite number";
+        }
+        state.*(*m) = value;
+    } else if (auto m = std::get_if<bool GameState::*>(&field->member)) {
+        if (text == "true" || text == "1") {
+            state.*(*m) = true;
+        } else if (text == "false" || text == "0") {
+            state.*(*m) = false;
+        } else {
+            return "'" + what + "': expected true or false";
+        }
+    } else {
+        state.*std::get<std::string GameState::*>(field->member) = std::string(text);
+    }
+    return std::nullopt;
+}
+
+} // namespace radarline
