@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace radarline {
+
+// A few integers by key that outlive the app, such as whether the player has already rated the game.
+// They live in one small text file in the data folder, one "key=value" line each, rewritten whole
+// through AtomicFile at every change so that a cut-off write never loses the other keys.
+class PreferenceStore {
+public:
+    explicit PreferenceStore(std::filesystem::path file);
+
+    // Reads the file. A missing file is an empty store and not an error. A file that cannot be read
+    // leaves the store empty; lines that are not "key=integer" are skipped. Either is reported by the
+    // returned message, and the keys that did read are kept.
+    std::optional<std::string> load();
+
+    // A key that was never set reads as `fallback`.
+    int getInt(std::string_view key, int fallback = 0) const;
+    bool hasKey(std::string_view key) const;
+
+    // Keeps the value and rewrites the file. Keys are non-empty and hold no '=', line break or NUL.
+    // When the file cannot be written the value is still kept for this run, and the message says why.
+    std::optional<std::string> setInt(std::string_view key, int value);
+
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    std::string serialised() const;
+
+    std::filesystem::path file_;
+    std::map<std::string, int, std::less<>> values_;
+};
+
+} // namespace radarline

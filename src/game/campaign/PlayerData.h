@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/battle/GameState.h"
+
+#include <cstdint>
+#include <string>
+
+namespace radarline {
+
+// The campaign part of the game state as it is kept in a save file. The fields keep the order and the
+// names they have in the stream; a fresh record is all zeros with no name.
+struct PlayerData {
+    float missiles = 0;
+    float points = 0;
+    std::int32_t level = 0;
+    float money = 0;
+    float RadarUpdate = 0;
+    float RocketUpdate = 0;
+    float LevelMoney = 0;
+    float RearmUpdate = 0;
+    float TDRate = 0;
+    bool GameOver = false;
+    std::string PlayerName;
+    std::int32_t BrojRestarta = 0;
+
+    bool operator==(const PlayerData&) const = default;
+};
+
+// The one mapping between the two, used in both directions so that a load restores exactly what a
+// save took.
+PlayerData playerDataFromState(const GameState& state);
+void copyPlayerDataIntoState(const PlayerData& record, GameState& state);
+
+} // namespace radarline

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/campaign/PlayerData.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace radarline {
+
+// Encodes one record as the complete save stream, byte for byte the same for the same record.
+// Fails only for a name so long that the stream would exceed kMaxSaveStreamBytes, since the reader
+// would refuse it; `out` is replaced only on success.
+std::optional<std::string> encodePlayerData(const PlayerData& record, std::vector<std::uint8_t>& out);
+
+} // namespace radarline
