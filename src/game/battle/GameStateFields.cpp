@@ -69,23 +69,23 @@ std::optional<std::string> setGameStateField(GameState& state, std::string_view 
         return "unknown game-state field '" + std::string(name) + "'";
     }
     const std::string what = std::string(name) + "=" + std::string(text);
-    if (auto m = std::get_if<int GameState::*>(&field->member)) {
+    if (auto intMember = std::get_if<int GameState::*>(&field->member)) {
         int value = 0;
         if (!parseNumber(text, value)) {
             return "'" + what + "': expected a whole number";
         }
-        state.*(*m) = value;
-    } else if (auto m = std::get_if<float GameState::*>(&field->member)) {
+        state.*(*intMember) = value;
+    } else if (auto floatMember = std::get_if<float GameState::*>(&field->member)) {
         float value = 0;
         if (!parseNumber(text, value) || !std::isfinite(value)) {
             return "'" + what + "': expected a finite number";
         }
-        state.*(*m) = value;
-    } else if (auto m = std::get_if<bool GameState::*>(&field->member)) {
+        state.*(*floatMember) = value;
+    } else if (auto boolMember = std::get_if<bool GameState::*>(&field->member)) {
         if (text == "true" || text == "1") {
-            state.*(*m) = true;
+            state.*(*boolMember) = true;
         } else if (text == "false" || text == "0") {
-            state.*(*m) = false;
+            state.*(*boolMember) = false;
         } else {
             return "'" + what + "': expected true or false";
         }

@@ -1,0 +1,5 @@
+#include "app/CommandLine.h"
+
+namespace radarline {
+int runCommandLine(int, char**) { return 0; }
+} // namespace radarline

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/math/Vec.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace radarline {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    // Screen pixels, origin at the bottom-left.
+    Vec2 position;
+    Vec2 deltaPosition;
+    TouchPhase phase = TouchPhase::Began;
+};
+
+// What the player did this frame, as the backend saw it. The backend (or an input script) writes it
+// before the frame; behaviours read it.
+class Input {
+public:
+    const std::vector<Touch>& touches() const { return touches_; }
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    const Touch* touch(int index) const {
+        return index >= 0 && index < touchCount() ? &touches_[static_cast<std::size_t>(index)] : nullptr;
+    }
+
+    // Named axes ("Horizontal", "Vertical"), each from -1 to 1; unknown axes read 0.
+    float axis(std::string_view name) const;
+    void setAxis(const std::string& name, float value);
+
+    // Text typed this frame and editing keys, for the focused input field.
+    const std::string& typedText() const { return typedText_; }
+    int backspaces() const { return backspaces_; }
+    bool submitted() const { return submitted_; }
+
+    // Backend side.
+    void setTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
+    void addTypedText(std::string_view text) { typedText_ += text; }
+    void addBackspace() { ++backspaces_; }
+    void setSubmitted() { submitted_ = true; }
+    // Clears what lasts one frame (typed text, keys); touches and axes are replaced by the backend.
+    void endFrame();
+
+private:
+    std::vector<Touch> touches_;
+    std::map<std::string, float, std::less<>> axes_;
+    std::string typedText_;
+    int backspaces_ = 0;
+    bool submitted_ = false;
+};
+
+} // namespace radarline

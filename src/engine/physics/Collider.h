@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/math/Vec.h"
+#include "engine/scene/Component.h"
+
+#include <vector>
+
+namespace radarline {
+
+class PhysicsWorld;
+
+enum class ColliderShape { Circle, Box, Polygon };
+
+// A 2D collider on a scene object, in the object's local units (scaled with the object). A trigger
+// reports trigger contacts; two plain colliders report collisions. Nothing is ever pushed around:
+// behaviours move their objects, the physics only tells who touches whom.
+class Collider : public ComponentOf<Collider> {
+public:
+    static Collider circle(float radius, Vec2 offset = {});
+    static Collider box(Vec2 size, Vec2 offset = {});
+    static Collider polygon(std::vector<Vec2> points);
+
+    ColliderShape shape = ColliderShape::Circle;
+    float radius = 0.5f;
+    Vec2 size{1, 1};
+    Vec2 offset{};
+    // Convex, counter-clockwise, at most 8 points.
+    std::vector<Vec2> points;
+    bool isTrigger = false;
+    bool enabled = true;
+
+    void attached() override;
+    void detached() override;
+
+    // The physics world's handle for this collider; not inherited by copies.
+    NotCopied<void*> handle;
+
+private:
+    PhysicsWorld* world_ = nullptr;
+};
+
+} // namespace radarline

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace radarline {
+
+// A sound, as mono 16-bit samples. The game makes its own clips in code.
+struct AudioClip {
+    std::string name;
+    int sampleRate = 22050;
+    std::vector<std::int16_t> samples;
+
+    float lengthSeconds() const {
+        return sampleRate > 0 ? static_cast<float>(samples.size()) / static_cast<float>(sampleRate) : 0.0f;
+    }
+};
+
+using VoiceId = std::uint32_t;
+constexpr VoiceId kNoVoice = 0;
+
+// Implemented by a backend: plays clips. Volumes go from 0 (silent) to 1.
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+    virtual VoiceId play(std::shared_ptr<const AudioClip> clip, float volume, bool loop) = 0;
+    virtual void setVolume(VoiceId voice, float volume) = 0;
+    virtual void stop(VoiceId voice) = 0;
+    virtual bool isPlaying(VoiceId voice) const = 0;
+    // Real time passed, for outputs that keep their own clock (the headless one).
+    virtual void advance(float /*seconds*/) {}
+};
+
+} // namespace radarline

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/math/Vec.h"
+#include "engine/render/Color.h"
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace radarline {
+
+// What a frame shows, as vector primitives in screen pixels (origin bottom-left, y up, like touches).
+// The engine fills it; a backend draws it in order. Nothing here knows about SDL.
+
+enum class Blend { Alpha, Add };
+
+struct DrawLine {
+    Vec2 from;
+    Vec2 to;
+    float width = 1;
+    Color color;
+    Blend blend = Blend::Alpha;
+};
+
+struct DrawCircle {
+    Vec2 centre;
+    float radius = 1;
+    // 0 draws a filled disc.
+    float width = 1;
+    Color color;
+    Blend blend = Blend::Alpha;
+};
+
+struct DrawPolygon {
+    std::vector<Vec2> points;
+    bool filled = true;
+    // Outline width when not filled; the outline is closed.
+    float width = 1;
+    Color color;
+    Blend blend = Blend::Alpha;
+};
+
+struct DrawRect {
+    Vec2 min;
+    Vec2 max;
+    Color fill{0, 0, 0, 0};
+    Color border{0, 0, 0, 0};
+    float borderWidth = 0;
+};
+
+enum class HAlign { Left, Centre, Right };
+enum class VAlign { Bottom, Middle, Top };
+
+struct DrawText {
+    std::string text;
+    // The box the text is aligned in; text that does not fit may overflow it.
+    Vec2 min;
+    Vec2 max;
+    // Line height in pixels.
+    float size = 16;
+    Color color;
+    HAlign hAlign = HAlign::Left;
+    VAlign vAlign = VAlign::Middle;
+    bool bold = false;
+};
+
+using DrawItem = std::variant<DrawLine, DrawCircle, DrawPolygon, DrawRect, DrawText>;
+
+struct DrawList {
+    Color clear{0, 0, 0, 255};
+    std::vector<DrawItem> items;
+
+    void clearAll() { items.clear(); }
+    template <typename T> void add(T item) { items.emplace_back(std::move(item)); }
+};
+
+} // namespace radarline

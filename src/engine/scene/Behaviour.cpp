@@ -1,0 +1,11 @@
+#include "engine/scene/Behaviour.h"
+
+#include "engine/scene/Scene.h"
+
+namespace radarline {
+
+void Behaviour::attached() { owner().scene().queueStart(*this); }
+
+Engine& Behaviour::engine() const { return owner().scene().engine(); }
+
+} // namespace radarline

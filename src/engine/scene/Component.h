@@ -1,0 +1,92 @@
+#pragma once
+
+#include <memory>
+#include <type_traits>
+
+namespace radarline {
+
+class SceneObject;
+class Component;
+
+// Walks every reference a component holds to scene objects or to other components, so that a copy of
+// a template can point its references at its own parts. Components list their references in
+// visitReferences(); the copier decides what each one becomes.
+class ReferenceVisitor {
+public:
+    virtual ~ReferenceVisitor() = default;
+    virtual void visitObject(SceneObject*& ref) = 0;
+    virtual void visitComponent(Component*& ref) = 0;
+
+    template <typename T> void operator()(T*& ref) {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            Component* base = ref;
+            visitComponent(base);
+            ref = static_cast<T*>(base);
+        } else {
+            static_assert(std::is_same_v<T, SceneObject>, "references are to scene objects or components");
+            visitObject(ref);
+        }
+    }
+
+    template <typename... T> void all(T*&... refs) { ((*this)(refs), ...); }
+};
+
+// A part of a scene object: a behaviour, a collider, a text label, a sound source... The object owns
+// its components; copying an object copies each component with clone().
+class Component {
+public:
+    virtual ~Component() = default;
+
+    SceneObject& owner() const { return *owner_; }
+
+    virtual std::unique_ptr<Component> clone() const = 0;
+    virtual void visitReferences(ReferenceVisitor&) {}
+
+    // Called once the component sits on its object (also for copies), for components that register with
+    // an engine system.
+    virtual void attached() {}
+    // Called when the object is destroyed or its scene is unloaded.
+    virtual void detached() {}
+    // Once per frame on live objects, after the behaviours' frame step, with the frame's scaled time:
+    // animators, particles and the like advance here.
+    virtual void frameTick(float /*scaledSeconds*/) {}
+
+protected:
+    Component() = default;
+    Component(const Component&) : owner_(nullptr) {}
+    Component& operator=(const Component&) = delete;
+
+private:
+    friend class SceneObject;
+    SceneObject* owner_ = nullptr;
+};
+
+// Gives a component its clone() from its copy constructor.
+template <typename Derived, typename Base = Component> class ComponentOf : public Base {
+public:
+    using Base::Base;
+    std::unique_ptr<Component> clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+// A member that a copy does not inherit: runtime handles (physics bodies, voices) start empty in a copy.
+template <typename T> class NotCopied {
+public:
+    NotCopied() = default;
+    NotCopied(T value) : value_(value) {}
+    NotCopied(const NotCopied&) {}
+    NotCopied& operator=(const NotCopied&) { return *this; }
+    NotCopied& operator=(T value) {
+        value_ = value;
+        return *this;
+    }
+    operator T() const { return value_; }
+    T get() const { return value_; }
+    T operator->() const { return value_; }
+
+private:
+    T value_{};
+};
+
+} // namespace radarline

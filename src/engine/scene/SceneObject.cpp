@@ -1,0 +1,26 @@
+#include "engine/scene/SceneObject.h"
+
+namespace radarline {
+
+SceneObject::SceneObject(Scene& scene, std::string name, std::uint64_t id)
+    : scene_(&scene), id_(id), name_(std::move(name)), transform_(*this) {}
+
+SceneObject::~SceneObject() = default;
+
+bool SceneObject::activeInHierarchy() const {
+    for (const Transform* t = &transform_; t != nullptr; t = t->parent()) {
+        if (!t->owner().active_) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void SceneObject::attach(std::unique_ptr<Component> component) {
+    component->owner_ = this;
+    Component& ref = *component;
+    components_.push_back(std::move(component));
+    ref.attached();
+}
+
+} // namespace radarline

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace radarline {
+
+class Scene;
+
+// A thing in a scene: a name, a tag, an active flag, a transform and its components. Objects are made
+// and owned by their scene.
+class SceneObject {
+public:
+    SceneObject(Scene& scene, std::string name, std::uint64_t id);
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+    ~SceneObject();
+
+    Scene& scene() const { return *scene_; }
+    std::uint64_t id() const { return id_; }
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
+    bool compareTag(std::string_view tag) const { return tag_ == tag; }
+
+    bool activeSelf() const { return active_; }
+    void setActive(bool active) { active_ = active; }
+    // Active itself and under active parents: only such objects take steps, contacts and are found.
+    bool activeInHierarchy() const;
+    // Destruction was requested; the object takes no further steps or contacts.
+    bool isDestroyed() const { return destroyed_; }
+    // Active, not destroyed: the object takes part in the scene.
+    bool isLive() const { return !destroyed_ && activeInHierarchy(); }
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    template <typename T, typename... Args> T& add(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        attach(std::move(component));
+        return ref;
+    }
+    void attach(std::unique_ptr<Component> component);
+
+    template <typename T> T* get() const {
+        for (const auto& c : components_) {
+            if (auto* typed = dynamic_cast<T*>(c.get())) {
+                return typed;
+            }
+        }
+        return nullptr;
+    }
+    template <typename T> T* getInChildren() const;
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+private:
+    friend class Scene;
+
+    Scene* scene_;
+    std::uint64_t id_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    bool active_ = true;
+    bool destroyed_ = false;
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <typename T> T* SceneObject::getInChildren() const {
+    if (T* own = get<T>()) {
+        return own;
+    }
+    for (Transform* child : transform_.children()) {
+        if (T* found = child->owner().getInChildren<T>()) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace radarline

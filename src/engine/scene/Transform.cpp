@@ -1,0 +1,89 @@
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+
+namespace radarline {
+
+namespace {
+
+Vec3 divided(Vec3 a, Vec3 b) {
+    auto safe = [](float n, float d) { return d == 0 ? 0.0f : n / d; };
+    return {safe(a.x, b.x), safe(a.y, b.y), safe(a.z, b.z)};
+}
+
+} // namespace
+
+Vec3 Transform::position() const {
+    return parent_ == nullptr ? localPosition_ : parent_->transformPoint(localPosition_);
+}
+
+void Transform::setPosition(Vec3 world) {
+    localPosition_ = parent_ == nullptr ? world : parent_->inverseTransformPoint(world);
+}
+
+Quat Transform::rotation() const {
+    return parent_ == nullptr ? localRotation_ : parent_->rotation() * localRotation_;
+}
+
+void Transform::setRotation(Quat world) {
+    localRotation_ = (parent_ == nullptr ? world : parent_->rotation().inverse() * world).normalized();
+}
+
+Vec3 Transform::lossyScale() const {
+    return parent_ == nullptr ? localScale_ : scaled(parent_->lossyScale(), localScale_);
+}
+
+void Transform::translate(Vec3 delta, Space space) {
+    const Vec3 worldDelta = space == Space::Self ? rotation().rotate(delta) : delta;
+    setPosition(position() + worldDelta);
+}
+
+void Transform::rotate(Vec3 eulerDegrees, Space space) {
+    const Quat turn = Quat::euler(eulerDegrees);
+    if (space == Space::Self) {
+        localRotation_ = (localRotation_ * turn).normalized();
+    } else {
+        setRotation(turn * rotation());
+    }
+}
+
+void Transform::rotate(Vec3 axis, float degrees, Space space) {
+    const Quat turn = Quat::axisAngle(axis, degrees);
+    if (space == Space::Self) {
+        localRotation_ = (localRotation_ * turn).normalized();
+    } else {
+        setRotation(turn * rotation());
+    }
+}
+
+Vec3 Transform::transformPoint(Vec3 local) const {
+    return position() + rotation().rotate(scaled(lossyScale(), local));
+}
+
+Vec3 Transform::inverseTransformPoint(Vec3 world) const {
+    return divided(rotation().inverse().rotate(world - position()), lossyScale());
+}
+
+void Transform::setParent(Transform* parent, bool keepWorldPlacement) {
+    if (parent == parent_ || parent == this) {
+        return;
+    }
+    const Vec3 worldPosition = position();
+    const Quat worldRotation = rotation();
+    const Vec3 worldScale = lossyScale();
+    if (parent_ != nullptr) {
+        auto& siblings = parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    parent_ = parent;
+    if (parent_ != nullptr) {
+        parent_->children_.push_back(this);
+    }
+    if (keepWorldPlacement) {
+        setPosition(worldPosition);
+        setRotation(worldRotation);
+        localScale_ = parent_ == nullptr ? worldScale : divided(worldScale, parent_->lossyScale());
+    }
+}
+
+} // namespace radarline

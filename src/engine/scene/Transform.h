@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/math/Quat.h"
+#include "engine/math/Vec.h"
+
+#include <vector>
+
+namespace radarline {
+
+class SceneObject;
+
+enum class Space { Self, World };
+
+// Placement of a scene object: local position, rotation and scale relative to the parent. World values
+// are derived on demand; the hierarchies here are shallow.
+class Transform {
+public:
+    explicit Transform(SceneObject& owner) : owner_(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    SceneObject& owner() const { return *owner_; }
+
+    Vec3 position() const;
+    void setPosition(Vec3 world);
+    Vec3 localPosition() const { return localPosition_; }
+    void setLocalPosition(Vec3 local) { localPosition_ = local; }
+
+    Quat rotation() const;
+    void setRotation(Quat world);
+    Quat localRotation() const { return localRotation_; }
+    void setLocalRotation(Quat local) { localRotation_ = local.normalized(); }
+    Vec3 eulerAngles() const { return rotation().eulerAngles(); }
+    void setEulerAngles(Vec3 degrees) { setRotation(Quat::euler(degrees)); }
+    Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(Quat::euler(degrees)); }
+
+    Vec3 localScale() const { return localScale_; }
+    void setLocalScale(Vec3 scale) { localScale_ = scale; }
+    // Scale in world terms, ignoring any skew a rotated parent would add.
+    Vec3 lossyScale() const;
+
+    // Moves by `delta`, measured along the object's own axes (Self) or the world's.
+    void translate(Vec3 delta, Space space = Space::Self);
+    // Turns by Euler angles about the object's own axes (Self) or the world's.
+    void rotate(Vec3 eulerDegrees, Space space = Space::Self);
+    void rotate(Vec3 axis, float degrees, Space space = Space::Self);
+
+    Vec3 transformPoint(Vec3 local) const;
+    Vec3 inverseTransformPoint(Vec3 world) const;
+    Vec3 right() const { return rotation().rotate({1, 0, 0}); }
+    Vec3 up() const { return rotation().rotate({0, 1, 0}); }
+
+    Transform* parent() const { return parent_; }
+    // Re-parents, keeping the world placement when asked (the usual case).
+    void setParent(Transform* parent, bool keepWorldPlacement = true);
+    const std::vector<Transform*>& children() const { return children_; }
+
+private:
+    SceneObject* owner_;
+    Vec3 localPosition_{};
+    Quat localRotation_{};
+    Vec3 localScale_{1, 1, 1};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+} // namespace radarline
