@@ -29,7 +29,7 @@ public:
     TemporaryFile& operator=(const TemporaryFile&) = delete;
     ~TemporaryFile() {
         close();
-        if (!renamed_ && descriptor_ != -2) {
+        if (!renamed_ && descriptor_ != -1) {
             ::unlink(path_.c_str());
         }
     }
