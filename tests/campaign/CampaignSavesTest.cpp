@@ -1,5 +1,5 @@
 #include "game/campaign/CampaignSaves.h"
-#include "campaign/TempFolder.h"
+#include "engine/storage/TempFolder.h"
 #include "game/campaign/PlayerDataWriter.h"
 #include "game/campaign/SaveFiles.h"
 

@@ -16,7 +16,7 @@ class TempFolder {
 public:
     TempFolder() {
         std::random_device seed;
-        path_ = std::filesystem::temp_directory_path() / ("radarline-campaign-" + std::to_string(seed()));
+        path_ = std::filesystem::temp_directory_path() / ("radarline-test-" + std::to_string(seed()));
         std::filesystem::create_directories(path_);
     }
     TempFolder(const TempFolder&) = delete;
