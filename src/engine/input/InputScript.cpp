@@ -1,0 +1,227 @@
+#include "engine/input/InputScript.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace radarline {
+
+namespace {
+
+std::vector<std::string_view> words(std::string_view line, std::size_t limit, std::string_view& rest) {
+    std::vector<std::string_view> out;
+    std::size_t i = 0;
+    while (out.size() < limit) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) {
+            ++i;
+        }
+        if (i >= line.size()) {
+            break;
+        }
+        const std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t') {
+            ++i;
+        }
+        out.push_back(line.substr(start, i - start));
+    }
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) {
+        ++i;
+    }
+    rest = line.substr(std::min(i, line.size()));
+    return out;
+}
+
+template <typename T> bool number(std::string_view text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(out)) {
+            return false;
+        }
+    }
+    return ec == std::errc{} && ptr == end;
+}
+
+bool phaseNamed(std::string_view name, TouchPhase& phase) {
+    static constexpr std::pair<std::string_view, TouchPhase> kPhases[] = {
+        {"began", TouchPhase::Began},           {"moved", TouchPhase::Moved},
+        {"stationary", TouchPhase::Stationary}, {"ended", TouchPhase::Ended},
+        {"canceled", TouchPhase::Canceled},
+    };
+    for (const auto& [text, value] : kPhases) {
+        if (text == name) {
+            phase = value;
+            return true;
+        }
+    }
+    return false;
+}
+
+const char* phaseName(TouchPhase phase) {
+    switch (phase) {
+    case TouchPhase::Began: return "began";
+    case TouchPhase::Moved: return "moved";
+    case TouchPhase::Stationary: return "stationary";
+    case TouchPhase::Ended: return "ended";
+    case TouchPhase::Canceled: return "canceled";
+    }
+    return "began";
+}
+
+std::string parseLine(std::string_view line, InputScript::Event& event) {
+    using Kind = InputScript::Event::Kind;
+    std::string_view rest;
+    const auto head = words(line, 2, rest);
+    if (head.size() < 2) {
+        return "expected '<frame> <event> ...'";
+    }
+    if (!number(head[0], event.frame) || event.frame < 1) {
+        return "the frame must be a whole number from 1, not '" + std::string(head[0]) + "'";
+    }
+    const std::string_view verb = head[1];
+    if (verb == "touch") {
+        event.kind = Kind::Touch;
+        std::string_view tail;
+        const auto args = words(rest, 5, tail);
+        if (args.size() < 3 || args.size() > 4 || !tail.empty()) {
+            return "expected 'touch <phase> <x> <y> [finger]'";
+        }
+        if (!phaseNamed(args[0], event.phase)) {
+            return "unknown touch phase '" + std::string(args[0]) + "' (began, moved, stationary, ended, canceled)";
+        }
+        if (!number(args[1], event.position.x) || !number(args[2], event.position.y)) {
+            return "touch position must be two numbers";
+        }
+        if (args.size() == 4 && (!number(args[3], event.finger) || event.finger < 0)) {
+            return "finger must be a whole number from 0";
+        }
+        return {};
+    }
+    if (verb == "press" || verb == "release" || verb == "click") {
+        event.kind = verb == "press" ? Kind::Press : verb == "release" ? Kind::Release : Kind::Click;
+        std::string_view tail;
+        const auto args = words(rest, 2, tail);
+        if (args.size() != 1) {
+            return "expected '" + std::string(verb) + " <button>'";
+        }
+        event.name = args[0];
+        return {};
+    }
+    if (verb == "axis" || verb == "slider") {
+        event.kind = verb == "axis" ? Kind::Axis : Kind::Slider;
+        std::string_view tail;
+        const auto args = words(rest, 3, tail);
+        if (args.size() != 2 || !number(args[1], event.value)) {
+            return "expected '" + std::string(verb) + " <name> <number>'";
+        }
+        event.name = args[0];
+        return {};
+    }
+    if (verb == "type") {
+        event.kind = Kind::Type;
+        std::string_view text;
+        const auto args = words(rest, 1, text);
+        if (args.size() != 1) {
+            return "expected 'type <field> <text>'";
+        }
+        event.name = args[0];
+        event.text = text;
+        return {};
+    }
+    return "unknown event '" + std::string(verb) + "' (touch, press, release, click, axis, slider, type)";
+}
+
+} // namespace
+
+std::variant<InputScript, std::string> InputScript::parse(std::string_view text) {
+    InputScript script;
+    std::size_t lineNumber = 0;
+    std::size_t pos = 0;
+    while (pos <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', pos), text.size());
+        std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        const std::size_t first = line.find_first_not_of(" \t");
+        if (first == std::string_view::npos || line[first] == '#') {
+            continue;
+        }
+        Event event;
+        if (std::string error = parseLine(line.substr(first), event); !error.empty()) {
+            return "line " + std::to_string(lineNumber) + ": " + error;
+        }
+        script.events_.push_back(std::move(event));
+    }
+    // Events of one frame keep their written order.
+    std::stable_sort(script.events_.begin(), script.events_.end(),
+                     [](const Event& a, const Event& b) { return a.frame < b.frame; });
+    return script;
+}
+
+std::variant<InputScript, std::string> InputScript::load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return "cannot read input script '" + file.string() + "'";
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    auto result = parse(text.str());
+    if (auto* error = std::get_if<std::string>(&result)) {
+        return file.string() + ": " + *error;
+    }
+    return result;
+}
+
+void InputScript::apply(std::int64_t frame, Input& input, UiSystem& ui) {
+    using Kind = Event::Kind;
+    touches_.beginFrame();
+    bool touched = false;
+    for (; next_ < events_.size() && events_[next_].frame <= frame; ++next_) {
+        const Event& e = events_[next_];
+        switch (e.kind) {
+        case Kind::Touch:
+            touches_.change(e.finger, e.phase, e.position);
+            touched = true;
+            break;
+        case Kind::Press: ui.enqueue({UiAction::Kind::Press, e.name, 0, {}}); break;
+        case Kind::Release: ui.enqueue({UiAction::Kind::Release, e.name, 0, {}}); break;
+        case Kind::Click: ui.enqueue({UiAction::Kind::Click, e.name, 0, {}}); break;
+        case Kind::Axis: input.setAxis(e.name, e.value); break;
+        case Kind::Slider: ui.enqueue({UiAction::Kind::SetSlider, e.name, e.value, {}}); break;
+        case Kind::Type: ui.enqueue({UiAction::Kind::TypeText, e.name, 0, e.text}); break;
+        }
+    }
+    if (touched || touches_.anyDown() || !input.touches().empty()) {
+        input.setTouches(touches_.touches());
+    }
+}
+
+bool InputScript::finished() const { return next_ >= events_.size() && !touches_.anyDown(); }
+
+std::string InputScript::format(const Event& e) {
+    using Kind = Event::Kind;
+    std::ostringstream out;
+    out << e.frame << ' ';
+    switch (e.kind) {
+    case Kind::Touch:
+        out << "touch " << phaseName(e.phase) << ' ' << e.position.x << ' ' << e.position.y;
+        if (e.finger != 0) {
+            out << ' ' << e.finger;
+        }
+        break;
+    case Kind::Press: out << "press " << e.name; break;
+    case Kind::Release: out << "release " << e.name; break;
+    case Kind::Click: out << "click " << e.name; break;
+    case Kind::Axis: out << "axis " << e.name << ' ' << e.value; break;
+    case Kind::Slider: out << "slider " << e.name << ' ' << e.value; break;
+    case Kind::Type: out << "type " << e.name << ' ' << e.text; break;
+    }
+    return out.str();
+}
+
+} // namespace radarline

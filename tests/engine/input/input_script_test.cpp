@@ -1,0 +1,95 @@
+#include "engine/input/InputScript.h"
+
+#include <gtest/gtest.h>
+
+namespace radarline {
+namespace {
+
+InputScript parsed(std::string_view text) {
+    auto result = InputScript::parse(text);
+    if (auto* error = std::get_if<std::string>(&result)) {
+        ADD_FAILURE() << *error;
+        return {};
+    }
+    return std::get<InputScript>(std::move(result));
+}
+
+TEST(InputScriptTest, FingerRestsBetweenEventsAndLeavesAfterItsEnd) {
+    InputScript script = parsed("# drag\n2 touch began 1500 400\n3 touch moved 1520 410\n5 touch ended 1530 410\n");
+    Input input;
+    UiSystem ui;
+    std::vector<TouchPhase> phases;
+    std::vector<Vec2> deltas;
+    for (int frame = 1; frame <= 6; ++frame) {
+        script.apply(frame, input, ui);
+        if (input.touchCount() == 0) {
+            phases.push_back(TouchPhase::Canceled); // stands for "no touch" here
+            deltas.push_back({});
+        } else {
+            phases.push_back(input.touches()[0].phase);
+            deltas.push_back(input.touches()[0].deltaPosition);
+        }
+    }
+    EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::Canceled, TouchPhase::Began, TouchPhase::Moved,
+                                               TouchPhase::Stationary, TouchPhase::Ended, TouchPhase::Canceled}));
+    EXPECT_EQ(deltas[2], (Vec2{20, 10}));
+    EXPECT_EQ(deltas[3], (Vec2{0, 0}));
+    EXPECT_EQ(deltas[4], (Vec2{10, 0}));
+    EXPECT_TRUE(script.finished());
+}
+
+TEST(InputScriptTest, AxesHoldTheirValueAndNamedActionsReachTheUiQueue) {
+    InputScript script = parsed("1 axis Horizontal -1\n3 axis Horizontal 0.5\n3 click btnFire\n"
+                                "4 type txtPlayerName Ana Marija\n");
+    Input input;
+    UiSystem ui;
+    script.apply(1, input, ui);
+    EXPECT_EQ(input.axis("Horizontal"), -1);
+    script.apply(2, input, ui);
+    EXPECT_EQ(input.axis("Horizontal"), -1);
+    script.apply(3, input, ui);
+    EXPECT_EQ(input.axis("Horizontal"), 0.5f);
+    script.apply(4, input, ui);
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(script.events().back().text, "Ana Marija") << "typed text keeps its inner spaces";
+}
+
+TEST(InputScriptTest, EventsRoundTripThroughTheirWrittenForm) {
+    const std::string text = "2 touch began 1500.5 400 1\n3 press btnFire\n4 slider sldMusic 0.25\n"
+                             "5 type txtName Ana B\n6 axis Vertical -1\n";
+    InputScript script = parsed(text);
+    std::string written;
+    for (const auto& event : script.events()) {
+        written += InputScript::format(event) + "\n";
+    }
+    EXPECT_EQ(written, text);
+}
+
+TEST(InputScriptTest, BadLinesAreRefusedWithTheirLineNumber) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0 press btnFire", "line 1: the frame"},
+        {"# ok\nx press btnFire", "line 2: the frame"},
+        {"3 jump", "line 1: unknown event 'jump'"},
+        {"3 touch pressed 1 2", "line 1: unknown touch phase"},
+        {"3 touch began 1", "line 1: expected 'touch"},
+        {"3 touch began 1 2 -1", "line 1: finger"},
+        {"3 axis Horizontal fast", "line 1: expected 'axis"},
+        {"3 axis Horizontal nan", "line 1: expected 'axis"},
+        {"3 press", "line 1: expected 'press"},
+        {"3 type", "line 1: expected 'type"},
+    };
+    for (const auto& [text, message] : cases) {
+        auto result = InputScript::parse(text);
+        ASSERT_TRUE(std::holds_alternative<std::string>(result)) << text;
+        EXPECT_EQ(std::get<std::string>(result).rfind(message, 0), 0u) << std::get<std::string>(result);
+    }
+}
+
+TEST(InputScriptTest, MissingFileIsAClearError) {
+    auto result = InputScript::load("/nonexistent/script.txt");
+    ASSERT_TRUE(std::holds_alternative<std::string>(result));
+    EXPECT_NE(std::get<std::string>(result).find("/nonexistent/script.txt"), std::string::npos);
+}
+
+} // namespace
+} // namespace radarline
