@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# A save killed at any moment leaves the file either as it was or as it was meant to be: `save write`
+# is started over and over and killed with SIGKILL after a random few milliseconds, and after each
+# kill the file must read back as one of the two records.
+set -u
+radarline="$1"
+rounds="${SAVE_KILL_ROUNDS:-300}"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+file="$work/Player.dat"
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+# Two records of different lengths, so that a torn write could not pass for either.
+old_args=(--set Level=3 --set PlayerName=Old)
+new_args=(--set Level=44 --set Money=9999.5 --set PlayerName=ANewAndMuchLongerPlayerName)
+"$radarline" save write "$file" "${new_args[@]}" && new_json="$("$radarline" save show "$file")" || exit 1
+"$radarline" save write "$file" "${old_args[@]}" && old_json="$("$radarline" save show "$file")" || exit 1
+
+killed=0
+for ((i = 0; i < rounds; i++)); do
+  if ((i % 2)); then args=("${old_args[@]}"); else args=("${new_args[@]}"); fi
+  "$radarline" save write "$file" "${args[@]}" 2>/dev/null &
+  pid=$!
+  sleep "0.$(printf '%04d' $((RANDOM % 40)))"
+  kill -KILL "$pid" 2>/dev/null && killed=$((killed + 1))
+  wait "$pid" 2>/dev/null
+  json="$("$radarline" save show "$file" 2>&1)"
+  if [ "$json" != "$old_json" ] && [ "$json" != "$new_json" ]; then
+    fail "round $i: the file reads as: $json"
+    break
+  fi
+done
+
+# Only the save and stray temporary files of killed writes may be there.
+for entry in "$work"/*; do
+  case "$(basename "$entry")" in
+  Player.dat | Player.dat.tmp-*) ;;
+  *) fail "unexpected file $(basename "$entry")" ;;
+  esac
+done
+
+[ "$failures" -eq 0 ] && echo "save_kill: ok ($rounds rounds, $killed killed while running)"
+exit $((failures > 0))
