@@ -1,16 +1,155 @@
-// PLACEHOLDER: the real formatter replaces this file.
 #include "engine/util/NumberFormat.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <string_view>
+#include <system_error>
 
 namespace radarline {
-NumberLocale NumberLocale::forLanguage(const std::string&) { return {}; }
-std::string formatGrouped(double value, int decimals, const NumberLocale&) {
-    char b[64];
-    std::snprintf(b, sizeof b, "%.*f", decimals, value);
-    return b;
+
+namespace {
+
+// The three spaces and marks that regional settings group digits with.
+constexpr std::string_view kNoBreakSpace = "\xC2\xA0";           // U+00A0
+constexpr std::string_view kNarrowNoBreakSpace = "\xE2\x80\xAF"; // U+202F
+constexpr std::string_view kRightQuote = "\xE2\x80\x99";         // U+2019
+
+// More places than anyone shows; also keeps the digit buffer bounded.
+constexpr int kMaxDecimals = 20;
+
+std::string normalisedTag(const std::string& tag) {
+    std::string out;
+    out.reserve(tag.size());
+    for (char c : tag) {
+        if (c == '_') {
+            out.push_back('-');
+        } else if (c >= 'A' && c <= 'Z') {
+            out.push_back(static_cast<char>(c - 'A' + 'a'));
+        } else if (c == '.' || c == '@') {
+            // "de_DE.UTF-8", "sr_RS@latin": the encoding and variant say nothing about digits.
+            break;
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
 }
-std::string formatN0(double value, const NumberLocale& l) { return formatGrouped(value, 0, l); }
-std::string formatN2(double value, const NumberLocale& l) { return formatGrouped(value, 2, l); }
+
+bool isOneOf(std::string_view language, std::initializer_list<std::string_view> set) {
+    return std::find(set.begin(), set.end(), language) != set.end();
+}
+
+// The exact decimal expansion of a finite, non-negative double as "<int digits>.<fraction digits>",
+// with at least `minFraction` fraction digits. A double is m * 2^e with a 53-bit m, so its fraction
+// ends after at most 53 - exp binary places, and as many decimal ones: asking for that many digits
+// makes the conversion exact, and to_chars renders exactly what it is asked for.
+std::string exactDigits(double magnitude, int minFraction) {
+    int exponent = 0;
+    std::frexp(magnitude, &exponent);
+    const int fractionDigits = std::max(minFraction, std::clamp(53 - exponent, 0, 1100));
+    // 309 integer digits at most, the point, the fraction.
+    std::array<char, 1500> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                      std::chars_format::fixed, fractionDigits);
+    if (result.ec != std::errc{}) {
+        return "0";
+    }
+    return std::string(buffer.data(), result.ptr);
+}
+
+// Adds one to the last digit of a string of decimal digits, carrying leftwards.
+void incrementDigits(std::string& digits) {
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it != '9') {
+            ++*it;
+            return;
+        }
+        *it = '0';
+    }
+    digits.insert(digits.begin(), '1');
+}
+
+std::string grouped(const std::string& integerDigits, const std::string& separator) {
+    std::string out;
+    const std::size_t count = integerDigits.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0 && (count - i) % 3 == 0) {
+            out += separator;
+        }
+        out.push_back(integerDigits[i]);
+    }
+    return out;
+}
+
+} // namespace
+
+NumberLocale NumberLocale::forLanguage(const std::string& tag) {
+    const std::string full = normalisedTag(tag);
+    const std::string language = full.substr(0, full.find('-'));
+    const std::string region = full.find('-') == std::string::npos ? "" : full.substr(full.find('-') + 1);
+
+    if (language == "de" && (region == "ch" || region == "li")) {
+        return {std::string(kRightQuote), "."};
+    }
+    if (isOneOf(language, {"de", "sr", "hr", "bs", "it", "es", "pt", "nl", "tr", "id"})) {
+        return {".", ","};
+    }
+    if (language == "fr") {
+        return {std::string(kNarrowNoBreakSpace), ","};
+    }
+    if (isOneOf(language, {"ru", "pl", "cs", "sk", "uk", "sv", "fi", "nb"})) {
+        return {std::string(kNoBreakSpace), ","};
+    }
+    // English and everything unknown: the invariant characters.
+    return {};
+}
+
+std::string formatGrouped(double value, int decimals, const NumberLocale& locale) {
+    if (std::isnan(value)) {
+        return "NaN";
+    }
+    if (std::isinf(value)) {
+        return value < 0 ? "-Infinity" : "Infinity";
+    }
+    decimals = std::clamp(decimals, 0, kMaxDecimals);
+
+    // One digit past the last shown, so that the rounding digit is always there.
+    const std::string exact = exactDigits(std::fabs(value), decimals + 1);
+    const std::size_t point = exact.find('.');
+    std::string integerDigits = exact.substr(0, point);
+    std::string fraction = point == std::string::npos ? std::string() : exact.substr(point + 1);
+    fraction.resize(static_cast<std::size_t>(decimals) + 1, '0');
+
+    // The expansion is exact, so a next digit of 5 or more means at least half a unit: away from zero.
+    const bool roundUp = fraction[static_cast<std::size_t>(decimals)] >= '5';
+    fraction.resize(static_cast<std::size_t>(decimals));
+    if (roundUp) {
+        std::string all = integerDigits + fraction;
+        incrementDigits(all);
+        integerDigits = all.substr(0, all.size() - fraction.size());
+        fraction = all.substr(all.size() - fraction.size());
+    }
+
+    const bool allZero =
+        std::all_of(integerDigits.begin(), integerDigits.end(), [](char c) { return c == '0'; }) &&
+        std::all_of(fraction.begin(), fraction.end(), [](char c) { return c == '0'; });
+    std::string out = (value < 0 && !allZero) ? "-" : "";
+    out += grouped(integerDigits, locale.groupSeparator);
+    if (decimals > 0) {
+        out += locale.decimalSeparator;
+        out += fraction;
+    }
+    return out;
+}
+
+std::string formatN0(double value, const NumberLocale& locale) {
+    return formatGrouped(value, 0, locale);
+}
+
+std::string formatN2(double value, const NumberLocale& locale) {
+    return formatGrouped(value, 2, locale);
+}
+
 } // namespace radarline
