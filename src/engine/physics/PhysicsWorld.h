@@ -12,7 +12,11 @@ class Collider;
 
 // The scene's 2D physics: every collider as a sensor on a body that the physics never moves. A pass
 // places the bodies where their objects stand, finds overlaps and reports contacts as they begin, last
-// and end. Inactive or destroyed objects take part in nothing.
+// and end. Inactive or destroyed objects, and disabled colliders, take part in nothing.
+//
+// There is no continuous collision: a pass sees where things stand, not the path between two passes.
+// Something fast that must not skip what lies between two steps (the radar's sweep arm) is given a
+// collider that covers the distance or angle it sweeps in one step.
 class PhysicsWorld {
 public:
     // Box2D works best with bodies of metres, not hundreds of units: world units are divided by this.
@@ -21,15 +25,27 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
+    // Called by the collider as it lands on, and leaves, a scene object. Adding twice is harmless;
+    // removing works whether or not the collider ever took part in a pass.
     void add(Collider& collider);
     void remove(Collider& collider);
 
-    // One pass, after a fixed step. Events come in a fixed order: enters, then stays, then exits.
-    // A trigger contact that lasts is reported once per pass.
+    // One pass, after a fixed step. Events come in a fixed order: enters, then stays, then exits,
+    // each group ordered by object id, then by the order colliders joined. A contact is a trigger
+    // contact when either collider is a trigger, else a collision; a trigger contact that lasts is
+    // reported once per pass (not in the pass it began), a collision only as it begins and ends. A
+    // contact that ends because a party left the scene, went inactive or was disabled is not reported;
+    // if the party comes back, the contact begins afresh.
     std::vector<ContactEvent> step(float seconds);
 
-    // The first live collider under a world point, or null.
+    // The live, enabled collider whose shape contains a world point, or null; of several, the one on
+    // the object with the lowest id. Sees objects where they stand now, not where the last pass saw them.
     Collider* overlapPoint(Vec2 point);
+
+    // Whether the collider has a shape in the world as of the last placement; false while its object's
+    // scale makes it degenerate (zero, or too thin for the physics engine).
+    bool hasShape(const Collider& collider) const;
+    float unitsPerMetre() const;
 
 private:
     struct Impl;
