@@ -1,0 +1,34 @@
+#include "app/GameSession.h"
+
+#include "game/battle/GameStateFields.h"
+#include "game/scenes/GameScenes.h"
+
+namespace radarline {
+
+GameSession::GameSession(PlatformServices services, std::uint64_t seed) : engine_(std::move(services), seed) {
+    registerGameScenes(engine_, game_);
+}
+
+std::optional<std::string> GameSession::applySets(const std::vector<std::pair<std::string, std::string>>& sets) {
+    for (const auto& [field, value] : sets) {
+        if (auto error = setGameStateField(game_.state, field, value)) {
+            return error;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> GameSession::start(const std::optional<std::string>& scene) {
+    const std::string name = scene.value_or(kOpeningScene);
+    if (!engine_.hasScene(name)) {
+        std::string known;
+        for (const std::string& s : gameSceneNames()) {
+            known += (known.empty() ? "" : ", ") + s;
+        }
+        return "unknown scene '" + name + "' (scenes: " + known + ")";
+    }
+    engine_.loadSceneNow(name);
+    return std::nullopt;
+}
+
+} // namespace radarline

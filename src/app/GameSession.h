@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Engine.h"
+#include "game/GameContext.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace radarline {
+
+// One run of the game: the game state, the engine with every scene registered, and the first scene.
+class GameSession {
+public:
+    GameSession(PlatformServices services, std::uint64_t seed);
+
+    // Gives game-state fields a value before the first scene starts. Returns the first error.
+    std::optional<std::string> applySets(const std::vector<std::pair<std::string, std::string>>& sets);
+    // Loads the first scene: the one named, or the scene the app opens with.
+    std::optional<std::string> start(const std::optional<std::string>& scene);
+
+    Engine& engine() { return engine_; }
+    GameContext& game() { return game_; }
+
+private:
+    GameContext game_;
+    Engine engine_;
+};
+
+} // namespace radarline

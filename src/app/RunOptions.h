@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace radarline {
+
+// What `radarline [options]` asked for.
+struct RunOptions {
+    struct Screenshot {
+        std::int64_t step = 0;
+        std::filesystem::path file;
+    };
+
+    bool headless = false;
+    std::optional<std::string> scene;
+    std::optional<std::int64_t> steps;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::pair<int, int>> screen;
+    std::optional<std::filesystem::path> dataDir;
+    std::vector<std::pair<std::string, std::string>> sets;
+    std::optional<std::filesystem::path> input;
+    std::optional<std::filesystem::path> record;
+    std::optional<std::string> dump;
+    std::int64_t dumpEvery = 0;
+    std::vector<Screenshot> screenshots;
+    bool help = false;
+};
+
+// Options, or a message that says what is wrong with them.
+std::variant<RunOptions, std::string> parseRunOptions(const std::vector<std::string>& args);
+
+extern const char* const kUsage;
+
+} // namespace radarline

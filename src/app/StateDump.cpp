@@ -1,0 +1,91 @@
+#include "app/StateDump.h"
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/util/JsonWriter.h"
+#include "game/battle/GameStateFields.h"
+
+namespace radarline {
+
+namespace {
+
+void writeState(JsonWriter& json, const GameState& state) {
+    json.beginObject();
+    for (const GameStateField& field : gameStateFields()) {
+        json.key(field.name);
+        std::visit([&](auto member) { json.value(state.*member); }, field.member);
+    }
+    json.endObject();
+}
+
+} // namespace
+
+std::string dumpState(Engine& engine, const GameState& state) {
+    JsonWriter json;
+    json.beginObject();
+    json.key("step").value(static_cast<long long>(engine.clock().fixedStepCount()));
+    json.key("clock").value(static_cast<float>(engine.clock().time()));
+    json.key("scene");
+    if (engine.hasActiveScene()) {
+        json.value(engine.scene().name());
+    } else {
+        json.null();
+    }
+    json.key("pendingLoad");
+    if (engine.pendingLoad()) {
+        json.value(*engine.pendingLoad());
+    } else {
+        json.null();
+    }
+    json.key("state");
+    writeState(json, state);
+
+    json.key("camera");
+    Camera* camera = engine.hasActiveScene() ? engine.scene().mainCamera() : nullptr;
+    if (camera != nullptr) {
+        json.beginObject().key("orthographicSize").value(camera->orthographicSize).endObject();
+    } else {
+        json.null();
+    }
+
+    json.key("objects").beginArray();
+    if (engine.hasActiveScene()) {
+        for (const SceneObject* object : engine.scene().objects()) {
+            if (!object->isLive()) {
+                continue;
+            }
+            const Vec3 p = object->transform().position();
+            json.beginObject();
+            json.key("name").value(object->name());
+            json.key("tag").value(object->tag());
+            json.key("position").beginArray().value(p.x).value(p.y).value(p.z).endArray();
+            json.endObject();
+        }
+    }
+    json.endArray();
+
+    json.key("labels").beginArray();
+    if (engine.hasActiveScene()) {
+        for (const SceneObject* object : engine.scene().objects()) {
+            if (object->isDestroyed()) {
+                continue;
+            }
+            for (const auto& component : object->components()) {
+                if (const auto* label = dynamic_cast<const TextLabel*>(component.get())) {
+                    json.beginObject();
+                    json.key("object").value(object->name());
+                    json.key("text").value(label->text);
+                    json.key("shown").value(label->isShown());
+                    json.endObject();
+                }
+            }
+        }
+    }
+    json.endArray();
+    json.endObject();
+    return json.str();
+}
+
+} // namespace radarline

@@ -1,0 +1,105 @@
+#include "game/battle/New_Enemy.h"
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/util/NumberFormat.h"
+#include "game/battle/CameraFit.h"
+#include "game/battle/SpawnTable.h"
+
+namespace radarline {
+
+void New_Enemy::visitReferences(ReferenceVisitor& visit) {
+    visit.all(enemyPrefabFighter, enemyPrefabBomber, enemyPrefabEW, enemyPrefabAssault, enemyPrefabInvisible);
+    visit.all(txtHits, txtMiss, txtAmmo, txtTime, txtPoints, txtLevel, txtMoney);
+    visit.all(canvasBonus, sldMusic, sldSF, imgWarning, glavnaKamera);
+}
+
+float New_Enemy::drawSpawnPause() {
+    return engine().random().range(state_->trajanjePauzeMin, state_->trajanjePauzeMax);
+}
+
+void New_Enemy::start() {
+    GameState& s = *state_;
+    s.KoefPoeni = static_cast<float>(400 - s.Level);
+
+    const Screen& screen = engine().screen();
+    if (glavnaKamera != nullptr) {
+        glavnaKamera->orthographicSize = battleOrthographicSize(screen.width, screen.height);
+    }
+    trajanjePauze = drawSpawnPause();
+    // Landscape with the device turned counter-clockwise from portrait.
+    engine().screen().orientation = ScreenOrientation::LandscapeLeft;
+    s.Missiles0 = false;
+    s.GameOver = false;
+    if (sldSF != nullptr) {
+        sldSF->setValue(s.sldSFVol);
+    }
+    if (sldMusic != nullptr) {
+        sldMusic->setValue(s.sldMusicVol);
+    }
+}
+
+void New_Enemy::showCount(TextLabel* label, float value) {
+    if (label != nullptr) {
+        label->text = formatN0(value, engine().numbers());
+    }
+}
+
+void New_Enemy::fixedUpdate() {
+    GameState& s = *state_;
+
+    if (imgWarning != nullptr) {
+        const bool threat = scene().find("EnemyRocket(Clone)") != nullptr || scene().find("EWPulse(Clone)") != nullptr;
+        imgWarning->setActive(threat);
+    }
+
+    showCount(txtHits, s.Hits);
+    showCount(txtMiss, s.Miss);
+    showCount(txtAmmo, s.Ammo);
+    showCount(txtPoints, s.Points);
+    showCount(txtLevel, static_cast<float>(s.Level));
+    showCount(txtMoney, s.Money);
+
+    s.Rate = s.Hits + s.Miss > 0 ? s.Hits / (s.Hits + s.Miss) * 100 : 100;
+
+    if (Vreme > 0) {
+        Vreme -= engine().clock().deltaTime();
+        if (txtTime != nullptr) {
+            txtTime->text = formatN2(Vreme, engine().numbers());
+        }
+    }
+    if (Vreme <= 0) {
+        Vreme = 0;
+        if (txtTime != nullptr) {
+            txtTime->text = formatN2(Vreme, engine().numbers());
+        }
+        engine().loadScene("Tabela");
+    }
+
+    ++Pauza;
+    if (static_cast<float>(Pauza) > trajanjePauze && Vreme < TrajanjeNivoa) {
+        spawnAircraft();
+        Pauza = 0;
+        trajanjePauze = drawSpawnPause();
+    }
+}
+
+void New_Enemy::spawnAircraft() {
+    const int draw = engine().random().range(1, spawnDrawBound(state_->Level));
+    SceneObject* chosen = nullptr;
+    switch (aircraftForDraw(draw)) {
+    case AircraftKind::Fighter: chosen = enemyPrefabFighter; break;
+    case AircraftKind::Bomber: chosen = enemyPrefabBomber; break;
+    case AircraftKind::ElectronicWarfare: chosen = enemyPrefabEW; break;
+    case AircraftKind::Assault: chosen = enemyPrefabAssault; break;
+    case AircraftKind::Stealth: chosen = enemyPrefabInvisible; break;
+    }
+    if (chosen != nullptr) {
+        scene().instantiate(*chosen);
+    }
+}
+
+} // namespace radarline

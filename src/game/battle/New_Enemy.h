@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "game/battle/GameState.h"
+
+namespace radarline {
+
+class Camera;
+class Slider;
+class TextLabel;
+
+// The battle director: fits the camera, runs the level timer and the head-up display, and sends in the
+// aircraft, more kinds as the levels go by. It lives as long as the battle scene.
+class New_Enemy : public BehaviourOf<New_Enemy> {
+public:
+    explicit New_Enemy(GameState& state) : state_(&state) {}
+
+    SceneObject* enemyPrefabFighter = nullptr;
+    SceneObject* enemyPrefabBomber = nullptr;
+    SceneObject* enemyPrefabEW = nullptr;
+    SceneObject* enemyPrefabAssault = nullptr;
+    SceneObject* enemyPrefabInvisible = nullptr;
+    TextLabel* txtHits = nullptr;
+    TextLabel* txtMiss = nullptr;
+    TextLabel* txtAmmo = nullptr;
+    TextLabel* txtTime = nullptr;
+    TextLabel* txtPoints = nullptr;
+    TextLabel* txtLevel = nullptr;
+    TextLabel* txtMoney = nullptr;
+    SceneObject* canvasBonus = nullptr;
+    Slider* sldMusic = nullptr;
+    Slider* sldSF = nullptr;
+    SceneObject* imgWarning = nullptr;
+    Camera* glavnaKamera = nullptr;
+
+    void start() override;
+    void fixedUpdate() override;
+    void visitReferences(ReferenceVisitor& visit) override;
+
+    float vremeLeft() const { return Vreme; }
+    float currentSpawnPause() const { return trajanjePauze; }
+    int stepsSinceSpawn() const { return Pauza; }
+
+private:
+    float drawSpawnPause();
+    void spawnAircraft();
+    void showCount(TextLabel* label, float value);
+
+    GameState* state_;
+    float Vreme = 60;
+    float TrajanjeNivoa = 60;
+    int Pauza = 0;
+    float trajanjePauze = 150;
+};
+
+} // namespace radarline

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test: the suite, the suite again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and a short fuzz run of the save reader.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/setup.sh --test
+jobs="$(nproc)"
+
+echo "== build and test"
+cmake --preset ci >/dev/null
+cmake --build --preset ci -j "$jobs"
+ctest --preset ci -j "$jobs"
+
+echo "== the same under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs"
+
+echo "== fuzzing the save reader"
+tools/fuzz-saves.sh "${RADARLINE_FUZZ_SECONDS:-30}"
