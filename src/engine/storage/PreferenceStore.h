@@ -16,6 +16,12 @@ class PreferenceStore {
 public:
     explicit PreferenceStore(std::filesystem::path file);
 
+    // The store's usual file in the app's data folder.
+    static constexpr std::string_view kFileName = "Preferences.txt";
+    static PreferenceStore inFolder(const std::filesystem::path& dataFolder) {
+        return PreferenceStore(dataFolder / std::string(kFileName));
+    }
+
     // Reads the file. A missing file is an empty store and not an error. A file that cannot be read
     // leaves the store empty; lines that are not "key=integer" are skipped. Either is reported by the
     // returned message, and the keys that did read are kept.

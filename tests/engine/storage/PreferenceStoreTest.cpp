@@ -41,6 +41,13 @@ TEST(PreferenceStore, ValuesOutliveTheStore) {
     EXPECT_EQ(again.getInt("other"), -42);
 }
 
+TEST(PreferenceStore, LivesInItsOwnFileInTheDataFolder) {
+    TempFolder folder;
+    PreferenceStore store = PreferenceStore::inFolder(folder.path());
+    ASSERT_EQ(store.setInt("hasRated", 1), std::nullopt);
+    EXPECT_EQ(readBytes(folder / "Preferences.txt"), bytesOf("hasRated=1\n"));
+}
+
 TEST(PreferenceStore, SkipsDamagedLinesAndKeepsTheRest) {
     TempFolder folder;
     writeBytes(folder / "prefs.txt", bytesOf("hasRated=1\ngarbage\n=5\nbig=99999999999\nx=1.5\nlast=3"));
