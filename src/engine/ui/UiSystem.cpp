@@ -1,7 +1,371 @@
-// PLACEHOLDER: the widget system replaces this file.
 #include "engine/ui/UiSystem.h"
 
+#include "engine/DebugLog.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiTree.h"
+
+#include <algorithm>
+
 namespace radarline {
-void UiSystem::processInput(Scene&, const Input&, const Screen&, DebugLog&) { queued_.clear(); }
-void UiSystem::render(Scene&, const Screen&, DrawList&) const {}
+
+namespace {
+
+// What a touch lands on: the topmost control, or a panel that blocks it, or nothing.
+struct Hit {
+    SceneObject* object = nullptr;
+    Button* button = nullptr;
+    Slider* slider = nullptr;
+    InputField* field = nullptr;
+};
+
+template <typename T> T* enabledWidget(const SceneObject& object) {
+    T* widget = object.get<T>();
+    return widget != nullptr && widget->enabled ? widget : nullptr;
+}
+
+Hit topmostAt(const std::vector<UiNode>& nodes, Vec2 point) {
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        if (!it->rect.contains(point)) {
+            continue;
+        }
+        SceneObject& object = *it->object;
+        Hit hit{&object, enabledWidget<Button>(object), enabledWidget<Slider>(object),
+                enabledWidget<InputField>(object)};
+        const Panel* panel = object.get<Panel>();
+        if (hit.button != nullptr || hit.slider != nullptr || hit.field != nullptr ||
+            (panel != nullptr && panel->blocksTouches())) {
+            return hit;
+        }
+    }
+    return {};
+}
+
+SceneObject* objectById(const Scene& scene, std::uint64_t id) {
+    if (id == 0) {
+        return nullptr;
+    }
+    for (SceneObject* object : scene.objects()) {
+        if (object->id() == id) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+void slideTo(Slider& slider, const Screen& screen, float x) {
+    const Rect rect = UiSystem::screenRect(slider.owner(), screen);
+    const float t = rect.width() > 0 ? (x - rect.min.x) / rect.width() : 0;
+    slider.setNormalizedValue(t, true);
+}
+
+const char* kindName(UiAction::Kind kind) {
+    switch (kind) {
+    case UiAction::Kind::Press:
+        return "press";
+    case UiAction::Kind::Release:
+        return "release";
+    case UiAction::Kind::Click:
+        return "click";
+    case UiAction::Kind::SetSlider:
+        return "slider";
+    case UiAction::Kind::TypeText:
+        return "type";
+    }
+    return "action";
+}
+
+} // namespace
+
+Rect UiSystem::screenRect(const UiRect& rect, const Screen& screen) {
+    return UiTree::screenRect(rect.owner(), screen);
+}
+
+Rect UiSystem::screenRect(const SceneObject& object, const Screen& screen) {
+    return UiTree::screenRect(object, screen);
+}
+
+const Panel* UiSystem::rootPanelOf(const SceneObject& object) {
+    return UiTree::rootPanelOf(object);
+}
+
+bool UiSystem::isHeld(const Button& button) const {
+    const std::uint64_t id = button.owner().id();
+    return (id == heldButton_ && pointerOverHeld_) ||
+           std::find(scriptHeld_.begin(), scriptHeld_.end(), id) != scriptHeld_.end();
+}
+
+bool UiSystem::isFocused(const InputField& field) const {
+    return field.owner().id() == focusedField_;
+}
+
+void UiSystem::forget(const SceneObject& object) {
+    const std::uint64_t id = object.id();
+    if (heldButton_ == id) {
+        heldButton_ = 0;
+        pointerOverHeld_ = false;
+    }
+    if (draggedSlider_ == id) {
+        draggedSlider_ = 0;
+    }
+    if (focusedField_ == id) {
+        focusedField_ = 0;
+    }
+    std::erase(scriptHeld_, id);
+}
+
+Button* UiSystem::heldButton(const Scene& scene) {
+    SceneObject* object = objectById(scene, heldButton_);
+    Button* button = object != nullptr && object->isLive() ? enabledWidget<Button>(*object) : nullptr;
+    if (button == nullptr) {
+        // Hidden or gone while held: like a uGUI control that is switched off, it hears of no release.
+        heldButton_ = 0;
+        pointerOverHeld_ = false;
+    }
+    return button;
+}
+
+Slider* UiSystem::draggedSlider(const Scene& scene) {
+    SceneObject* object = objectById(scene, draggedSlider_);
+    Slider* slider = object != nullptr ? object->get<Slider>() : nullptr;
+    if (slider == nullptr || !slider->isUsable()) {
+        draggedSlider_ = 0;
+        return nullptr;
+    }
+    return slider;
+}
+
+InputField* UiSystem::focusedField(const Scene& scene) {
+    SceneObject* object = objectById(scene, focusedField_);
+    InputField* field = object != nullptr ? object->get<InputField>() : nullptr;
+    if (field == nullptr || !field->isUsable()) {
+        focusedField_ = 0;
+        return nullptr;
+    }
+    return field;
+}
+
+void UiSystem::releaseHeld(Button& button, bool click) {
+    heldButton_ = 0;
+    pointerOverHeld_ = false;
+    button.onRelease.invoke();
+    // The release may have made the button unusable; a click needs it usable still.
+    if (click && button.takesPresses()) {
+        button.onClick.invoke();
+    }
+}
+
+void UiSystem::cancelPointer(const Scene& scene) {
+    draggedSlider_ = 0;
+    if (Button* button = heldButton(scene)) {
+        releaseHeld(*button, false);
+    }
+}
+
+void UiSystem::focus(const Scene& scene, InputField& field) {
+    if (focusedField_ == field.owner().id()) {
+        return;
+    }
+    if (InputField* previous = focusedField(scene)) {
+        endEditing(*previous);
+    }
+    focusedField_ = field.owner().id();
+}
+
+void UiSystem::endEditing(InputField& field) {
+    if (focusedField_ == field.owner().id()) {
+        focusedField_ = 0;
+    }
+    field.onEndEdit.invoke();
+}
+
+void UiSystem::processInput(Scene& scene, const Input& input, const Screen& screen, DebugLog& log) {
+    scene.runPendingStarts();
+    handleTouch(scene, input, screen);
+    handleTyping(scene, input);
+    std::deque<UiAction> actions;
+    actions.swap(queued_);
+    for (const UiAction& action : actions) {
+        apply(scene, action, log);
+    }
+}
+
+void UiSystem::handleTouch(Scene& scene, const Input& input, const Screen& screen) {
+    const Touch* touch = input.touch(0);
+    if (touch == nullptr) {
+        // The finger left without an ending we saw: nothing may stay held.
+        cancelPointer(scene);
+        return;
+    }
+    if (touch->phase == TouchPhase::Began) {
+        touchBegan(scene, *touch, screen);
+        return;
+    }
+    Button* button = heldButton(scene);
+    Slider* slider = draggedSlider(scene);
+    if (button == nullptr && slider == nullptr) {
+        return;
+    }
+    if (touch->fingerId != pointerFinger_) {
+        // The first touch is now another finger: the one that held the control is gone.
+        cancelPointer(scene);
+        return;
+    }
+    const bool ending = touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled;
+    if (slider != nullptr) {
+        if (touch->phase != TouchPhase::Canceled) {
+            slideTo(*slider, screen, touch->position.x);
+        }
+        if (ending) {
+            draggedSlider_ = 0;
+        }
+    }
+    if (button != nullptr) {
+        const bool over = topmostAt(UiTree::collect(scene, screen), touch->position).button == button;
+        pointerOverHeld_ = over;
+        if (ending) {
+            releaseHeld(*button, touch->phase == TouchPhase::Ended && over);
+        }
+    }
+}
+
+void UiSystem::touchBegan(Scene& scene, const Touch& touch, const Screen& screen) {
+    // A new finger without the old one's ending: let go of whatever it held.
+    cancelPointer(scene);
+    const Hit hit = topmostAt(UiTree::collect(scene, screen), touch.position);
+    if (InputField* focused = focusedField(scene); focused != nullptr && hit.object != &focused->owner()) {
+        endEditing(*focused);
+    }
+    pointerFinger_ = touch.fingerId;
+    if (hit.button != nullptr) {
+        if (hit.button->takesPresses()) {
+            heldButton_ = hit.object->id();
+            pointerOverHeld_ = true;
+            hit.button->onPress.invoke();
+        }
+    } else if (hit.slider != nullptr) {
+        if (hit.slider->isUsable()) {
+            draggedSlider_ = hit.object->id();
+            slideTo(*hit.slider, screen, touch.position.x);
+        }
+    } else if (hit.field != nullptr) {
+        if (hit.field->isUsable()) {
+            focus(scene, *hit.field);
+        }
+    }
+}
+
+void UiSystem::handleTyping(Scene& scene, const Input& input) {
+    InputField* field = focusedField(scene);
+    if (field == nullptr) {
+        return;
+    }
+    field->type(input.typedText());
+    field->backspace(input.backspaces());
+    if (input.submitted() && isFocused(*field)) {
+        endEditing(*field);
+    }
+}
+
+void UiSystem::scriptPress(Button& button) {
+    if (!button.takesPresses()) {
+        return;
+    }
+    const std::uint64_t id = button.owner().id();
+    if (std::find(scriptHeld_.begin(), scriptHeld_.end(), id) == scriptHeld_.end()) {
+        scriptHeld_.push_back(id);
+    }
+    button.onPress.invoke();
+}
+
+void UiSystem::scriptRelease(Button& button) {
+    const bool wasHeld = std::erase(scriptHeld_, button.owner().id()) > 0;
+    if (!wasHeld && !button.takesPresses()) {
+        return;
+    }
+    button.onRelease.invoke();
+    if (wasHeld && button.takesPresses()) {
+        button.onClick.invoke();
+    }
+}
+
+void UiSystem::apply(Scene& scene, const UiAction& action, DebugLog& log) {
+    SceneObject* object = scene.find(action.target);
+    const Panel* root = object != nullptr ? rootPanelOf(*object) : nullptr;
+    if (object == nullptr || root == nullptr || !root->enabled) {
+        log.write(std::string("ui ") + kindName(action.kind) + ": no live widget named '" + action.target +
+                  "'");
+        return;
+    }
+    auto wrongKind = [&](const char* expected) {
+        log.write(std::string("ui ") + kindName(action.kind) + ": '" + action.target + "' is not " +
+                  expected);
+    };
+    switch (action.kind) {
+    case UiAction::Kind::Press:
+    case UiAction::Kind::Release:
+    case UiAction::Kind::Click: {
+        Button* button = enabledWidget<Button>(*object);
+        if (button == nullptr) {
+            wrongKind("a button");
+            return;
+        }
+        if (action.kind != UiAction::Kind::Release) {
+            scriptPress(*button);
+        }
+        if (action.kind != UiAction::Kind::Press) {
+            scriptRelease(*button);
+        }
+        return;
+    }
+    case UiAction::Kind::SetSlider: {
+        Slider* slider = enabledWidget<Slider>(*object);
+        if (slider == nullptr) {
+            wrongKind("a slider");
+            return;
+        }
+        if (slider->isUsable()) {
+            slider->setValue(action.value, true);
+        }
+        return;
+    }
+    case UiAction::Kind::TypeText: {
+        InputField* field = enabledWidget<InputField>(*object);
+        if (field == nullptr) {
+            wrongKind("an input field");
+            return;
+        }
+        if (field->isUsable()) {
+            focus(scene, *field);
+            field->type(action.text);
+            endEditing(*field);
+        }
+        return;
+    }
+    }
+}
+
+void UiSystem::render(Scene& scene, const Screen& screen, DrawList& list) const {
+    for (const UiNode& node : UiTree::collect(scene, screen)) {
+        UiPaintState state;
+        state.rect = node.rect;
+        state.scale = node.scale;
+        state.dimmed = node.dimmed;
+        state.focused = node.object->id() == focusedField_;
+        const std::uint64_t id = node.object->id();
+        state.pressed = (id == heldButton_ && pointerOverHeld_) ||
+                        std::find(scriptHeld_.begin(), scriptHeld_.end(), id) != scriptHeld_.end();
+        for (const auto& component : node.object->components()) {
+            if (const auto* widget = dynamic_cast<const UiWidget*>(component.get());
+                widget != nullptr && widget->enabled) {
+                widget->paint(state, list);
+            }
+        }
+    }
+}
+
 } // namespace radarline

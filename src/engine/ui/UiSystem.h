@@ -3,43 +3,91 @@
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/UiAction.h"
 
+#include <cstdint>
 #include <deque>
 #include <string>
-#include <string_view>
-#include <variant>
+#include <vector>
 
 namespace radarline {
 
-class Scene;
+class Button;
 class DebugLog;
+class InputField;
+class Panel;
+class Scene;
+class SceneObject;
+class Slider;
+class UiRect;
 
-// A user-interface action asked for by name rather than by touch (input scripts, tests, replays).
-struct UiAction {
-    enum class Kind { Press, Release, Click, SetSlider, TypeText };
-    Kind kind = Kind::Click;
-    // Name of the button, slider or input field object.
-    std::string target;
-    float value = 0;
-    std::string text;
-};
-
-// Delivers touches and keys to the scene's widgets (presses, releases, slider drags, typing) and draws
-// the widgets. Everything it delivers happens between frames, before the frame's fixed steps.
+// Delivers touches and keys to the scene's widgets and draws them. Everything it delivers happens between
+// frames, before the frame's fixed steps.
+//
+// Touches: only the first touch counts. A finger going down hits the topmost control under it (the one
+// drawn last); a nested panel with a background stops it from reaching what lies beneath. On a button it
+// fires onPress and holds the button; lifting fires onRelease, and onClick when the finger is still over
+// the button and it is still usable; a cancelled touch, or a touch that vanishes, releases without a click.
+// On a slider it moves the value there and drags it while the finger moves. On an input field it focuses
+// the field; going down anywhere else ends the editing. Touches are not used up: behaviours still read
+// the same touches from Input.
+//
+// Keys: the frame's typed text goes to the focused field, then its backspaces, then Return ends editing.
+//
+// Queued actions (see UiAction) come last, in the order they were queued; actions queued by the
+// callbacks they fire wait for the next frame. A target that is not a live widget on a live panel costs
+// one line in the log and nothing else.
 class UiSystem {
 public:
     void enqueue(UiAction action) { queued_.push_back(std::move(action)); }
-    // Touches in the widgets' areas, then queued actions. Returns nothing; callbacks run inside.
+    const std::deque<UiAction>& pending() const { return queued_; }
+
+    // Starts behaviours still waiting to start first, so that no binding calls a behaviour that has not
+    // set itself up; then touches, keys and queued actions.
     void processInput(Scene& scene, const Input& input, const Screen& screen, DebugLog& log);
-    // Appends the widgets of every live panel, in creation order.
+    // Appends the widgets of every live root panel, by sort order then creation order, in screen pixels.
     void render(Scene& scene, const Screen& screen, DrawList& list) const;
 
+    // A widget's rectangle in screen pixels (origin bottom-left).
+    static Rect screenRect(const UiRect& rect, const Screen& screen);
+    static Rect screenRect(const SceneObject& object, const Screen& screen);
+    // The root panel `object` belongs to, or null.
+    static const Panel* rootPanelOf(const SceneObject& object);
+
+    bool isHeld(const Button& button) const;
+    bool isFocused(const InputField& field) const;
+
+    // Drops any press, drag or focus on `object`; widgets call it when they leave the scene.
+    void forget(const SceneObject& object);
+
 private:
+    void handleTouch(Scene& scene, const Input& input, const Screen& screen);
+    void touchBegan(Scene& scene, const Touch& touch, const Screen& screen);
+    void handleTyping(Scene& scene, const Input& input);
+    void apply(Scene& scene, const UiAction& action, DebugLog& log);
+
+    Button* heldButton(const Scene& scene);
+    Slider* draggedSlider(const Scene& scene);
+    InputField* focusedField(const Scene& scene);
+    void releaseHeld(Button& button, bool click);
+    void cancelPointer(const Scene& scene);
+    void focus(const Scene& scene, InputField& field);
+    void endEditing(InputField& field);
+    void scriptPress(Button& button);
+    void scriptRelease(Button& button);
+
     std::deque<UiAction> queued_;
-    // The widget a finger went down on, by object id; 0 when none.
-    std::uint64_t pressedWidget_ = 0;
+    // Object ids of the widgets in use; 0 when none. Ids restart with each scene, so widgets call
+    // forget() as they leave.
+    std::uint64_t heldButton_ = 0;
     std::uint64_t draggedSlider_ = 0;
+    int pointerFinger_ = 0;
+    // The finger that holds the button is over it: the button shows pressed.
+    bool pointerOverHeld_ = false;
     std::uint64_t focusedField_ = 0;
+    // Buttons held by scripted presses.
+    std::vector<std::uint64_t> scriptHeld_;
 };
 
 } // namespace radarline

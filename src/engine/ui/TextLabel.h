@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/Color.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/UiStyle.h"
+#include "engine/ui/UiWidget.h"
+
+#include <string>
+
+namespace radarline {
+
+// A line of text in its rectangle. Sizes are in reference units; the panel's scale turns them into pixels.
+class TextLabel : public ComponentOf<TextLabel, UiWidget> {
+public:
+    // UTF-8.
+    std::string text;
+    // Line height in reference units.
+    float fontSize = UiStyle::textSize;
+    Color color = UiStyle::text;
+    HAlign hAlign = HAlign::Centre;
+    VAlign vAlign = VAlign::Middle;
+    bool bold = false;
+
+    TextLabel() = default;
+    explicit TextLabel(std::string initial) : text(std::move(initial)) {}
+    TextLabel(const TextLabel&) = default;
+
+    // On screen as far as the game is concerned: the object is live and the label enabled.
+    bool isShown() const;
+
+    void paint(const UiPaintState& state, DrawList& out) const override;
+};
+
+} // namespace radarline

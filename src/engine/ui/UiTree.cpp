@@ -1,0 +1,107 @@
+#include "engine/ui/UiTree.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiRect.h"
+
+#include <algorithm>
+
+namespace radarline {
+
+namespace {
+
+// An unusable control dims itself and everything drawn on it (its caption, its icon).
+bool isUnusableControl(const SceneObject& object) {
+    if (const auto* button = object.get<Button>();
+        button != nullptr && button->enabled && !button->interactable) {
+        return true;
+    }
+    if (const auto* slider = object.get<Slider>();
+        slider != nullptr && slider->enabled && !slider->interactable) {
+        return true;
+    }
+    const auto* field = object.get<InputField>();
+    return field != nullptr && field->enabled && !field->interactable;
+}
+
+void visit(SceneObject& object, const Rect& parentRect, float scale, bool parentDimmed,
+           std::vector<UiNode>& out) {
+    if (!object.activeSelf() || object.isDestroyed()) {
+        return;
+    }
+    const UiRect* layout = object.get<UiRect>();
+    const Rect rect = layout != nullptr ? layout->placeIn(parentRect) : parentRect;
+    const bool dimmed = parentDimmed || isUnusableControl(object);
+    out.push_back({&object, rect.scaled(scale), scale, dimmed});
+    for (Transform* child : object.transform().children()) {
+        visit(child->owner(), rect, scale, dimmed, out);
+    }
+}
+
+} // namespace
+
+std::vector<const Panel*> UiTree::rootPanels(const Scene& scene) {
+    std::vector<const Panel*> roots;
+    for (const SceneObject* object : scene.objects()) {
+        const Panel* panel = object->get<Panel>();
+        if (panel != nullptr && panel->enabled && object->isLive() && panel->isRoot()) {
+            roots.push_back(panel);
+        }
+    }
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const Panel* a, const Panel* b) { return a->sortOrder < b->sortOrder; });
+    return roots;
+}
+
+std::vector<UiNode> UiTree::collect(const Scene& scene, const Screen& screen) {
+    std::vector<UiNode> nodes;
+    for (const Panel* root : rootPanels(scene)) {
+        SceneObject& object = root->owner();
+        const float scale = root->scaleFactor(screen);
+        const Rect rect = root->rootRect(screen);
+        // The root itself ignores any layout of its own: it is the screen.
+        nodes.push_back({&object, rect.scaled(scale), scale, false});
+        for (Transform* child : object.transform().children()) {
+            visit(child->owner(), rect, scale, false, nodes);
+        }
+    }
+    return nodes;
+}
+
+const Panel* UiTree::rootPanelOf(const SceneObject& object) {
+    const Panel* root = nullptr;
+    for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
+        if (const Panel* panel = t->owner().get<Panel>()) {
+            root = panel;
+        }
+    }
+    return root;
+}
+
+Rect UiTree::screenRect(const SceneObject& object, const Screen& screen) {
+    std::vector<const SceneObject*> chain;
+    const Panel* root = rootPanelOf(object);
+    for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
+        if (root != nullptr && &t->owner() == &root->owner()) {
+            break;
+        }
+        chain.push_back(&t->owner());
+    }
+    float scale = 1;
+    Rect rect{{0, 0}, {static_cast<float>(screen.width), static_cast<float>(screen.height)}};
+    if (root != nullptr) {
+        scale = root->scaleFactor(screen);
+        rect = root->rootRect(screen);
+    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (const UiRect* layout = (*it)->get<UiRect>()) {
+            rect = layout->placeIn(rect);
+        }
+    }
+    return rect.scaled(scale);
+}
+
+} // namespace radarline

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Screen.h"
+#include "engine/ui/Rect.h"
+
+#include <vector>
+
+namespace radarline {
+
+class Panel;
+class Scene;
+class SceneObject;
+
+// One object of a user interface as laid out this frame.
+struct UiNode {
+    SceneObject* object = nullptr;
+    // In screen pixels, origin bottom-left.
+    Rect rect;
+    // Screen pixels per reference unit of its root panel.
+    float scale = 1;
+    // The object or one above it is an unusable control, so it is drawn dimmed.
+    bool dimmed = false;
+};
+
+// Lays out the live user interfaces of a scene: every live root panel in drawing order (sort order, then
+// creation order), each walked parent before children and children in their order. The last node that
+// contains a point is the one on top there.
+class UiTree {
+public:
+    static std::vector<UiNode> collect(const Scene& scene, const Screen& screen);
+    // The root panels that take part this frame, in drawing order.
+    static std::vector<const Panel*> rootPanels(const Scene& scene);
+    // The topmost panel above (or on) `object`, or null when it is on no panel.
+    static const Panel* rootPanelOf(const SceneObject& object);
+    // `object`'s rectangle in screen pixels, laid out from its root panel (from the whole screen at scale
+    // 1 when it is on no panel).
+    static Rect screenRect(const SceneObject& object, const Screen& screen);
+};
+
+} // namespace radarline
