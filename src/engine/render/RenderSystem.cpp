@@ -1,6 +1,43 @@
-// PLACEHOLDER: the shape renderer replaces this file.
 #include "engine/render/RenderSystem.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/WorldDrawable.h"
+#include "engine/render/WorldPainter.h"
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+
 namespace radarline {
-void RenderSystem::renderWorld(Scene&, const Screen&, DrawList&) const {}
+
+void RenderSystem::renderWorld(Scene& scene, const Screen& screen, DrawList& list) const {
+    const Camera* camera = scene.mainCamera();
+    if (camera == nullptr) {
+        return;
+    }
+    list.clear = camera->background;
+
+    // Scene objects are kept in creation order, so a stable sort by sortingOrder gives the tie-break.
+    drawables_.clear();
+    for (SceneObject* object : scene.objects()) {
+        if (!object->isLive()) {
+            continue;
+        }
+        for (const auto& component : object->components()) {
+            if (const auto* drawable = dynamic_cast<const WorldDrawable*>(component.get());
+                drawable != nullptr && drawable->visible) {
+                drawables_.push_back(drawable);
+            }
+        }
+    }
+    std::stable_sort(
+        drawables_.begin(), drawables_.end(),
+        [](const WorldDrawable* a, const WorldDrawable* b) { return a->sortingOrder < b->sortingOrder; });
+
+    WorldPainter painter(*camera, screen, list);
+    for (const WorldDrawable* drawable : drawables_) {
+        drawable->draw(painter);
+    }
+    drawables_.clear();
+}
+
 } // namespace radarline

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace radarline {
+
+// One state of an animator: a named clip of some length. A state that `lights` makes its object glow
+// (see Animator::lit) while the animator is in it.
+struct AnimatorState {
+    std::string name;
+    float lengthSeconds = 1;
+    bool loop = false;
+    bool lights = false;
+};
+
+// While `flag` is true the animator is in `target`; when the flag goes false it returns to the default
+// state.
+struct FlagTransition {
+    std::string flag;
+    std::string target;
+};
+
+// A small state machine driven by boolean flags, enough for a radar blip: setting "Col" plays "Blink",
+// clearing it goes back to rest. Time advances once per frame with the frame's scaled time, so a paused
+// game (time scale 0) holds every animation where it is.
+class Animator : public ComponentOf<Animator> {
+public:
+    // The usual radar setup: a resting state "Dark" and a lit state "Blink" of `blinkSeconds`, entered
+    // while the flag "Col" is set.
+    static Animator blinker(float blinkSeconds);
+
+    Animator() = default;
+    // A copy has the same states and transitions but starts afresh, as a newly made animator does: in
+    // its default state, all flags clear, dark.
+    Animator(const Animator& other);
+
+    // The first state added is the default one until setDefaultState says otherwise; the animator starts
+    // in the default state.
+    Animator& addState(AnimatorState state);
+    Animator& addTransition(FlagTransition transition);
+    // Unknown names are ignored.
+    void setDefaultState(std::string_view name);
+
+    // Flags that never were set read false. Setting a flag to the value it has changes nothing; a change
+    // takes the transitions that name the flag at once.
+    void setBool(std::string_view name, bool value);
+    bool getBool(std::string_view name) const;
+
+    // Enters a state now, from its beginning, whatever the flags say. Unknown names are ignored.
+    void play(std::string_view stateName);
+
+    // Empty when the animator has no states.
+    const std::string& currentStateName() const;
+    bool isInState(std::string_view name) const;
+    // Plays completed plus the fraction of the current one: seconds in the state over the clip length.
+    // It keeps growing past 1 whether the clip loops or not; a clip of no length reads 1 once entered.
+    float normalizedTime() const;
+    // The current state's clip length in seconds; 0 without states.
+    float stateLength() const;
+    float secondsInState() const { return secondsInState_; }
+
+    // How brightly the object shows, 0 to 1: full on entering a lighting state, dimming over its first
+    // play (each play when it loops) to `litHold`, then fading to dark over `fadeSeconds` once the
+    // animator has left it.
+    float lit() const;
+
+    float litHold = 0.6f;
+    float fadeSeconds = 0.5f;
+
+    void frameTick(float scaledSeconds) override;
+
+private:
+    const AnimatorState* current() const;
+    int indexOf(std::string_view name) const;
+    void enter(int index);
+    float litInState() const;
+
+    struct Flag {
+        std::string name;
+        bool value = false;
+    };
+
+    std::vector<AnimatorState> states_;
+    std::vector<FlagTransition> transitions_;
+    std::vector<Flag> flags_;
+    int defaultState_ = -1;
+    int currentState_ = -1;
+    float secondsInState_ = 0;
+    // The glow left when the animator last went out of a lighting state, and the time since.
+    float glowAtLeave_ = 0;
+    float secondsSinceLeave_ = 0;
+};
+
+} // namespace radarline

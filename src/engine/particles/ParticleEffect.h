@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/core/Random.h"
+#include "engine/particles/Particle.h"
+#include "engine/render/Color.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/WorldDrawable.h"
+
+#include <vector>
+
+namespace radarline {
+
+// Sparks, smoke and trails: particles thrown from the object's world position, living in the world
+// (they stay where they were born when the object moves on), fading from startColor to endColor over
+// their lives. Two ways to emit: a burst of `burstCount` at play(), and, while playing, `emissionRate`
+// per second (trails). The effect has a random generator of its own, seeded from its object's id, so
+// what it shows never changes the game's own random draws and is the same on every run.
+class ParticleEffect : public ComponentOf<ParticleEffect, WorldDrawable> {
+public:
+    ParticleEffect() = default;
+    // A copy has the settings, not the live particles or the playing state.
+    ParticleEffect(const ParticleEffect& other);
+
+    int burstCount = 24;
+    // Per second while playing; 0 for bursts only.
+    float emissionRate = 0;
+    // With a rate: keep emitting until stop(). Without, the effect plays once and ends when its last
+    // particle dies.
+    bool looping = false;
+    // How long a play that does not loop keeps emitting at its rate, in seconds.
+    float duration = 1;
+
+    // World units per second.
+    ValueRange speed{1, 3};
+    ValueRange lifetime{0.4f, 0.9f};
+    ValueRange size{0.05f, 0.12f};
+    // Direction of throw, degrees counter-clockwise; `spreadDegrees` wide around it (360: all round).
+    float directionDegrees = 0;
+    float spreadDegrees = 360;
+    // Measure the direction from the object's heading instead of the world's x axis (a trail behind
+    // a missile).
+    bool directionFollowsObject = false;
+    // Fraction of speed lost per second.
+    float drag = 0;
+    // Scatter of birth positions around the emitter, in world units.
+    float emitRadius = 0;
+
+    Color startColor{255, 220, 120, 255};
+    Color endColor{255, 80, 0, 0};
+    // Size at the end of life as a fraction of the size at birth.
+    float endSizeFactor = 1;
+    Blend blend = Blend::Add;
+    // Drawn as short streaks along their motion, this many seconds of travel long, `sparkWidth` pixels
+    // wide, rather than as discs.
+    float sparkSeconds = 0;
+    float sparkWidth = 2;
+
+    // Never more alive at once; a burst or emission past it is dropped.
+    int maxParticles = 256;
+
+    // Starts a fresh play: throws a burst (when burstCount > 0) and starts emitting (when there is a
+    // rate). Particles of an earlier play live on.
+    void play();
+    // Stops emitting; the living particles fade out unless `clearParticles`.
+    void stop(bool clearParticles = false);
+    // Emitting, or a burst still on screen.
+    bool isPlaying() const;
+    // Any particle alive.
+    bool isAlive() const { return !particles_.empty(); }
+
+    const std::vector<Particle>& particles() const { return particles_; }
+
+    void attached() override;
+    void frameTick(float scaledSeconds) override;
+    void draw(WorldPainter& painter) const override;
+
+private:
+    void emit(int count, Vec2 from, Vec2 to);
+    float directionBase() const;
+
+    Random random_;
+    std::vector<Particle> particles_;
+    bool emitting_ = false;
+    bool playing_ = false;
+    float emissionCarry_ = 0;
+    float emittingFor_ = 0;
+    Vec2 lastEmitter_;
+};
+
+} // namespace radarline
