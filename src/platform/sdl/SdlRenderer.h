@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/platform/Renderer.h"
+#include "platform/sdl/TextTextureCache.h"
+#include "platform/sdl/TriangleMesh.h"
+
+#include <SDL.h>
+
+#include <span>
+
+namespace radarline {
+
+// Draws a frame's draw list with an SDL_Renderer: a window's, or a software one over a surface for
+// screenshots. Shapes become feathered triangles (one SDL_RenderGeometry call per run of items with
+// the same blending), text comes from the embedded font through a texture cache.
+//
+// The SDL_Renderer is borrowed and must outlive this object, which owns textures made with it.
+class SdlRenderer : public Renderer {
+public:
+    explicit SdlRenderer(SDL_Renderer& renderer);
+    // For tests and tools that bring their own font.
+    SdlRenderer(SDL_Renderer& renderer, std::span<const unsigned char> fontData);
+
+    void draw(const DrawList& list, int screenWidth, int screenHeight) override;
+
+    bool textAvailable() const { return text_.fontAvailable(); }
+
+private:
+    void setBlend(SDL_BlendMode mode);
+    void flush();
+    void drawText(const DrawText& text, int screenHeight);
+
+    SDL_Renderer& renderer_;
+    TextTextureCache text_;
+    TriangleMesh mesh_;
+    SDL_BlendMode meshBlend_ = SDL_BLENDMODE_BLEND;
+};
+
+} // namespace radarline
