@@ -78,4 +78,46 @@ struct TextShape {
 
 using Shape = std::variant<LineShape, PolylineShape, CircleShape, PolygonShape, SectorShape, TextShape>;
 
+// Makers for the usual shapes, so scene code reads as what it draws.
+namespace shapes {
+
+inline ShapeStyle style(Color color, float width = 1, Blend blend = Blend::Alpha) {
+    return {color, width, blend};
+}
+
+inline LineShape line(Vec2 from, Vec2 to, ShapeStyle look = {}) {
+    return {from, to, look};
+}
+inline PolylineShape polyline(std::vector<Vec2> points, ShapeStyle look = {}) {
+    return {std::move(points), false, look};
+}
+inline PolylineShape loop(std::vector<Vec2> points, ShapeStyle look = {}) {
+    return {std::move(points), true, look};
+}
+inline CircleShape circle(Vec2 centre, float radius, ShapeStyle look = {}) {
+    return {centre, radius, false, look};
+}
+inline CircleShape disc(Vec2 centre, float radius, ShapeStyle look = {}) {
+    return {centre, radius, true, look};
+}
+inline PolygonShape polygon(std::vector<Vec2> points, ShapeStyle look = {}) {
+    return {std::move(points), true, look};
+}
+inline PolygonShape outline(std::vector<Vec2> points, ShapeStyle look = {}) {
+    return {std::move(points), false, look};
+}
+inline SectorShape sector(Vec2 centre, float radius, float fromDegrees, float toDegrees, ShapeStyle look = {},
+                          std::optional<Color> toColor = std::nullopt) {
+    return {centre, radius, 0, fromDegrees, toDegrees, true, toColor, look};
+}
+inline SectorShape arc(Vec2 centre, float radius, float fromDegrees, float toDegrees, ShapeStyle look = {}) {
+    return {centre, radius, 0, fromDegrees, toDegrees, false, std::nullopt, look};
+}
+inline TextShape text(Vec2 position, std::string content, float size, ShapeStyle look = {},
+                      HAlign hAlign = HAlign::Centre, VAlign vAlign = VAlign::Middle) {
+    return {position, std::move(content), size, hAlign, vAlign, false, look};
+}
+
+} // namespace shapes
+
 } // namespace radarline
