@@ -132,9 +132,9 @@ std::variant<RunOptions, std::string> parseRunOptions(const std::vector<std::str
         } else if (arg == "--screenshot") {
             RunOptions::Screenshot shot;
             const auto colon = value(v) ? v.find(':') : std::string::npos;
-            if (colon == std::string::npos || !wholeNumber(v.substr(0, colon), shot.step) || shot.step < 0 ||
+            if (colon == std::string::npos || !wholeNumber(v.substr(0, colon), shot.step) || shot.step < 1 ||
                 colon + 1 >= v.size()) {
-                return "--screenshot needs STEP:FILE.png";
+                return "--screenshot needs STEP:FILE.png, with STEP a fixed step from 1";
             }
             shot.file = v.substr(colon + 1);
             options.screenshots.push_back(shot);

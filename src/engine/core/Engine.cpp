@@ -48,6 +48,9 @@ void Engine::frame(float unscaledSeconds, DrawList* draw) {
     while (clock_.nextFixedStep()) {
         scene.runPendingStarts();
         scene.fixedStep();
+        if (stepObserver_) {
+            stepObserver_();
+        }
     }
     clock_.endFixedSteps();
     scene.runPendingStarts();

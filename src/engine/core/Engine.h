@@ -62,6 +62,10 @@ public:
     void frame(float unscaledSeconds, DrawList* draw = nullptr);
     void render(DrawList& list);
 
+    // Called right after each fixed step and its contacts, before anything else of the frame: tools that
+    // look at the game step by step (dumps, screenshots, replays) hang here.
+    void setStepObserver(std::function<void()> observer) { stepObserver_ = std::move(observer); }
+
     Scene& scene() const { return *scene_; }
     bool hasActiveScene() const { return scene_ != nullptr; }
     GameClock& clock() { return clock_; }
@@ -88,6 +92,7 @@ private:
     std::map<std::string, SceneBuilder> builders_;
     std::unique_ptr<Scene> scene_;
     std::optional<std::string> pendingLoad_;
+    std::function<void()> stepObserver_;
 };
 
 } // namespace radarline

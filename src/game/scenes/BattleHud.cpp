@@ -1,0 +1,111 @@
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiRect.h"
+#include "game/battle/New_Enemy.h"
+#include "game/scenes/BattleLayout.h"
+#include "game/scenes/BattleParts.h"
+
+namespace radarline::battle_parts {
+
+namespace {
+
+using namespace battle_layout;
+
+constexpr Vec2 kTopLeft{0, 1};
+constexpr Vec2 kTopRight{1, 1};
+constexpr Vec2 kBottomLeft{0, 0};
+
+TextLabel& addLabel(Scene& scene, SceneObject& parent, const std::string& name, const std::string& text,
+                    UiRect rect, float size, Color color, HAlign align = HAlign::Left) {
+    SceneObject& object = scene.create(name, &parent);
+    object.add<UiRect>(rect);
+    TextLabel& label = object.add<TextLabel>(text);
+    label.fontSize = size;
+    label.color = color;
+    label.hAlign = align;
+    return label;
+}
+
+// A small caption over a big value, down the left edge.
+TextLabel& addReadout(Scene& scene, SceneObject& canvas, const std::string& caption, const std::string& name,
+                      Vec2 at, float valueSize = 48) {
+    addLabel(scene, canvas, "cap_" + name, caption, UiRect::at(kTopLeft, at, {320, 30}), 26, kPhosphorDim);
+    return addLabel(scene, canvas, name, "0", UiRect::at(kTopLeft, {at.x, at.y - 30}, {320, valueSize + 8}),
+                    valueSize, kPhosphor);
+}
+
+Slider& addVolumeSlider(Scene& scene, SceneObject& canvas, const std::string& caption, const std::string& name,
+                        Vec2 at) {
+    addLabel(scene, canvas, "cap_" + name, caption, UiRect::at(kTopRight, {at.x, at.y}, {320, 30}), 26, kPhosphorDim);
+    SceneObject& object = scene.create(name, &canvas);
+    object.add<UiRect>(UiRect::at(kTopRight, {at.x, at.y - 40}, {320, 44}));
+    return object.add<Slider>();
+}
+
+// Where the launcher's buttons go: the left thumb's corner, out of the trackball's reach.
+void addLauncherPlaces(Scene& scene, SceneObject& canvas) {
+    SceneObject& fire = scene.create("placeFire", &canvas);
+    fire.add<UiRect>(UiRect::at(kBottomLeft, {40, 40}, {240, 240}));
+    Image& fireRing = fire.add<Image>(ImageShape::Ring, kPhosphorDim);
+    fireRing.ringWidth = 5;
+    addLabel(scene, fire, "capFire", "FIRE", UiRect::stretched(), 44, kPhosphorDim, HAlign::Centre).bold = true;
+
+    SceneObject& flares = scene.create("placeFlares", &canvas);
+    flares.add<UiRect>(UiRect::at(kBottomLeft, {40, 310}, {240, 90}));
+    Image& flareFrame = flares.add<Image>(ImageShape::Rounded, Color{0, 0, 0, 0});
+    flareFrame.outlineColor = kPhosphorDim;
+    flareFrame.outlineWidth = 3;
+    addLabel(scene, flares, "capFlares", "FLARES", UiRect::stretched(), 34, kPhosphorDim, HAlign::Centre).bold =
+        true;
+}
+
+SceneObject& addWarning(Scene& scene, SceneObject& canvas) {
+    // Over the top of the scope: shown while an enemy missile or pulse is in the air.
+    SceneObject& warning = scene.create("imgWarning", &canvas);
+    warning.add<UiRect>(UiRect::at({0.5f, 1}, {0, -16}, {96, 84}));
+    Image& triangle = warning.add<Image>(ImageShape::Polygon, kWarning.withAlpha(0.25f));
+    triangle.points = {{0, 0}, {1, 0}, {0.5f, 1}};
+    triangle.outlineColor = kWarning;
+    triangle.outlineWidth = 4;
+    TextLabel& mark = addLabel(scene, warning, "txtWarning", "!", UiRect::stretched({0, 4}, {0, 18}), 52, kWarning,
+                               HAlign::Centre);
+    mark.bold = true;
+    warning.setActive(false);
+    return warning;
+}
+
+} // namespace
+
+void addHud(Scene& scene, New_Enemy& director) {
+    SceneObject& canvas = scene.create("Canvas");
+    Panel& panel = canvas.add<Panel>();
+    // Laid out for a 1080-unit-high screen; the width follows the screen.
+    panel.referenceResolution = {1920, 1080};
+    panel.matchWidthOrHeight = 1;
+
+    director.txtLevel = &addReadout(scene, canvas, "DAY", "txtLevel", {36, -24}, 56);
+    director.txtTime = &addReadout(scene, canvas, "TIME LEFT", "txtTime", {36, -124}, 56);
+    director.txtHits = &addReadout(scene, canvas, "HITS", "txtHits", {36, -224});
+    director.txtMiss = &addReadout(scene, canvas, "MISSED", "txtMiss", {196, -224});
+    director.txtAmmo = &addReadout(scene, canvas, "MISSILES", "txtAmmo", {36, -316});
+    director.txtPoints = &addReadout(scene, canvas, "POINTS", "txtPoints", {36, -408});
+    director.txtMoney = &addReadout(scene, canvas, "POWER (W)", "txtMoney", {36, -500});
+
+    director.sldMusic = &addVolumeSlider(scene, canvas, "MUSIC", "sldMusic", {-36, -24});
+    director.sldSF = &addVolumeSlider(scene, canvas, "SOUND", "sldSF", {-36, -124});
+
+    director.imgWarning = &addWarning(scene, canvas);
+    addLauncherPlaces(scene, canvas);
+
+    // The bonus offer's panel belongs to the after-action prompts; the battle only holds it, hidden.
+    SceneObject& bonus = scene.create("canvasBonus", &canvas);
+    bonus.add<UiRect>(UiRect::centred({900, 500}));
+    bonus.add<Panel>().background = Color{4, 18, 9, 215};
+    bonus.setActive(false);
+    director.canvasBonus = &bonus;
+}
+
+} // namespace radarline::battle_parts

@@ -1,0 +1,214 @@
+#include "support/TestEngine.h"
+
+#include "engine/render/Camera.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextLabel.h"
+#include "game/GameContext.h"
+#include "game/battle/New_Enemy.h"
+#include "game/scenes/BattleScene.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace radarline {
+namespace {
+
+// The real battle scene, driven one fixed step per frame. "Tabela" is an empty scene here.
+struct Battle {
+    GameContext game;
+    testing::TestEngine t{[](Scene&) {}};
+    std::vector<std::string> spawnedNames;
+
+    explicit Battle(std::function<void(GameState&)> setUp = [](GameState&) {}) {
+        setUp(game.state);
+        t.engine.registerScene("01", [this](Scene& scene) { buildBattleScene(scene, game); });
+        t.engine.registerScene("Tabela", [](Scene&) {});
+        t.engine.loadSceneNow("01");
+    }
+    Scene& scene() { return t.scene(); }
+    New_Enemy& director() { return *scene().find("GameManager")->get<New_Enemy>(); }
+    std::string label(const char* name) { return scene().find(name)->get<TextLabel>()->text; }
+    int count(const std::string& name) const {
+        int n = 0;
+        for (const SceneObject* o : t.engine.scene().objects()) {
+            n += o->isLive() && o->name() == name ? 1 : 0;
+        }
+        return n;
+    }
+    int aircraftCopies() const {
+        int n = 0;
+        for (const char* kind : {"FighterMove", "BomberMove", "EWMove", "AssaultMove", "InvisibleMove"}) {
+            n += count(std::string(kind) + "(Clone)");
+        }
+        return n;
+    }
+};
+
+void fixedPause(GameState& s, float pause) {
+    s.trajanjePauzeMin = pause;
+    s.trajanjePauzeMax = pause;
+}
+
+TEST(BattleDirector, StartPreparesTheBattle) {
+    Battle b([](GameState& s) {
+        s.Level = 7;
+        s.GameOver = true;
+        s.Missiles0 = true;
+        s.sldSFVol = 0.8f;
+        s.sldMusicVol = 0.3f;
+    });
+    b.t.engine.screen() = Screen{2340, 1080};
+    b.t.step();
+    const GameState& s = b.game.state;
+    EXPECT_EQ(s.KoefPoeni, 393.0f);
+    EXPECT_FALSE(s.GameOver);
+    EXPECT_FALSE(s.Missiles0);
+    EXPECT_EQ(b.scene().mainCamera()->orthographicSize, 460.0f);
+    EXPECT_EQ(b.t.engine.screen().orientation, ScreenOrientation::LandscapeLeft);
+    EXPECT_EQ(b.scene().find("sldSF")->get<Slider>()->value(), 0.8f);
+    EXPECT_EQ(b.scene().find("sldMusic")->get<Slider>()->value(), 0.3f);
+}
+
+TEST(BattleDirector, HeadUpDisplayShowsTheCountersGrouped) {
+    Battle b([](GameState& s) {
+        s.Hits = 3;
+        s.Miss = 1;
+        s.Ammo = 57;
+        s.Points = 1234567.5f;
+        s.Money = 25000;
+        s.Level = 12;
+    });
+    b.t.step();
+    EXPECT_EQ(b.label("txtHits"), "3");
+    EXPECT_EQ(b.label("txtMiss"), "1");
+    EXPECT_EQ(b.label("txtAmmo"), "57");
+    EXPECT_EQ(b.label("txtPoints"), "1,234,568");
+    EXPECT_EQ(b.label("txtMoney"), "25,000");
+    EXPECT_EQ(b.label("txtLevel"), "12");
+    EXPECT_EQ(b.label("txtTime"), "59.98");
+    EXPECT_EQ(b.game.state.Rate, 75.0f);
+}
+
+TEST(BattleDirector, RateIsAHundredBeforeAnyHitOrMiss) {
+    Battle b;
+    b.t.step();
+    EXPECT_EQ(b.game.state.Rate, 100.0f);
+}
+
+TEST(BattleDirector, TimerRunsOutAtZeroAndAsksForTheTable) {
+    Battle b;
+    std::string timeAtLoad;
+    std::optional<std::string> pending;
+    b.t.engine.setStepObserver([&] {
+        if (b.t.engine.pendingLoad() && !pending) {
+            pending = b.t.engine.pendingLoad();
+            timeAtLoad = b.label("txtTime");
+            EXPECT_EQ(b.director().vremeLeft(), 0.0f);
+        }
+    });
+    for (int i = 0; i < 2999; ++i) {
+        b.t.step();
+    }
+    EXPECT_EQ(b.scene().name(), "01");
+    EXPECT_FALSE(pending.has_value());
+    EXPECT_EQ(b.label("txtTime"), "0.02");
+    b.t.step();
+    EXPECT_EQ(pending, std::optional<std::string>("Tabela"));
+    EXPECT_EQ(timeAtLoad, "0.00");
+    EXPECT_EQ(b.scene().name(), "Tabela") << "the table replaces the battle at the end of that frame";
+}
+
+TEST(BattleDirector, WholePauseSpawnsOnTheStepAfterIt) {
+    Battle b([](GameState& s) { fixedPause(s, 400); });
+    b.t.step(400);
+    EXPECT_EQ(b.aircraftCopies(), 0);
+    b.t.step();
+    EXPECT_EQ(b.aircraftCopies(), 1);
+    b.t.step(400);
+    EXPECT_EQ(b.aircraftCopies(), 1);
+    b.t.step();
+    EXPECT_EQ(b.aircraftCopies(), 2);
+}
+
+TEST(BattleDirector, FractionalPauseSpawnsOnTheFirstWholeStepAboveIt) {
+    Battle b([](GameState& s) { fixedPause(s, 37.4f); });
+    b.t.step(37);
+    EXPECT_EQ(b.aircraftCopies(), 0);
+    b.t.step();
+    EXPECT_EQ(b.aircraftCopies(), 1);
+}
+
+TEST(BattleDirector, CopiesStandWhereTheirTemplateStands) {
+    Battle b([](GameState& s) { fixedPause(s, 1); });
+    b.t.step(2);
+    const SceneObject* copy = b.scene().find("FighterMove(Clone)");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->transform().position(), b.scene().find("FighterMove")->transform().position());
+    EXPECT_EQ(copy->tag(), "Enemy");
+}
+
+struct LevelMix {
+    int level;
+    std::set<std::string> kinds;
+};
+
+class DirectorLevels : public ::testing::TestWithParam<LevelMix> {};
+
+TEST_P(DirectorLevels, KindsJoinByLevel) {
+    const LevelMix mix = GetParam();
+    Battle b([&](GameState& s) {
+        s.Level = mix.level;
+        fixedPause(s, 2);
+    });
+    std::set<std::string> seen;
+    std::map<std::string, int> counts;
+    // Each copy is counted and cleared away as it comes, so 300 spawns never pile up on one spot.
+    b.t.engine.setStepObserver([&] {
+        for (SceneObject* o : b.scene().objects()) {
+            const auto& name = o->name();
+            if (o->isLive() && name.ends_with("(Clone)")) {
+                seen.insert(name.substr(0, name.size() - 7));
+                ++counts[name];
+                b.scene().destroy(*o);
+            }
+        }
+    });
+    b.t.step(900);
+    EXPECT_EQ(seen, mix.kinds);
+    if (mix.level == 2) {
+        // Even shares: each near 150 of 300.
+        EXPECT_NEAR(counts["FighterMove(Clone)"], 150, 40);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, DirectorLevels,
+    ::testing::Values(LevelMix{1, {"FighterMove"}}, LevelMix{2, {"FighterMove", "BomberMove"}},
+                      LevelMix{3, {"FighterMove", "BomberMove", "EWMove"}},
+                      LevelMix{4, {"FighterMove", "BomberMove", "EWMove", "AssaultMove"}},
+                      LevelMix{5, {"FighterMove", "BomberMove", "EWMove", "AssaultMove", "InvisibleMove"}},
+                      LevelMix{0, {"FighterMove", "BomberMove", "EWMove", "AssaultMove", "InvisibleMove"}}));
+
+TEST(BattleDirector, WarningShowsWhileAMissileOrPulseIsInFlight) {
+    Battle b;
+    b.t.step();
+    SceneObject* warning = b.scene().find("imgWarning");
+    EXPECT_EQ(warning, nullptr) << "hidden with nothing in flight";
+    SceneObject& missile = b.scene().create("EnemyRocket(Clone)");
+    SceneObject& pulse = b.scene().create("EWPulse(Clone)");
+    b.t.step();
+    warning = b.scene().find("imgWarning");
+    ASSERT_NE(warning, nullptr);
+    b.scene().destroy(missile);
+    b.t.step();
+    EXPECT_TRUE(warning->activeSelf()) << "the pulse is still in flight";
+    b.scene().destroy(pulse);
+    b.t.step();
+    EXPECT_FALSE(warning->activeSelf()) << "hidden at the first step after the last one is gone";
+}
+
+} // namespace
+} // namespace radarline
