@@ -24,7 +24,8 @@ public:
     float radius = 0.5f;
     Vec2 size{1, 1};
     Vec2 offset{};
-    // Convex, counter-clockwise, at most 8 points.
+    // The corners of a convex shape, in either winding; points inside it are ignored. At most 8 corners
+    // (the physics engine's limit); a shape with more, or with no area, takes part in nothing.
     std::vector<Vec2> points;
     bool isTrigger = false;
     bool enabled = true;

@@ -86,9 +86,8 @@ std::optional<ColliderGeometry> polygonGeometry(const Collider& collider, Vec2 s
         if (!isFinite(p)) {
             return std::nullopt;
         }
-        const bool repeats = std::any_of(welded.begin(), welded.end(), [p, weldSquared](Vec2 q) {
-            return distanceSquared(p, q) < weldSquared;
-        });
+        const bool repeats = std::any_of(welded.begin(), welded.end(),
+                                         [p](Vec2 q) { return distanceSquared(p, q) < weldSquared; });
         if (!repeats) {
             welded.push_back(p);
         }

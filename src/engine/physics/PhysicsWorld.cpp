@@ -120,6 +120,8 @@ private:
 struct PhysicsWorld::Impl {
     explicit Impl(float metreUnits) : unitsPerMetre(metreUnits), world(b2Vec2(0.0f, 0.0f)) {
         world.SetAllowSleeping(false);
+        // Nothing moves under Box2D's hand, so there is no motion to sweep between steps.
+        world.SetContinuousPhysics(false);
         world.SetContactFilter(&filter);
     }
 
@@ -288,7 +290,9 @@ void PhysicsWorld::remove(Collider& collider) {
 
 std::vector<ContactEvent> PhysicsWorld::step(float seconds) {
     impl_->placeAll();
-    // Step updates every contact against the placements just made, then finds pairs for the next pass.
+    // Placing a body (SetTransform, a new fixture, enabling) flags Box2D 2.4.1 to look for new pairs at
+    // the start of Step, and Step then brings every contact up to date with the placements just made,
+    // so a pass reports what touches now, not what touched a step ago. The tests pin this down.
     impl_->world.Step(std::max(seconds, 0.0f), kVelocityIterations, kPositionIterations);
     return impl_->contacts.update(impl_->touchingPairs(), [](const Collider& c) { return takesPart(c); });
 }
