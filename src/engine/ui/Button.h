@@ -13,7 +13,8 @@ namespace radarline {
 // it is by then), onClick when it lifts still over the button. An unusable button (interactable false)
 // takes no presses and is drawn dimmed, caption and children included.
 //
-// The caption is either `label`, drawn centred, or a child TextLabel for anything fancier.
+// The caption is either `label`, drawn centred, or a child TextLabel for anything fancier. The button
+// draws its own frame; an icon goes on a child object, which is drawn over the frame (and dimmed with it).
 class Button : public ComponentOf<Button, UiWidget> {
 public:
     bool interactable = true;
