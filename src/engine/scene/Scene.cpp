@@ -50,7 +50,9 @@ template <typename F> void forEachBehaviour(SceneObject& object, F&& call, bool 
 Scene::Scene(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
 
 Scene::~Scene() {
-    for (auto& object : storage_) {
+    // Objects destroyed in earlier frames were detached then; the rest (including those whose
+    // destruction is still pending) are detached now, once each.
+    for (SceneObject* object : objects_) {
         for (auto& component : object->components_) {
             component->detached();
         }
