@@ -40,8 +40,8 @@ using SceneBuilder = std::function<void(Scene&)>;
 // It is the context every behaviour reaches through its scene; nothing in it is global, so tests make
 // as many engines as they like.
 //
-// One frame: pending starts -> UI input -> pending starts -> fixed steps (each: starts, behaviours, physics pass and its
-// contacts) -> frame step -> draw -> end-of-frame destroys and scene load.
+// One frame: pending starts -> UI input -> pending starts -> fixed steps (each: starts, behaviours, physics
+// pass and its contacts) -> frame step -> draw -> end-of-frame destroys and scene load.
 class Engine {
 public:
     Engine(PlatformServices services, std::uint64_t seed);
