@@ -93,4 +93,3 @@ BENCHMARK(BM_OverlapPoint)->Arg(50)->Arg(800);
 } // namespace
 } // namespace radarline
 
-BENCHMARK_MAIN();
