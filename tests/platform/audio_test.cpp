@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <set>
 #include <thread>
 
@@ -35,7 +36,7 @@ protected:
     }
     void TearDown() override {
         audio_.reset();
-        SDL_setenv("SDL_AUDIODRIVER", "", 1);
+        ::unsetenv("SDL_AUDIODRIVER");
     }
     std::unique_ptr<SdlAudio> audio_;
 };
@@ -101,7 +102,7 @@ TEST(DesktopAudio, FallsBackToSilenceWithOneLogLineWhenNoDeviceOpens) {
     SDL_setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     DebugLog log;
     auto audio = openDesktopAudio(log);
-    SDL_setenv("SDL_AUDIODRIVER", "", 1);
+    ::unsetenv("SDL_AUDIODRIVER");
     ASSERT_TRUE(audio);
     EXPECT_NE(dynamic_cast<SilentAudio*>(audio.get()), nullptr);
     ASSERT_EQ(log.lines().size(), 1u);

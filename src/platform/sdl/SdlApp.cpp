@@ -1,0 +1,213 @@
+#include "platform/sdl/SdlApp.h"
+
+#include "engine/util/PngWriter.h"
+#include "platform/sdl/SdlRenderer.h"
+
+#include <algorithm>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+namespace radarline {
+
+namespace {
+constexpr float kFirstFrameSeconds = 1.0f / 60.0f;
+
+std::string sdlError(const std::string& step) {
+    return step + ": " + SDL_GetError();
+}
+} // namespace
+
+SdlApp::SdlApp(Engine& engine, SdlAppOptions options) : engine_(engine), options_(std::move(options)) {}
+
+SdlApp::~SdlApp() {
+    // Textures before their renderer, the renderer before its window.
+    renderer_.reset();
+    if (sdlRenderer_ != nullptr) {
+        SDL_DestroyRenderer(sdlRenderer_);
+    }
+    if (window_ != nullptr) {
+        SDL_DestroyWindow(window_);
+    }
+    for (SDL_GameController* controller : controllers_) {
+        SDL_GameControllerClose(controller);
+    }
+    if (controllersStarted_) {
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
+    if (videoStarted_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+std::optional<std::string> SdlApp::open() {
+    if (window_ != nullptr) {
+        return std::nullopt;
+    }
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    if (!videoStarted_) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            return sdlError("cannot start SDL video");
+        }
+        videoStarted_ = true;
+        // Without controller support the game still plays by touch, mouse and keyboard.
+        controllersStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+        if (!controllersStarted_) {
+            engine_.log().write(sdlError("no game controller support"));
+        }
+    }
+
+    window_ =
+        SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         options_.width, options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_ == nullptr) {
+        return sdlError("cannot open the window");
+    }
+    if (!options_.softwareRenderer) {
+        const Uint32 flags =
+            SDL_RENDERER_ACCELERATED | (options_.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u);
+        sdlRenderer_ = SDL_CreateRenderer(window_, -1, flags);
+        if (sdlRenderer_ == nullptr) {
+            engine_.log().write(sdlError("no accelerated renderer, drawing in software"));
+        }
+    }
+    if (sdlRenderer_ == nullptr) {
+        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (sdlRenderer_ == nullptr) {
+        return sdlError("cannot make a renderer for the window");
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {
+        engine_.log().write(std::string("drawing with SDL's ") + info.name + " renderer");
+    }
+    renderer_ = std::make_unique<SdlRenderer>(*sdlRenderer_);
+    if (!renderer_->textAvailable()) {
+        engine_.log().write("the embedded font did not load; text will not show");
+    }
+    engine_.screen().orientation = ScreenOrientation::LandscapeLeft;
+    lastCounter_ = 0;
+    return std::nullopt;
+}
+
+float SdlApp::nextFrameSeconds() {
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    const std::uint64_t last = lastCounter_;
+    lastCounter_ = now;
+    if (last == 0 || now <= last) {
+        return kFirstFrameSeconds;
+    }
+    const double seconds =
+        static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return std::min(static_cast<float>(seconds), kMaxFrameSeconds);
+}
+
+void SdlApp::handleDeviceEvent(const SDL_Event& event) {
+    if (event.type == SDL_CONTROLLERDEVICEADDED) {
+        // Here `which` is a device index; later events name the controller by its instance id.
+        if (SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which)) {
+            controllers_.push_back(controller);
+        }
+    } else if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
+        std::erase_if(controllers_, [&](SDL_GameController* controller) {
+            SDL_Joystick* joystick = SDL_GameControllerGetJoystick(controller);
+            if (SDL_JoystickInstanceID(joystick) != event.cdevice.which) {
+                return false;
+            }
+            SDL_GameControllerClose(controller);
+            return true;
+        });
+    }
+}
+
+void SdlApp::capture(int width, int height) {
+    const std::filesystem::path file = *captureFile_;
+    captureFile_.reset();
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+    if (SDL_RenderReadPixels(sdlRenderer_, nullptr, SDL_PIXELFORMAT_RGB24, pixels.data(), width * 3) != 0) {
+        captureError_ = sdlError("cannot read the frame back for " + file.string());
+    } else {
+        captureError_ = PngWriter::write(file, pixels, width, height, PngPixels::Rgb);
+    }
+    if (captureError_) {
+        engine_.log().write(*captureError_);
+    }
+}
+
+bool SdlApp::runFrame() {
+    if (window_ == nullptr) {
+        return false;
+    }
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+    int windowWidth = 0;
+    int windowHeight = 0;
+    auto measure = [&] {
+        SDL_GetRendererOutputSize(sdlRenderer_, &pixelWidth, &pixelHeight);
+        SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+        translator_.setViewport(pixelWidth, pixelHeight, windowWidth, windowHeight);
+    };
+    measure();
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        handleDeviceEvent(event);
+        translator_.handle(event);
+    }
+    if (translator_.quitRequested()) {
+        return false;
+    }
+    measure();
+    if (pixelWidth <= 0 || pixelHeight <= 0 || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0) {
+        // Nothing to draw into: the game waits, and its clock does not see the time away.
+        lastCounter_ = 0;
+#ifndef __EMSCRIPTEN__
+        SDL_Delay(20);
+#endif
+        return true;
+    }
+    engine_.screen().width = pixelWidth;
+    engine_.screen().height = pixelHeight;
+    translator_.writeFrame(engine_.input());
+    if (beforeFrame) {
+        beforeFrame(engine_, frame_);
+    }
+    engine_.frame(nextFrameSeconds(), &list_);
+    renderer_->draw(list_, pixelWidth, pixelHeight);
+    if (captureFile_) {
+        // Before presenting: afterwards the back buffer's content is undefined.
+        capture(pixelWidth, pixelHeight);
+    }
+    SDL_RenderPresent(sdlRenderer_);
+    ++frame_;
+    return true;
+}
+
+#ifdef __EMSCRIPTEN__
+namespace {
+void browserFrame(void* app) {
+    if (!static_cast<SdlApp*>(app)->runFrame()) {
+        emscripten_cancel_main_loop();
+    }
+}
+} // namespace
+#endif
+
+int SdlApp::run() {
+    if (window_ == nullptr) {
+        if (auto error = open()) {
+            engine_.log().write(*error);
+            return 1;
+        }
+    }
+#ifdef __EMSCRIPTEN__
+    // The browser owns the loop; this call does not return while the page runs.
+    emscripten_set_main_loop_arg(browserFrame, this, 0, 1);
+#else
+    while (runFrame()) {
+    }
+#endif
+    return 0;
+}
+
+} // namespace radarline

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/core/Engine.h"
+#include "engine/render/DrawList.h"
+#include "platform/sdl/SdlInputTranslator.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace radarline {
+
+class SdlRenderer;
+
+struct SdlAppOptions {
+    std::string title = "Radarline";
+    // Window size in SDL window coordinates; the engine sees the drawable's size in pixels.
+    int width = 1280;
+    int height = 720;
+    bool vsync = true;
+    // Skips the GPU: for machines without one, and for checks under a virtual display.
+    bool softwareRenderer = false;
+};
+
+// The desktop runner: a window, its renderer, and the engine driven one frame at a time. runFrame()
+// never blocks on more than one frame, so a browser build can hand it to emscripten_set_main_loop_arg.
+class SdlApp {
+public:
+    // Longest frame time passed to the engine; after a stall (a dragged window, a debugger) the game
+    // carries on from where it was instead of leaping ahead.
+    static constexpr float kMaxFrameSeconds = 0.25f;
+
+    SdlApp(Engine& engine, SdlAppOptions options = {});
+    ~SdlApp();
+    SdlApp(const SdlApp&) = delete;
+    SdlApp& operator=(const SdlApp&) = delete;
+
+    // Starts SDL video, opens the window and its renderer. Returns nothing on success, or what failed.
+    std::optional<std::string> open();
+
+    // One frame: events into the engine's input, the screen size from the drawable, the frame hook,
+    // the engine frame for the real time passed, drawing and presenting. False once the player has
+    // asked to quit (window closed, Escape) or when the window is not open.
+    bool runFrame();
+    // Runs frames until the player quits. Returns the process exit status.
+    int run();
+
+    // Writes the next drawn frame, read back from the window's renderer, as a PNG.
+    void captureNextFrame(std::filesystem::path file) { captureFile_ = std::move(file); }
+    // What the last capture reported: nothing when it worked or none was made.
+    const std::optional<std::string>& captureError() const { return captureError_; }
+
+    int framesRun() const { return frame_; }
+
+    // Runs before each engine frame, after the real input has been written, so that a script can add
+    // to it or replace it.
+    std::function<void(Engine&, int frame)> beforeFrame;
+
+private:
+    float nextFrameSeconds();
+    void handleDeviceEvent(const SDL_Event& event);
+    void capture(int width, int height);
+
+    Engine& engine_;
+    SdlAppOptions options_;
+    bool videoStarted_ = false;
+    bool controllersStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+    std::vector<SDL_GameController*> controllers_;
+    SdlInputTranslator translator_;
+    DrawList list_;
+    std::uint64_t lastCounter_ = 0;
+    int frame_ = 0;
+    std::optional<std::filesystem::path> captureFile_;
+    std::optional<std::string> captureError_;
+};
+
+} // namespace radarline

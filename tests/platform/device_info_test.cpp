@@ -1,0 +1,63 @@
+#include "platform/sdl/DeviceInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+namespace radarline {
+namespace {
+
+// SDL reads the locale from the environment on Linux; each case sets it and restores it afterwards.
+class LanguageTag : public testing::TestWithParam<std::pair<const char*, const char*>> {
+protected:
+    void SetUp() override {
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+            const char* value = std::getenv(name);
+            saved_.emplace_back(name, value != nullptr ? std::optional<std::string>(value) : std::nullopt);
+            ::unsetenv(name);
+        }
+    }
+    void TearDown() override {
+        for (const auto& [name, value] : saved_) {
+            if (value) {
+                ::setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                ::unsetenv(name.c_str());
+            }
+        }
+    }
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST_P(LanguageTag, ComesFromTheSystemLocale) {
+    ::setenv("LANG", GetParam().first, 1);
+    EXPECT_EQ(deviceLanguageTag(), GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, LanguageTag,
+                         testing::Values(std::pair{"de_AT.UTF-8", "de-AT"}, std::pair{"sr_RS", "sr-RS"},
+                                         std::pair{"fr", "fr"}));
+
+TEST(DevicePrefPath, IsAFolderNamedForTheGame) {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const std::string savedXdg = xdg != nullptr ? xdg : "";
+    char pattern[] = "/tmp/pref_path_test_XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    ::setenv("XDG_DATA_HOME", pattern, 1);
+
+    const auto path = devicePrefPath();
+    EXPECT_EQ(path, std::filesystem::path(pattern) / "Radarline" / "Radarline" / "");
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+
+    std::filesystem::remove_all(pattern);
+    if (xdg != nullptr) {
+        ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+    } else {
+        ::unsetenv("XDG_DATA_HOME");
+    }
+}
+
+} // namespace
+} // namespace radarline

@@ -1,0 +1,123 @@
+#include "platform/sdl/SdlApp.h"
+#include "platform/sdl/SilentAudio.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+namespace radarline {
+namespace {
+
+class NoUrls : public UrlOpener {
+public:
+    void openUrl(const std::string&) override {}
+};
+
+// SDL's dummy video driver gives a real window and a software renderer with no display, so the runner
+// is checked here exactly as it runs, minus the screen.
+class SdlAppRun : public testing::Test {
+protected:
+    void SetUp() override {
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+        engine_.registerScene("plain", [](Scene& scene) {
+            scene.create("Camera").add<Camera>().background = Color{0, 0, 255, 255};
+        });
+        ASSERT_TRUE(engine_.loadSceneNow("plain"));
+    }
+    void TearDown() override { ::unsetenv("SDL_VIDEODRIVER"); }
+
+    static void push(Uint32 type) {
+        SDL_Event event{};
+        event.type = type;
+        SDL_PushEvent(&event);
+    }
+
+    SilentAudio audio_;
+    NoUrls urls_;
+    DebugLog log_;
+    Engine engine_{PlatformServices{audio_, urls_, log_, {}, {}}, 1};
+};
+
+TEST_F(SdlAppRun, RunsFramesWithTheHookAndStopsWhenTheWindowCloses) {
+    SdlAppOptions options;
+    options.width = 320;
+    options.height = 200;
+    SdlApp app(engine_, options);
+    EXPECT_FALSE(app.runFrame()) << "no window yet";
+    ASSERT_EQ(app.open(), std::nullopt);
+
+    std::vector<int> hookFrames;
+    int touchesAtFrameTwo = -1;
+    app.beforeFrame = [&](Engine& engine, int frame) {
+        hookFrames.push_back(frame);
+        if (frame == 2) {
+            touchesAtFrameTwo = engine.input().touchCount();
+        }
+    };
+    EXPECT_TRUE(app.runFrame());
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = 10;
+    press.button.y = 10;
+    SDL_PushEvent(&press);
+    EXPECT_TRUE(app.runFrame());
+    EXPECT_TRUE(app.runFrame());
+    EXPECT_EQ(engine_.screen().width, 320);
+    EXPECT_EQ(engine_.screen().height, 200);
+    EXPECT_EQ(touchesAtFrameTwo, 1);
+    EXPECT_GT(engine_.clock().time(), 0);
+
+    push(SDL_QUIT);
+    EXPECT_FALSE(app.runFrame());
+    EXPECT_EQ(hookFrames, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(app.framesRun(), 3);
+}
+
+TEST_F(SdlAppRun, CapturesTheDrawnFrame) {
+    SdlAppOptions options;
+    options.width = 64;
+    options.height = 40;
+    SdlApp app(engine_, options);
+    ASSERT_EQ(app.open(), std::nullopt);
+    char pattern[] = "/tmp/sdl_app_test_XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::filesystem::path folder = pattern;
+
+    app.captureNextFrame(folder / "frame.png");
+    ASSERT_TRUE(app.runFrame());
+    EXPECT_EQ(app.captureError(), std::nullopt);
+    std::ifstream in(folder / "frame.png", std::ios::binary);
+    const std::vector<unsigned char> bytes(std::istreambuf_iterator<char>(in), {});
+    ASSERT_GT(bytes.size(), 24u);
+    EXPECT_EQ(bytes[19], 64);
+    EXPECT_EQ(bytes[23], 40);
+
+    app.captureNextFrame(folder / "missing" / "frame.png");
+    ASSERT_TRUE(app.runFrame());
+    ASSERT_TRUE(app.captureError().has_value());
+    EXPECT_NE(app.captureError()->find("missing"), std::string::npos);
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(SdlAppRun, EscapeQuits) {
+    SdlApp app(engine_);
+    ASSERT_EQ(app.open(), std::nullopt);
+    SDL_Event escape{};
+    escape.type = SDL_KEYDOWN;
+    escape.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    escape.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&escape);
+    EXPECT_FALSE(app.runFrame());
+}
+
+} // namespace
+} // namespace radarline
