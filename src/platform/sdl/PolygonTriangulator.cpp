@@ -58,10 +58,31 @@ PolygonTriangulator::triangulate(std::span<const SDL_FPoint> points) {
         return triangles;
     }
     // Work on a counter-clockwise ring (in the points' own axes) so that a convex corner has a positive turn.
+    bool flat = true;
+    for (std::size_t i = 2; i < ring.size() && flat; ++i) {
+        flat = std::fabs(cross(points[static_cast<std::size_t>(ring[0])],
+                               points[static_cast<std::size_t>(ring[1])],
+                               points[static_cast<std::size_t>(ring[i])])) < 1e-6f;
+    }
+    if (flat) {
+        return triangles; // all on one line: nothing to fill
+    }
     if (signedArea(points, ring) < 0) {
         std::reverse(ring.begin(), ring.end());
     }
     auto at = [&](std::size_t i) { return points[static_cast<std::size_t>(ring[i % ring.size()])]; };
+
+    // Most shapes (discs, sectors, buttons) are convex: a fan is right for them and costs no search.
+    bool convex = true;
+    for (std::size_t i = 0; i < ring.size() && convex; ++i) {
+        convex = cross(at(i), at(i + 1), at(i + 2)) >= 0;
+    }
+    if (convex) {
+        for (std::size_t i = 1; i + 1 < ring.size(); ++i) {
+            triangles.push_back({ring[0], ring[i], ring[i + 1]});
+        }
+        return triangles;
+    }
 
     std::size_t misses = 0;
     std::size_t index = 0;
