@@ -1,4 +1,4 @@
-#include "platform/sdl/DeviceInfo.h"
+#include "platform/sdl/SdlSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -33,23 +33,24 @@ protected:
 
 TEST_P(LanguageTag, ComesFromTheSystemLocale) {
     ::setenv("LANG", GetParam().first, 1);
-    EXPECT_EQ(deviceLanguageTag(), GetParam().second);
+    EXPECT_EQ(sdlLanguageTag(), GetParam().second);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, LanguageTag,
                          testing::Values(std::pair{"de_AT.UTF-8", "de-AT"}, std::pair{"sr_RS", "sr-RS"},
                                          std::pair{"fr", "fr"}));
 
-TEST(DevicePrefPath, IsAFolderNamedForTheGame) {
+TEST(SdlPrefPath, IsAFolderNamedForTheGame) {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     const std::string savedXdg = xdg != nullptr ? xdg : "";
     char pattern[] = "/tmp/pref_path_test_XXXXXX";
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     ::setenv("XDG_DATA_HOME", pattern, 1);
 
-    const auto path = devicePrefPath();
-    EXPECT_EQ(path, std::filesystem::path(pattern) / "Radarline" / "Radarline" / "");
-    EXPECT_TRUE(std::filesystem::is_directory(path));
+    const auto path = sdlPrefPath();
+    ASSERT_TRUE(path.has_value());
+    EXPECT_EQ(*path, std::filesystem::path(pattern) / "Radarline" / "Radarline" / "");
+    EXPECT_TRUE(std::filesystem::is_directory(*path));
 
     std::filesystem::remove_all(pattern);
     if (xdg != nullptr) {

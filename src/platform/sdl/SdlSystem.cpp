@@ -1,10 +1,10 @@
-#include "platform/sdl/DeviceInfo.h"
+#include "platform/sdl/SdlSystem.h"
 
 #include <SDL.h>
 
 namespace radarline {
 
-std::string deviceLanguageTag() {
+std::string sdlLanguageTag() {
     SDL_Locale* locales = SDL_GetPreferredLocales();
     if (locales == nullptr) {
         return {};
@@ -22,10 +22,10 @@ std::string deviceLanguageTag() {
     return tag;
 }
 
-std::filesystem::path devicePrefPath() {
+std::optional<std::filesystem::path> sdlPrefPath() {
     char* path = SDL_GetPrefPath("Radarline", "Radarline");
     if (path == nullptr) {
-        return {};
+        return std::nullopt;
     }
     std::filesystem::path result(path);
     SDL_free(path);
