@@ -32,6 +32,7 @@ public:
     // Named axes ("Horizontal", "Vertical"), each from -1 to 1; unknown axes read 0.
     float axis(std::string_view name) const;
     void setAxis(const std::string& name, float value);
+    const std::map<std::string, float, std::less<>>& axes() const { return axes_; }
 
     // Text typed this frame and editing keys, for the focused input field.
     const std::string& typedText() const { return typedText_; }

@@ -1,3 +1,4 @@
+#include "engine/input/InputRecorder.h"
 #include "engine/input/InputScript.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +90,41 @@ TEST(InputScriptTest, MissingFileIsAClearError) {
     auto result = InputScript::load("/nonexistent/script.txt");
     ASSERT_TRUE(std::holds_alternative<std::string>(result));
     EXPECT_NE(std::get<std::string>(result).find("/nonexistent/script.txt"), std::string::npos);
+}
+
+} // namespace
+} // namespace radarline
+
+namespace radarline {
+namespace {
+
+TEST(InputRecorderTest, RecordingReplaysToTheSameTouchesAndAxes) {
+    // What a player did over four frames, as the backend wrote it.
+    std::vector<std::vector<Touch>> frames = {
+        {{0, {1500, 400}, {}, TouchPhase::Began}},
+        {{0, {1520, 410}, {20, 10}, TouchPhase::Moved}},
+        {{0, {1520, 410}, {}, TouchPhase::Stationary}},
+        {{0, {1530, 410}, {10, 0}, TouchPhase::Ended}},
+    };
+    std::vector<float> horizontal = {0, -1, -1, 0};
+    InputRecorder recorder;
+    Input live;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        live.setTouches(frames[i]);
+        live.setAxis("Horizontal", horizontal[i]);
+        recorder.record(static_cast<std::int64_t>(i + 1), live);
+    }
+
+    InputScript script = parsed(recorder.text());
+    Input replayed;
+    UiSystem ui;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        script.apply(static_cast<std::int64_t>(i + 1), replayed, ui);
+        ASSERT_EQ(replayed.touchCount(), 1) << "frame " << i + 1;
+        EXPECT_EQ(replayed.touches()[0].phase, frames[i][0].phase) << "frame " << i + 1;
+        EXPECT_EQ(replayed.touches()[0].position, frames[i][0].position) << "frame " << i + 1;
+        EXPECT_EQ(replayed.axis("Horizontal"), horizontal[i]) << "frame " << i + 1;
+    }
 }
 
 } // namespace

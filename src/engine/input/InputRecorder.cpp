@@ -1,0 +1,35 @@
+#include "engine/input/InputRecorder.h"
+
+#include "engine/input/InputScript.h"
+
+namespace radarline {
+
+void InputRecorder::record(std::int64_t frame, const Input& input) {
+    for (const Touch& touch : input.touches()) {
+        if (touch.phase == TouchPhase::Stationary) {
+            continue;
+        }
+        InputScript::Event event;
+        event.frame = frame;
+        event.kind = InputScript::Event::Kind::Touch;
+        event.phase = touch.phase;
+        event.position = touch.position;
+        event.finger = touch.fingerId;
+        text_ += InputScript::format(event) + "\n";
+    }
+    for (const auto& [name, value] : input.axes()) {
+        auto it = axes_.find(name);
+        if (it == axes_.end() ? value == 0 : it->second == value) {
+            continue;
+        }
+        axes_[name] = value;
+        InputScript::Event event;
+        event.frame = frame;
+        event.kind = InputScript::Event::Kind::Axis;
+        event.name = name;
+        event.value = value;
+        text_ += InputScript::format(event) + "\n";
+    }
+}
+
+} // namespace radarline
