@@ -92,4 +92,3 @@ BENCHMARK(BM_OverlapPoint)->Arg(50)->Arg(800);
 
 } // namespace
 } // namespace radarline
-

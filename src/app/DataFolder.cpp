@@ -6,7 +6,8 @@
 
 namespace radarline {
 
-std::variant<std::filesystem::path, std::string> resolveDataFolder(const std::optional<std::filesystem::path>& given) {
+std::variant<std::filesystem::path, std::string>
+resolveDataFolder(const std::optional<std::filesystem::path>& given) {
     std::filesystem::path folder;
     if (given) {
         folder = *given;

@@ -9,6 +9,7 @@ namespace radarline {
 
 // The folder that holds the saves and preferences: the one given on the command line, made if missing,
 // or the platform's own folder for the app's data.
-std::variant<std::filesystem::path, std::string> resolveDataFolder(const std::optional<std::filesystem::path>& given);
+std::variant<std::filesystem::path, std::string>
+resolveDataFolder(const std::optional<std::filesystem::path>& given);
 
 } // namespace radarline

@@ -47,8 +47,8 @@ int runDesktop(const RunOptions& options, const std::filesystem::path& dataFolde
     std::unique_ptr<AudioOutput> audio = openDesktopAudio(log);
     SdlUrlOpener urls(log);
     const std::uint64_t seed = options.seed.value_or(freshSeed());
-    GameSession session(PlatformServices{*audio, urls, log, dataFolder, NumberLocale::forLanguage(sdlLanguageTag())},
-                        seed);
+    GameSession session(
+        PlatformServices{*audio, urls, log, dataFolder, NumberLocale::forLanguage(sdlLanguageTag())}, seed);
     Engine& engine = session.engine();
     if (auto error = session.applySets(options.sets)) {
         err << "radarline: --set " << *error << "\n";

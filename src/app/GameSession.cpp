@@ -9,7 +9,8 @@ GameSession::GameSession(PlatformServices services, std::uint64_t seed) : engine
     registerGameScenes(engine_, game_);
 }
 
-std::optional<std::string> GameSession::applySets(const std::vector<std::pair<std::string, std::string>>& sets) {
+std::optional<std::string>
+GameSession::applySets(const std::vector<std::pair<std::string, std::string>>& sets) {
     for (const auto& [field, value] : sets) {
         if (auto error = setGameStateField(game_.state, field, value)) {
             return error;

@@ -93,7 +93,8 @@ int runHeadless(const RunOptions& options, const std::filesystem::path& dataFold
     DebugLog log([&err](std::string_view line) { err << "log: " << line << "\n"; });
     HeadlessAudio audio;
     LoggingUrlOpener urls(log);
-    GameSession session(PlatformServices{audio, urls, log, dataFolder, NumberLocale{}}, options.seed.value_or(1));
+    GameSession session(PlatformServices{audio, urls, log, dataFolder, NumberLocale{}},
+                        options.seed.value_or(1));
     Engine& engine = session.engine();
     if (options.screen) {
         engine.screen().width = options.screen->first;

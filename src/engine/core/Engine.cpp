@@ -4,11 +4,14 @@
 
 namespace radarline {
 
-Engine::Engine(PlatformServices services, std::uint64_t seed) : services_(std::move(services)), random_(seed) {}
+Engine::Engine(PlatformServices services, std::uint64_t seed)
+    : services_(std::move(services)), random_(seed) {}
 
 Engine::~Engine() = default;
 
-void Engine::registerScene(std::string name, SceneBuilder builder) { builders_[std::move(name)] = std::move(builder); }
+void Engine::registerScene(std::string name, SceneBuilder builder) {
+    builders_[std::move(name)] = std::move(builder);
+}
 
 void Engine::loadScene(const std::string& name) {
     if (!hasScene(name)) {

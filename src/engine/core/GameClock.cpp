@@ -31,6 +31,8 @@ bool GameClock::nextFixedStep() {
     return true;
 }
 
-void GameClock::endFixedSteps() { inFixedStep_ = false; }
+void GameClock::endFixedSteps() {
+    inFixedStep_ = false;
+}
 
 } // namespace radarline

@@ -9,7 +9,9 @@ float Input::axis(std::string_view name) const {
     return it == axes_.end() ? 0.0f : it->second;
 }
 
-void Input::setAxis(const std::string& name, float value) { axes_[name] = std::clamp(value, -1.0f, 1.0f); }
+void Input::setAxis(const std::string& name, float value) {
+    axes_[name] = std::clamp(value, -1.0f, 1.0f);
+}
 
 void Input::endFrame() {
     typedText_.clear();

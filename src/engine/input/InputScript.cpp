@@ -61,11 +61,16 @@ bool phaseNamed(std::string_view name, TouchPhase& phase) {
 
 const char* phaseName(TouchPhase phase) {
     switch (phase) {
-    case TouchPhase::Began: return "began";
-    case TouchPhase::Moved: return "moved";
-    case TouchPhase::Stationary: return "stationary";
-    case TouchPhase::Ended: return "ended";
-    case TouchPhase::Canceled: return "canceled";
+    case TouchPhase::Began:
+        return "began";
+    case TouchPhase::Moved:
+        return "moved";
+    case TouchPhase::Stationary:
+        return "stationary";
+    case TouchPhase::Ended:
+        return "ended";
+    case TouchPhase::Canceled:
+        return "canceled";
     }
     return "began";
 }
@@ -89,7 +94,8 @@ std::string parseLine(std::string_view line, InputScript::Event& event) {
             return "expected 'touch <phase> <x> <y> [finger]'";
         }
         if (!phaseNamed(args[0], event.phase)) {
-            return "unknown touch phase '" + std::string(args[0]) + "' (began, moved, stationary, ended, canceled)";
+            return "unknown touch phase '" + std::string(args[0]) +
+                   "' (began, moved, stationary, ended, canceled)";
         }
         if (!number(args[1], event.position.x) || !number(args[2], event.position.y)) {
             return "touch position must be two numbers";
@@ -188,12 +194,24 @@ void InputScript::apply(std::int64_t frame, Input& input, UiSystem& ui) {
             touches_.change(e.finger, e.phase, e.position);
             touched = true;
             break;
-        case Kind::Press: ui.enqueue({UiAction::Kind::Press, e.name, 0, {}}); break;
-        case Kind::Release: ui.enqueue({UiAction::Kind::Release, e.name, 0, {}}); break;
-        case Kind::Click: ui.enqueue({UiAction::Kind::Click, e.name, 0, {}}); break;
-        case Kind::Axis: input.setAxis(e.name, e.value); break;
-        case Kind::Slider: ui.enqueue({UiAction::Kind::SetSlider, e.name, e.value, {}}); break;
-        case Kind::Type: ui.enqueue({UiAction::Kind::TypeText, e.name, 0, e.text}); break;
+        case Kind::Press:
+            ui.enqueue({UiAction::Kind::Press, e.name, 0, {}});
+            break;
+        case Kind::Release:
+            ui.enqueue({UiAction::Kind::Release, e.name, 0, {}});
+            break;
+        case Kind::Click:
+            ui.enqueue({UiAction::Kind::Click, e.name, 0, {}});
+            break;
+        case Kind::Axis:
+            input.setAxis(e.name, e.value);
+            break;
+        case Kind::Slider:
+            ui.enqueue({UiAction::Kind::SetSlider, e.name, e.value, {}});
+            break;
+        case Kind::Type:
+            ui.enqueue({UiAction::Kind::TypeText, e.name, 0, e.text});
+            break;
         }
     }
     if (touched || touches_.anyDown() || !input.touches().empty()) {
@@ -201,7 +219,9 @@ void InputScript::apply(std::int64_t frame, Input& input, UiSystem& ui) {
     }
 }
 
-bool InputScript::finished() const { return next_ >= events_.size() && !touches_.anyDown(); }
+bool InputScript::finished() const {
+    return next_ >= events_.size() && !touches_.anyDown();
+}
 
 std::string InputScript::format(const Event& e) {
     using Kind = Event::Kind;
@@ -214,12 +234,24 @@ std::string InputScript::format(const Event& e) {
             out << ' ' << e.finger;
         }
         break;
-    case Kind::Press: out << "press " << e.name; break;
-    case Kind::Release: out << "release " << e.name; break;
-    case Kind::Click: out << "click " << e.name; break;
-    case Kind::Axis: out << "axis " << e.name << ' ' << e.value; break;
-    case Kind::Slider: out << "slider " << e.name << ' ' << e.value; break;
-    case Kind::Type: out << "type " << e.name << ' ' << e.text; break;
+    case Kind::Press:
+        out << "press " << e.name;
+        break;
+    case Kind::Release:
+        out << "release " << e.name;
+        break;
+    case Kind::Click:
+        out << "click " << e.name;
+        break;
+    case Kind::Axis:
+        out << "axis " << e.name << ' ' << e.value;
+        break;
+    case Kind::Slider:
+        out << "slider " << e.name << ' ' << e.value;
+        break;
+    case Kind::Type:
+        out << "type " << e.name << ' ' << e.text;
+        break;
     }
     return out.str();
 }

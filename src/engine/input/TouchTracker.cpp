@@ -16,7 +16,8 @@ void TouchTracker::change(int finger, TouchPhase phase, Vec2 position) {
     auto it = fingers_.find(finger);
     if (phase == TouchPhase::Began || it == fingers_.end()) {
         // A finger we did not see go down begins where it is first reported.
-        fingers_[finger] = Touch{finger, position, {}, phase == TouchPhase::Stationary ? TouchPhase::Began : phase};
+        fingers_[finger] =
+            Touch{finger, position, {}, phase == TouchPhase::Stationary ? TouchPhase::Began : phase};
         return;
     }
     Touch& touch = it->second;

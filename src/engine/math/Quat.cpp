@@ -30,7 +30,8 @@ Quat Quat::axisAngle(Vec3 axis, float degrees) {
 
 Quat Quat::euler(Vec3 degrees) {
     // z first, then x, then y (in world axes): q = qy * qx * qz.
-    return axisAngle({0, 1, 0}, degrees.y) * axisAngle({1, 0, 0}, degrees.x) * axisAngle({0, 0, 1}, degrees.z);
+    return axisAngle({0, 1, 0}, degrees.y) * axisAngle({1, 0, 0}, degrees.x) *
+           axisAngle({0, 0, 1}, degrees.z);
 }
 
 Vec3 Quat::eulerAngles() const {

@@ -4,8 +4,12 @@
 
 namespace radarline {
 
-void Behaviour::attached() { owner().scene().queueStart(*this); }
+void Behaviour::attached() {
+    owner().scene().queueStart(*this);
+}
 
-Engine& Behaviour::engine() const { return owner().scene().engine(); }
+Engine& Behaviour::engine() const {
+    return owner().scene().engine();
+}
 
 } // namespace radarline

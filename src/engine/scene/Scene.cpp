@@ -217,11 +217,21 @@ void Scene::dispatchContacts(const std::vector<ContactEvent>& events) {
                 self,
                 [&](Behaviour& behaviour) {
                     switch (event.kind) {
-                    case ContactKind::CollisionEnter: behaviour.onCollisionEnter(other); break;
-                    case ContactKind::CollisionExit: behaviour.onCollisionExit(other); break;
-                    case ContactKind::TriggerEnter: behaviour.onTriggerEnter(other); break;
-                    case ContactKind::TriggerStay: behaviour.onTriggerStay(other); break;
-                    case ContactKind::TriggerExit: behaviour.onTriggerExit(other); break;
+                    case ContactKind::CollisionEnter:
+                        behaviour.onCollisionEnter(other);
+                        break;
+                    case ContactKind::CollisionExit:
+                        behaviour.onCollisionExit(other);
+                        break;
+                    case ContactKind::TriggerEnter:
+                        behaviour.onTriggerEnter(other);
+                        break;
+                    case ContactKind::TriggerStay:
+                        behaviour.onTriggerStay(other);
+                        break;
+                    case ContactKind::TriggerExit:
+                        behaviour.onTriggerExit(other);
+                        break;
                     }
                 },
                 false);

@@ -9,7 +9,10 @@ namespace radarline {
 
 namespace {
 
-#define RADARLINE_FIELD(name) GameStateField{#name, &GameState::name}
+#define RADARLINE_FIELD(name)                                                                                \
+    GameStateField {                                                                                         \
+#name, &GameState::name                                                                              \
+    }
 
 const std::array kFields = {
     RADARLINE_FIELD(Level),
@@ -56,7 +59,9 @@ template <typename T> bool parseNumber(std::string_view text, T& out) {
 
 } // namespace
 
-std::span<const GameStateField> gameStateFields() { return kFields; }
+std::span<const GameStateField> gameStateFields() {
+    return kFields;
+}
 
 const GameStateField* findGameStateField(std::string_view name) {
     auto it = std::find_if(kFields.begin(), kFields.end(), [&](const auto& f) { return f.name == name; });

@@ -13,8 +13,8 @@ namespace radarline {
 // A name-to-member table over GameState, so the command line can set fields by name and the dumps
 // can write every field under its own name without listing them twice.
 struct GameStateField {
-    using Member = std::variant<int GameState::*, float GameState::*, bool GameState::*,
-                                std::string GameState::*>;
+    using Member =
+        std::variant<int GameState::*, float GameState::*, bool GameState::*, std::string GameState::*>;
     std::string_view name;
     Member member;
 };

@@ -52,7 +52,8 @@ void New_Enemy::fixedUpdate() {
     GameState& s = *state_;
 
     if (imgWarning != nullptr) {
-        const bool threat = scene().find("EnemyRocket(Clone)") != nullptr || scene().find("EWPulse(Clone)") != nullptr;
+        const bool threat =
+            scene().find("EnemyRocket(Clone)") != nullptr || scene().find("EWPulse(Clone)") != nullptr;
         imgWarning->setActive(threat);
     }
 
@@ -91,11 +92,21 @@ void New_Enemy::spawnAircraft() {
     const int draw = engine().random().range(1, spawnDrawBound(state_->Level));
     SceneObject* chosen = nullptr;
     switch (aircraftForDraw(draw)) {
-    case AircraftKind::Fighter: chosen = enemyPrefabFighter; break;
-    case AircraftKind::Bomber: chosen = enemyPrefabBomber; break;
-    case AircraftKind::ElectronicWarfare: chosen = enemyPrefabEW; break;
-    case AircraftKind::Assault: chosen = enemyPrefabAssault; break;
-    case AircraftKind::Stealth: chosen = enemyPrefabInvisible; break;
+    case AircraftKind::Fighter:
+        chosen = enemyPrefabFighter;
+        break;
+    case AircraftKind::Bomber:
+        chosen = enemyPrefabBomber;
+        break;
+    case AircraftKind::ElectronicWarfare:
+        chosen = enemyPrefabEW;
+        break;
+    case AircraftKind::Assault:
+        chosen = enemyPrefabAssault;
+        break;
+    case AircraftKind::Stealth:
+        chosen = enemyPrefabInvisible;
+        break;
     }
     if (chosen != nullptr) {
         scene().instantiate(*chosen);

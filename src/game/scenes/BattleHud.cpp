@@ -37,9 +37,10 @@ TextLabel& addReadout(Scene& scene, SceneObject& canvas, const std::string& capt
                     valueSize, kPhosphor);
 }
 
-Slider& addVolumeSlider(Scene& scene, SceneObject& canvas, const std::string& caption, const std::string& name,
-                        Vec2 at) {
-    addLabel(scene, canvas, "cap_" + name, caption, UiRect::at(kTopRight, {at.x, at.y}, {320, 30}), 26, kPhosphorDim);
+Slider& addVolumeSlider(Scene& scene, SceneObject& canvas, const std::string& caption,
+                        const std::string& name, Vec2 at) {
+    addLabel(scene, canvas, "cap_" + name, caption, UiRect::at(kTopRight, {at.x, at.y}, {320, 30}), 26,
+             kPhosphorDim);
     SceneObject& object = scene.create(name, &canvas);
     object.add<UiRect>(UiRect::at(kTopRight, {at.x, at.y - 40}, {320, 44}));
     return object.add<Slider>();
@@ -51,15 +52,16 @@ void addLauncherPlaces(Scene& scene, SceneObject& canvas) {
     fire.add<UiRect>(UiRect::at(kBottomLeft, {40, 40}, {240, 240}));
     Image& fireRing = fire.add<Image>(ImageShape::Ring, kPhosphorDim);
     fireRing.ringWidth = 5;
-    addLabel(scene, fire, "capFire", "FIRE", UiRect::stretched(), 44, kPhosphorDim, HAlign::Centre).bold = true;
+    addLabel(scene, fire, "capFire", "FIRE", UiRect::stretched(), 44, kPhosphorDim, HAlign::Centre).bold =
+        true;
 
     SceneObject& flares = scene.create("placeFlares", &canvas);
     flares.add<UiRect>(UiRect::at(kBottomLeft, {40, 310}, {240, 90}));
     Image& flareFrame = flares.add<Image>(ImageShape::Rounded, Color{0, 0, 0, 0});
     flareFrame.outlineColor = kPhosphorDim;
     flareFrame.outlineWidth = 3;
-    addLabel(scene, flares, "capFlares", "FLARES", UiRect::stretched(), 34, kPhosphorDim, HAlign::Centre).bold =
-        true;
+    addLabel(scene, flares, "capFlares", "FLARES", UiRect::stretched(), 34, kPhosphorDim, HAlign::Centre)
+        .bold = true;
 }
 
 SceneObject& addWarning(Scene& scene, SceneObject& canvas) {
@@ -70,8 +72,8 @@ SceneObject& addWarning(Scene& scene, SceneObject& canvas) {
     triangle.points = {{0, 0}, {1, 0}, {0.5f, 1}};
     triangle.outlineColor = kWarning;
     triangle.outlineWidth = 4;
-    TextLabel& mark = addLabel(scene, warning, "txtWarning", "!", UiRect::stretched({0, 4}, {0, 18}), 52, kWarning,
-                               HAlign::Centre);
+    TextLabel& mark = addLabel(scene, warning, "txtWarning", "!", UiRect::stretched({0, 4}, {0, 18}), 52,
+                               kWarning, HAlign::Centre);
     mark.bold = true;
     warning.setActive(false);
     return warning;

@@ -15,6 +15,8 @@ void registerGameScenes(Engine& engine, GameContext& game) {
     engine.registerScene("Tabela", [](Scene& scene) { buildPlaceholderScene(scene, "Tabela"); });
 }
 
-std::vector<std::string> gameSceneNames() { return {"01", "Tabela"}; }
+std::vector<std::string> gameSceneNames() {
+    return {"01", "Tabela"};
+}
 
 } // namespace radarline

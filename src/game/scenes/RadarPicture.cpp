@@ -24,7 +24,8 @@ void addRings(ShapeRenderer& art) {
         const float a = static_cast<float>(bearing) * kDegToRad;
         const float inner = kOuterRingRadius - (bearing % 30 == 0 ? 22.0f : 10.0f);
         const Vec2 dir{std::cos(a), std::sin(a)};
-        art.add(LineShape{dir * inner, dir * kOuterRingRadius, {kPhosphorDim, bearing % 30 == 0 ? 2.0f : 1.0f}});
+        art.add(
+            LineShape{dir * inner, dir * kOuterRingRadius, {kPhosphorDim, bearing % 30 == 0 ? 2.0f : 1.0f}});
     }
 }
 

@@ -14,9 +14,13 @@ VoiceId HeadlessAudio::play(std::shared_ptr<const AudioClip> clip, float volume,
 
 void HeadlessAudio::setVolume(VoiceId, float) {}
 
-void HeadlessAudio::stop(VoiceId voice) { voices_.erase(voice); }
+void HeadlessAudio::stop(VoiceId voice) {
+    voices_.erase(voice);
+}
 
-bool HeadlessAudio::isPlaying(VoiceId voice) const { return voices_.count(voice) != 0; }
+bool HeadlessAudio::isPlaying(VoiceId voice) const {
+    return voices_.count(voice) != 0;
+}
 
 void HeadlessAudio::advance(float seconds) {
     for (auto it = voices_.begin(); it != voices_.end();) {

@@ -57,9 +57,9 @@ TEST_F(LoopFixture, ObjectMadeDuringAStepStartsBeforeItsFirstStep) {
         }
     };
     t.step(2);
-    const std::vector<std::string> expected{"Director:start", "Director:fixed", "Made:start",  "Director:update",
-                                            "Made:update",    "Director:fixed", "Made:fixed", "Director:update",
-                                            "Made:update"};
+    const std::vector<std::string> expected{"Director:start",  "Director:fixed",  "Made:start",
+                                            "Director:update", "Made:update",     "Director:fixed",
+                                            "Made:fixed",      "Director:update", "Made:update"};
     EXPECT_EQ(journal, expected);
 }
 
@@ -119,7 +119,9 @@ TEST_F(LoopFixture, TimeScaleZeroStopsFixedStepsAndTheClock) {
 
 TEST_F(LoopFixture, ClockInsideAFixedStepIsThatStepsTime) {
     std::vector<double> times;
-    directorJournal().onFixed = [&](Journal& self) { times.push_back(self.ownScene().engine().clock().time()); };
+    directorJournal().onFixed = [&](Journal& self) {
+        times.push_back(self.ownScene().engine().clock().time());
+    };
     // One long frame holds three steps; each reads its own time.
     t.engine.frame(0.06f);
     ASSERT_EQ(times.size(), 3u);

@@ -16,7 +16,8 @@ InputScript parsed(std::string_view text) {
 }
 
 TEST(InputScriptTest, FingerRestsBetweenEventsAndLeavesAfterItsEnd) {
-    InputScript script = parsed("# drag\n2 touch began 1500 400\n3 touch moved 1520 410\n5 touch ended 1530 410\n");
+    InputScript script =
+        parsed("# drag\n2 touch began 1500 400\n3 touch moved 1520 410\n5 touch ended 1530 410\n");
     Input input;
     UiSystem ui;
     std::vector<TouchPhase> phases;
@@ -31,8 +32,9 @@ TEST(InputScriptTest, FingerRestsBetweenEventsAndLeavesAfterItsEnd) {
             deltas.push_back(input.touches()[0].deltaPosition);
         }
     }
-    EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::Canceled, TouchPhase::Began, TouchPhase::Moved,
-                                               TouchPhase::Stationary, TouchPhase::Ended, TouchPhase::Canceled}));
+    EXPECT_EQ(phases,
+              (std::vector<TouchPhase>{TouchPhase::Canceled, TouchPhase::Began, TouchPhase::Moved,
+                                       TouchPhase::Stationary, TouchPhase::Ended, TouchPhase::Canceled}));
     EXPECT_EQ(deltas[2], (Vec2{20, 10}));
     EXPECT_EQ(deltas[3], (Vec2{0, 0}));
     EXPECT_EQ(deltas[4], (Vec2{10, 0}));
