@@ -5,6 +5,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Scene.h"
 
+#include "platform/headless/HeadlessAudio.h"
+#include "platform/headless/LoggingUrlOpener.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -14,25 +17,12 @@
 namespace radarline {
 namespace {
 
-class QuietAudio : public AudioOutput {
-public:
-    VoiceId play(std::shared_ptr<const AudioClip>, float, bool) override { return kNoVoice; }
-    void setVolume(VoiceId, float) override {}
-    void stop(VoiceId) override {}
-    bool isPlaying(VoiceId) const override { return false; }
-};
-
-class NoUrls : public UrlOpener {
-public:
-    void openUrl(const std::string&) override {}
-};
-
 // A scene of `count` colliders of mixed shapes scattered over a radar-sized field, a quarter of them
 // triggers.
 struct Field {
-    QuietAudio audio;
-    NoUrls urls;
+    HeadlessAudio audio;
     DebugLog log;
+    LoggingUrlOpener urls{log};
     Engine engine{PlatformServices{audio, urls, log, {}, {}}, 1};
     std::vector<SceneObject*> objects;
 

@@ -6,6 +6,9 @@
 #include "engine/render/ShapeRenderer.h"
 #include "engine/scene/Scene.h"
 
+#include "platform/headless/HeadlessAudio.h"
+#include "platform/headless/LoggingUrlOpener.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -14,25 +17,12 @@ namespace {
 
 using namespace radarline;
 
-class SilentOutput : public AudioOutput {
-public:
-    VoiceId play(std::shared_ptr<const AudioClip>, float, bool) override { return kNoVoice; }
-    void setVolume(VoiceId, float) override {}
-    void stop(VoiceId) override {}
-    bool isPlaying(VoiceId) const override { return false; }
-};
-
-class NoUrls : public UrlOpener {
-public:
-    void openUrl(const std::string&) override {}
-};
-
 // A busy radar picture: rings and a sweep with afterglow, and `count` lit aircraft-like blips with a
 // tag letter, a body outline and a trail of sparks on every tenth.
 struct RadarPicture {
-    SilentOutput audio;
-    NoUrls urls;
+    HeadlessAudio audio;
     DebugLog log;
+    LoggingUrlOpener urls{log};
     Engine engine{PlatformServices{audio, urls, log, {}, {}}, 3};
 
     explicit RadarPicture(int count) {

@@ -1,10 +1,9 @@
 #include "app/DesktopRun.h"
 
 #include "app/GameSession.h"
-#include "app/OutputFile.h"
+#include "app/RunInputs.h"
 #include "app/StateDump.h"
 #include "engine/input/InputRecorder.h"
-#include "engine/input/InputScript.h"
 #include "platform/sdl/DesktopAudio.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlSystem.h"
@@ -26,22 +25,13 @@ std::uint64_t freshSeed() {
 } // namespace
 
 int runDesktop(const RunOptions& options, const std::filesystem::path& dataFolder, std::ostream& err) {
-    std::optional<InputScript> script;
-    if (options.input) {
-        auto loaded = InputScript::load(*options.input);
-        if (auto* error = std::get_if<std::string>(&loaded)) {
-            err << "radarline: " << *error << "\n";
-            return 2;
-        }
-        script = std::get<InputScript>(std::move(loaded));
+    RunInputs inputs;
+    if (auto error = openRunInputs(options, std::cout, inputs)) {
+        err << "radarline: " << *error << "\n";
+        return 2;
     }
-    OutputFile dump;
-    if (options.dump) {
-        if (auto error = dump.open(*options.dump, std::cout)) {
-            err << "radarline: " << *error << "\n";
-            return 2;
-        }
-    }
+    std::optional<InputScript>& script = inputs.script;
+    OutputFile& dump = inputs.dump;
 
     DebugLog log([&err](std::string_view line) { err << "log: " << line << "\n"; });
     std::unique_ptr<AudioOutput> audio = openDesktopAudio(log);

@@ -1,9 +1,8 @@
 #include "app/HeadlessRun.h"
 
 #include "app/GameSession.h"
-#include "app/OutputFile.h"
+#include "app/RunInputs.h"
 #include "app/StateDump.h"
-#include "engine/input/InputScript.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/LoggingUrlOpener.h"
 #include "platform/sdl/SoftwareScreenshot.h"
@@ -73,22 +72,13 @@ private:
 
 int runHeadless(const RunOptions& options, const std::filesystem::path& dataFolder, std::ostream& out,
                 std::ostream& err) {
-    std::optional<InputScript> script;
-    if (options.input) {
-        auto loaded = InputScript::load(*options.input);
-        if (auto* error = std::get_if<std::string>(&loaded)) {
-            err << "radarline: " << *error << "\n";
-            return 2;
-        }
-        script = std::get<InputScript>(std::move(loaded));
+    RunInputs inputs;
+    if (auto error = openRunInputs(options, out, inputs)) {
+        err << "radarline: " << *error << "\n";
+        return 2;
     }
-    OutputFile dump;
-    if (options.dump) {
-        if (auto error = dump.open(*options.dump, out)) {
-            err << "radarline: " << *error << "\n";
-            return 2;
-        }
-    }
+    std::optional<InputScript>& script = inputs.script;
+    OutputFile& dump = inputs.dump;
 
     DebugLog log([&err](std::string_view line) { err << "log: " << line << "\n"; });
     HeadlessAudio audio;

@@ -7,24 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TestEngine.h"
+
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace radarline::test {
 
-class SilentAudio : public AudioOutput {
-public:
-    VoiceId play(std::shared_ptr<const AudioClip>, float, bool) override { return kNoVoice; }
-    void setVolume(VoiceId, float) override {}
-    void stop(VoiceId) override {}
-    bool isPlaying(VoiceId) const override { return false; }
-};
-
-class IgnoredUrls : public UrlOpener {
-public:
-    void openUrl(const std::string&) override {}
-};
+using SilentAudio = testing::RecordingAudio;
+using IgnoredUrls = testing::RecordingUrls;
 
 inline const char* kindName(ContactKind kind) {
     switch (kind) {
