@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <SDL.h>
 
 #include <cstdlib>
@@ -38,7 +40,14 @@ TEST_P(LanguageTag, ComesFromTheSystemLocale) {
 
 INSTANTIATE_TEST_SUITE_P(Locales, LanguageTag,
                          testing::Values(std::pair{"de_AT.UTF-8", "de-AT"}, std::pair{"sr_RS", "sr-RS"},
-                                         std::pair{"fr", "fr"}));
+                                         std::pair{"fr", "fr"}),
+                         [](const auto& testCase) {
+                             std::string name = testCase.param.first;
+                             for (char& c : name) {
+                                 c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             }
+                             return name;
+                         });
 
 TEST(SdlPrefPath, IsAFolderNamedForTheGame) {
     const char* xdg = std::getenv("XDG_DATA_HOME");
