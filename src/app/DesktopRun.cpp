@@ -2,7 +2,7 @@
 
 #include "app/GameSession.h"
 #include "app/RunInputs.h"
-#include "app/StateDump.h"
+#include "app/StepWatcher.h"
 #include "engine/input/InputRecorder.h"
 #include "platform/sdl/DesktopAudio.h"
 #include "platform/sdl/SdlApp.h"
@@ -63,36 +63,37 @@ int runDesktop(const RunOptions& options, const std::filesystem::path& dataFolde
     InputRecorder recorder;
     app.beforeFrame = [&](Engine& e, int frame) {
         if (options.record) {
-            recorder.record(frame, e.input());
+            // Numbered by the fixed step the frame leads to: headless, frame N holds step N, so the
+            // replay meets each input at the same point of the game.
+            recorder.record(static_cast<std::int64_t>(e.clock().fixedStepCount()) + 1, e.input());
         }
         if (script) {
             script->apply(frame, e.input(), e.ui());
         }
     };
-    std::vector<RunOptions::Screenshot> shots = options.screenshots;
-    std::sort(shots.begin(), shots.end(), [](const auto& a, const auto& b) { return a.step < b.step; });
-    std::size_t nextShot = 0;
+    std::optional<std::string> captureTrouble;
+    StepWatcher watcher(
+        options, session, dump,
+        [&app](const std::filesystem::path& file) -> std::optional<std::string> {
+            // The window's picture of this frame, read back once it is drawn.
+            app.captureNextFrame(file);
+            return std::nullopt;
+        },
+        err);
+    watcher.attach();
     const auto steps = options.steps ? static_cast<std::uint64_t>(*options.steps) : UINT64_MAX;
-    while (engine.clock().fixedStepCount() < steps) {
-        if (nextShot < shots.size() &&
-            engine.clock().fixedStepCount() + 1 >= static_cast<std::uint64_t>(shots[nextShot].step)) {
-            app.captureNextFrame(shots[nextShot++].file);
-        }
-        if (!app.runFrame()) {
-            break;
-        }
-        if (const auto& error = app.captureError()) {
+    while (engine.clock().fixedStepCount() < steps && app.runFrame()) {
+        if (const auto& error = app.captureError(); error && error != captureTrouble) {
             err << "radarline: screenshot: " << *error << "\n";
+            captureTrouble = error;
         }
     }
+    watcher.finish();
 
-    int status = 0;
-    if (dump.isOpen()) {
-        dump.stream() << dumpState(engine, session.game().state) << "\n";
-        if (auto error = dump.close()) {
-            err << "radarline: " << *error << "\n";
-            status = 2;
-        }
+    int status = watcher.failed() || captureTrouble ? 2 : 0;
+    if (auto error = dump.close()) {
+        err << "radarline: " << *error << "\n";
+        status = 2;
     }
     if (options.record) {
         std::ofstream out(*options.record, std::ios::binary | std::ios::trunc);

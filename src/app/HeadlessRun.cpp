@@ -2,73 +2,12 @@
 
 #include "app/GameSession.h"
 #include "app/RunInputs.h"
-#include "app/StateDump.h"
+#include "app/StepWatcher.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/LoggingUrlOpener.h"
 #include "platform/sdl/SoftwareScreenshot.h"
 
-#include <algorithm>
-
 namespace radarline {
-
-namespace {
-
-// Watches the run step by step: dumps every K steps and at the last one, and takes the screenshots,
-// each right after its fixed step, before the rest of that frame (so a scene load asked for in that
-// step shows as pending).
-class StepWatcher {
-public:
-    StepWatcher(const RunOptions& options, GameSession& session, OutputFile& dump, std::ostream& err)
-        : options_(options), session_(session), dump_(dump), err_(err), shots_(options.screenshots) {
-        std::sort(shots_.begin(), shots_.end(), [](const auto& a, const auto& b) { return a.step < b.step; });
-    }
-
-    void afterStep() {
-        Engine& engine = session_.engine();
-        const auto step = static_cast<std::int64_t>(engine.clock().fixedStepCount());
-        const bool last = step == *options_.steps;
-        if (dump_.isOpen() && ((options_.dumpEvery > 0 && step % options_.dumpEvery == 0) ||
-                               (options_.dumpEvery == 0 && last))) {
-            dump_.stream() << dumpState(engine, session_.game().state) << "\n";
-            dumpedLast_ = dumpedLast_ || last;
-        }
-        while (nextShot_ < shots_.size() && shots_[nextShot_].step <= step) {
-            engine.render(picture_);
-            if (auto error = writeSoftwareScreenshot(picture_, engine.screen().width, engine.screen().height,
-                                                     shots_[nextShot_].file)) {
-                err_ << "radarline: screenshot: " << *error << "\n";
-                failed_ = true;
-            }
-            ++nextShot_;
-        }
-    }
-
-    // The final dump of a run that stopped early, so a dump is always written.
-    void finish() {
-        if (!dumpedLast_ && dump_.isOpen() && options_.dumpEvery == 0) {
-            dump_.stream() << dumpState(session_.engine(), session_.game().state) << "\n";
-        }
-        if (nextShot_ < shots_.size()) {
-            err_ << "radarline: screenshot: the run ended before step " << shots_[nextShot_].step << "\n";
-            failed_ = true;
-        }
-    }
-
-    bool failed() const { return failed_; }
-
-private:
-    const RunOptions& options_;
-    GameSession& session_;
-    OutputFile& dump_;
-    std::ostream& err_;
-    std::vector<RunOptions::Screenshot> shots_;
-    std::size_t nextShot_ = 0;
-    DrawList picture_;
-    bool failed_ = false;
-    bool dumpedLast_ = false;
-};
-
-} // namespace
 
 int runHeadless(const RunOptions& options, const std::filesystem::path& dataFolder, std::ostream& out,
                 std::ostream& err) {
@@ -99,8 +38,15 @@ int runHeadless(const RunOptions& options, const std::filesystem::path& dataFold
         return 2;
     }
 
-    StepWatcher watcher(options, session, dump, err);
-    engine.setStepObserver([&watcher] { watcher.afterStep(); });
+    DrawList picture;
+    StepWatcher watcher(
+        options, session, dump,
+        [&](const std::filesystem::path& file) {
+            engine.render(picture);
+            return writeSoftwareScreenshot(picture, engine.screen().width, engine.screen().height, file);
+        },
+        err);
+    watcher.attach();
 
     const auto steps = static_cast<std::uint64_t>(*options.steps);
     const float frameSeconds = engine.clock().fixedDeltaTime();

@@ -23,7 +23,8 @@ void TouchTracker::change(int finger, TouchPhase phase, Vec2 position) {
     Touch& touch = it->second;
     touch.deltaPosition = position - touch.position;
     touch.position = position;
-    touch.phase = phase;
+    // A finger that went down this frame and moved on is still just going down, where it now is.
+    touch.phase = touch.phase == TouchPhase::Began && phase == TouchPhase::Moved ? TouchPhase::Began : phase;
 }
 
 std::vector<Touch> TouchTracker::touches() const {

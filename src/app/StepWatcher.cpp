@@ -1,0 +1,49 @@
+#include "app/StepWatcher.h"
+
+#include "app/GameSession.h"
+#include "app/StateDump.h"
+
+#include <algorithm>
+
+namespace radarline {
+
+StepWatcher::StepWatcher(const RunOptions& options, GameSession& session, OutputFile& dump, Shooter shoot,
+                         std::ostream& err)
+    : options_(options), session_(session), dump_(dump), shoot_(std::move(shoot)), err_(err),
+      shots_(options.screenshots) {
+    std::sort(shots_.begin(), shots_.end(), [](const auto& a, const auto& b) { return a.step < b.step; });
+}
+
+void StepWatcher::attach() {
+    session_.engine().setStepObserver([this] { afterStep(); });
+}
+
+void StepWatcher::afterStep() {
+    Engine& engine = session_.engine();
+    const auto step = static_cast<std::int64_t>(engine.clock().fixedStepCount());
+    const bool last = options_.steps && step == *options_.steps;
+    const bool every = options_.dumpEvery > 0 && step % options_.dumpEvery == 0;
+    if (dump_.isOpen() && (every || (options_.dumpEvery == 0 && last))) {
+        dump_.stream() << dumpState(engine, session_.game().state) << "\n";
+        dumpedLast_ = dumpedLast_ || last;
+    }
+    while (nextShot_ < shots_.size() && shots_[nextShot_].step <= step) {
+        if (auto error = shoot_(shots_[nextShot_].file)) {
+            err_ << "radarline: screenshot: " << *error << "\n";
+            failed_ = true;
+        }
+        ++nextShot_;
+    }
+}
+
+void StepWatcher::finish() {
+    if (!dumpedLast_ && dump_.isOpen() && options_.dumpEvery == 0) {
+        dump_.stream() << dumpState(session_.engine(), session_.game().state) << "\n";
+    }
+    if (nextShot_ < shots_.size()) {
+        err_ << "radarline: screenshot: the run ended before step " << shots_[nextShot_].step << "\n";
+        failed_ = true;
+    }
+}
+
+} // namespace radarline
