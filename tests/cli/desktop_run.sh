@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The windowed game, on SDL's dummy video and audio drivers so that no display is needed: it opens,
+# plays the asked steps, captures its window, dumps, records and quits cleanly.
+set -u
+radarline="$1"
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+data="$(mktemp -d)"
+trap 'rm -rf "$data"' EXIT
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+
+out="$(timeout 60 "$radarline" --steps 120 --seed 3 --screen 1280x720 --data-dir "$data" \
+  --screenshot "60:$data/window.png" --record "$data/played.txt" --dump - 2>"$data/err.txt")"
+rc=$?
+[ "$rc" -eq 0 ] || fail "windowed run exited $rc: $(cat "$data/err.txt")"
+[[ "$out" == '{"step":120,'*'"scene":"01"'* ]] || fail "dump: ${out:0:120}"
+[[ "$out" == *'"camera":{"orthographicSize":520}'* ]] || fail "a 1280x720 window should fit the camera to 520"
+signature="$(head -c 8 "$data/window.png" | od -An -tx1 | tr -d ' \n')"
+[ "$signature" = "89504e470d0a1a0a" ] || fail "window capture is not a PNG"
+head -n 1 "$data/played.txt" | grep -q '^# recorded input' || fail "no recording written"
+
+# The recording replays headless.
+timeout 60 "$radarline" --headless --steps 10 --data-dir "$data" --input "$data/played.txt" >/dev/null 2>&1 ||
+  fail "the recording does not replay"
+
+[ "$failures" -eq 0 ] && echo "desktop_run: ok"
+exit $((failures > 0))
