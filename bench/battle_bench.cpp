@@ -30,8 +30,12 @@ void runLevel(benchmark::State& state, bool draw) {
     state.SetLabel(draw ? "with drawing" : "logic only");
 }
 
-void BM_BattleLevel(benchmark::State& state) { runLevel(state, false); }
-void BM_BattleLevelDrawn(benchmark::State& state) { runLevel(state, true); }
+void BM_BattleLevel(benchmark::State& state) {
+    runLevel(state, false);
+}
+void BM_BattleLevelDrawn(benchmark::State& state) {
+    runLevel(state, true);
+}
 
 BENCHMARK(BM_BattleLevel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleLevelDrawn)->Unit(benchmark::kMillisecond);

@@ -10,8 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [ "${1:-}" = "--test" ]; then
-  # The fuzzer needs clang and its runtime.
-  packages+=(clang libclang-rt-14-dev)
+  # The fuzzer needs clang and its runtime; the format check needs clang-format.
+  packages+=(clang libclang-rt-14-dev clang-format)
 fi
 
 missing=()

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: the suite, the suite again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and a short fuzz run of the save reader.
+# Installs what is missing, checks the source format, builds everything and runs every test: the suite,
+# the suite again under AddressSanitizer and UndefinedBehaviorSanitizer, and a short fuzz run of the
+# save reader.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh --test
 jobs="$(nproc)"
+
+echo "== source format"
+find src tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run -Werror
 
 echo "== build and test"
 cmake --preset ci >/dev/null
