@@ -49,7 +49,7 @@ int runHeadless(const RunOptions& options, const std::filesystem::path& dataFold
     watcher.attach();
 
     const auto steps = static_cast<std::uint64_t>(*options.steps);
-    const float frameSeconds = engine.clock().fixedDeltaTime();
+    const float frameSeconds = options.frameTime.value_or(engine.clock().fixedDeltaTime());
     std::int64_t frame = 0;
     while (engine.clock().fixedStepCount() < steps) {
         // Paused with nothing left in the script: no step could ever come again.

@@ -8,7 +8,8 @@
 namespace radarline {
 
 const char* const kUsage =
-    "usage: radarline [--headless] [--scene NAME] [--steps N] [--seed S] [--screen WxH]\n"
+    "usage: radarline [--headless] [--scene NAME] [--steps N] [--frame-time SECONDS] [--seed S] [--screen "
+    "WxH]\n"
     "                 [--data-dir DIR] [--set FIELD=VALUE ...] [--input FILE] [--record FILE]\n"
     "                 [--dump FILE|-] [--dump-every K] [--screenshot STEP:FILE.png]\n"
     "       radarline save show FILE\n"
@@ -18,6 +19,12 @@ const char* const kUsage =
 namespace {
 
 template <typename T> bool wholeNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return !text.empty() && ec == std::errc{} && ptr == end;
+}
+
+bool decimal(const std::string& text, float& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return !text.empty() && ec == std::errc{} && ptr == end;
@@ -70,6 +77,12 @@ std::variant<RunOptions, std::string> parseRunOptions(const std::vector<std::str
                 return "--steps needs a whole number of fixed steps, 0 or more";
             }
             options.steps = steps;
+        } else if (arg == "--frame-time") {
+            float seconds = 0;
+            if (!value(v) || !decimal(v, seconds) || !(seconds > 0) || seconds > 0.25f) {
+                return "--frame-time needs the seconds of one frame, above 0 and at most 0.25";
+            }
+            options.frameTime = seconds;
         } else if (arg == "--seed") {
             std::uint64_t seed = 0;
             if (!value(v) || !wholeNumber(v, seed)) {
@@ -144,6 +157,9 @@ std::variant<RunOptions, std::string> parseRunOptions(const std::vector<std::str
     }
     if (options.dumpEvery > 0 && !options.dump) {
         return "--dump-every needs --dump";
+    }
+    if (options.frameTime && !options.headless) {
+        return "--frame-time is for --headless runs; a window runs in real time";
     }
     if (options.headless && !options.steps) {
         return "--headless needs --steps N";

@@ -20,6 +20,8 @@ struct RunOptions {
     bool headless = false;
     std::optional<std::string> scene;
     std::optional<std::int64_t> steps;
+    // Headless: real seconds a frame stands for; one fixed step when not given.
+    std::optional<float> frameTime;
     std::optional<std::uint64_t> seed;
     std::optional<std::pair<int, int>> screen;
     std::optional<std::filesystem::path> dataDir;

@@ -52,6 +52,10 @@ run "${args[@]}" --seed 8 --dump "$data/c.jsonl"
 cmp -s "$data/a.jsonl" "$data/b.jsonl" || fail "the same seed gave different dumps"
 cmp -s "$data/a.jsonl" "$data/c.jsonl" && fail "another seed gave the same dumps"
 
+# The game runs on fixed steps: frames of another length change nothing in it.
+run "${args[@]}" --seed 7 --frame-time 0.05 --dump "$data/d.jsonl"
+cmp -s "$data/a.jsonl" "$data/d.jsonl" || fail "longer frames changed the game"
+
 # A screenshot is a PNG of the screen's size.
 run --steps 10 --screen 800x480 --screenshot "5:$data/shot.png" || fail "screenshot run failed"
 signature="$(head -c 8 "$data/shot.png" | od -An -tx1 | tr -d ' \n')"

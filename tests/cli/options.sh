@@ -22,6 +22,8 @@ expect_refusal "unknown option '--fly'" --headless --steps 1 --fly
 expect_refusal "--steps needs a whole number" --headless --steps ten
 expect_refusal "--headless needs --steps" --headless
 expect_refusal "--screen needs WIDTHxHEIGHT" --headless --steps 1 --screen 1920
+expect_refusal "--frame-time needs the seconds" --headless --steps 1 --frame-time 0
+expect_refusal "--frame-time is for --headless" --steps 1 --frame-time 0.02
 expect_refusal "--seed needs a whole number" --headless --steps 1 --seed -4
 expect_refusal "unknown game-state field 'Lvl'" --headless --steps 1 --set Lvl=3
 expect_refusal "expected a whole number" --headless --steps 1 --set Level=high
