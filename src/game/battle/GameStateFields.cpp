@@ -73,17 +73,21 @@ std::optional<std::string> setGameStateField(GameState& state, std::string_view 
     if (field == nullptr) {
         return "unknown game-state field '" + std::string(name) + "'";
     }
-    const std::string what = std::string(name) + "=" + std::string(text);
+    std::string what = "'";
+    what += name;
+    what += "=";
+    what += text;
+    what += "'";
     if (auto intMember = std::get_if<int GameState::*>(&field->member)) {
         int value = 0;
         if (!parseNumber(text, value)) {
-            return "'" + what + "': expected a whole number";
+            return what + ": expected a whole number";
         }
         state.*(*intMember) = value;
     } else if (auto floatMember = std::get_if<float GameState::*>(&field->member)) {
         float value = 0;
         if (!parseNumber(text, value) || !std::isfinite(value)) {
-            return "'" + what + "': expected a finite number";
+            return what + ": expected a finite number";
         }
         state.*(*floatMember) = value;
     } else if (auto boolMember = std::get_if<bool GameState::*>(&field->member)) {
@@ -92,7 +96,7 @@ std::optional<std::string> setGameStateField(GameState& state, std::string_view 
         } else if (text == "false" || text == "0") {
             state.*(*boolMember) = false;
         } else {
-            return "'" + what + "': expected true or false";
+            return what + ": expected true or false";
         }
     } else {
         state.*std::get<std::string GameState::*>(field->member) = std::string(text);

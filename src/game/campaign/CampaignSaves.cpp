@@ -1,4 +1,5 @@
 #include "game/campaign/CampaignSaves.h"
+#include "game/campaign/QuotedPath.h"
 
 #include "game/campaign/PlayerData.h"
 #include "game/campaign/SaveFiles.h"
@@ -11,7 +12,7 @@ namespace {
 
 SaveResult failedSave(const std::filesystem::path& file, const std::string& reason,
                       const SaveContext& context) {
-    const std::string message = "'" + file.string() + "' not saved: " + reason;
+    const std::string message = quotedPath(file) + " not saved: " + reason;
     context.log.write("save failed: " + message);
     return {SaveResult::Status::Failed, message};
 }

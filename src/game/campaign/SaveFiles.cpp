@@ -1,4 +1,5 @@
 #include "game/campaign/SaveFiles.h"
+#include "game/campaign/QuotedPath.h"
 
 #include "engine/storage/FileRead.h"
 #include "game/campaign/PlayerDataReader.h"
@@ -37,8 +38,7 @@ SaveFileRead readSaveFile(const std::filesystem::path& file) {
         read.result = {SaveResult::Status::NoSave, file.string()};
         return read;
     case FileRead::Status::Failed:
-        read.result = {SaveResult::Status::Failed,
-                       "'" + file.string() + "' could not be read: " + bytes.error};
+        read.result = {SaveResult::Status::Failed, quotedPath(file) + " could not be read: " + bytes.error};
         return read;
     case FileRead::Status::Read:
         break;
@@ -49,7 +49,7 @@ SaveFileRead readSaveFile(const std::filesystem::path& file) {
             reason +=
                 "; only the first " + std::to_string(kMaxSaveStreamBytes) + " bytes of the file are read";
         }
-        read.result = {SaveResult::Status::Failed, "'" + file.string() + "' is not a save: " + reason};
+        read.result = {SaveResult::Status::Failed, quotedPath(file) + " is not a save: " + reason};
         return read;
     }
     read.result = {SaveResult::Status::Ok, ""};
