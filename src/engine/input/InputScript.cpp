@@ -214,8 +214,11 @@ void InputScript::apply(std::int64_t frame, Input& input, UiSystem& ui) {
             break;
         }
     }
-    if (touched || touches_.anyDown() || !input.touches().empty()) {
+    // The script's fingers replace the real ones while it has any down, and once more to lift the last;
+    // otherwise a player's own touches (a script replayed in a window) go through untouched.
+    if (touched || touches_.anyDown() || scriptTouchesShown_) {
         input.setTouches(touches_.touches());
+        scriptTouchesShown_ = input.touchCount() > 0;
     }
 }
 

@@ -58,6 +58,7 @@ private:
     std::vector<Event> events_;
     std::size_t next_ = 0;
     TouchTracker touches_;
+    bool scriptTouchesShown_ = false;
 };
 
 } // namespace radarline

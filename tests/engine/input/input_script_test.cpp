@@ -131,3 +131,29 @@ TEST(InputRecorderTest, RecordingReplaysToTheSameTouchesAndAxes) {
 
 } // namespace
 } // namespace radarline
+
+namespace radarline {
+namespace {
+
+TEST(InputScriptTest, RealTouchesPassWhileTheScriptHasNoFingerDown) {
+    InputScript script = parsed("3 touch began 100 100\n4 touch ended 100 100\n");
+    Input input;
+    UiSystem ui;
+    const std::vector<Touch> real = {{0, {900, 500}, {}, TouchPhase::Stationary}};
+    auto frameWithRealTouch = [&](std::int64_t frame) {
+        input.setTouches(real);
+        script.apply(frame, input, ui);
+        return input.touchCount() == 1 ? input.touches()[0].position : Vec2{-1, -1};
+    };
+    EXPECT_EQ(frameWithRealTouch(1), (Vec2{900, 500}));
+    EXPECT_EQ(frameWithRealTouch(3), (Vec2{100, 100})) << "the script's finger replaces the real one";
+    EXPECT_EQ(frameWithRealTouch(4), (Vec2{100, 100}));
+    // The frame after the script lifts its finger it shows no touch once, then lets the real ones by.
+    input.setTouches(real);
+    script.apply(5, input, ui);
+    EXPECT_EQ(input.touchCount(), 0);
+    EXPECT_EQ(frameWithRealTouch(6), (Vec2{900, 500}));
+}
+
+} // namespace
+} // namespace radarline
