@@ -1,12 +1,7 @@
 #!/usr/bin/env bash
 # Headless runs of the battle scene: the level timer, spawning by level, the camera fit, replays and
 # screenshots, seen through the dumps.
-set -u
-radarline="$1"
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-data="$(mktemp -d)"
-trap 'rm -rf "$data"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/common.bash" "$1"
 run() { "$radarline" --headless --data-dir "$data" "$@" 2>/dev/null; }
 
 # The 60-second timer runs out in fixed step 3000 (0.02 s each): the time shows 0.00 and the table is
@@ -63,5 +58,4 @@ signature="$(head -c 8 "$data/shot.png" | od -An -tx1 | tr -d ' \n')"
 size="$(od -An -tx1 -j16 -N8 "$data/shot.png" | tr -d ' \n')"
 [ "$size" = "00000320000001e0" ] || fail "PNG is not 800x480: $size"
 
-[ "$failures" -eq 0 ] && echo "battle_run: ok"
-exit $((failures > 0))
+finish battle_run

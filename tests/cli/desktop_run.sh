@@ -1,12 +1,7 @@
 #!/usr/bin/env bash
 # The windowed game, on SDL's dummy video and audio drivers so that no display is needed: it opens,
 # plays the asked steps, captures its window, dumps, records and quits cleanly.
-set -u
-radarline="$1"
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-data="$(mktemp -d)"
-trap 'rm -rf "$data"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/common.bash" "$1"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
 out="$(timeout 60 "$radarline" --steps 120 --seed 3 --screen 1280x720 --data-dir "$data" \
@@ -23,5 +18,4 @@ head -n 1 "$data/played.txt" | grep -q '^# recorded input' || fail "no recording
 timeout 60 "$radarline" --headless --steps 10 --data-dir "$data" --input "$data/played.txt" >/dev/null 2>&1 ||
   fail "the recording does not replay"
 
-[ "$failures" -eq 0 ] && echo "desktop_run: ok"
-exit $((failures > 0))
+finish desktop_run

@@ -1,9 +1,6 @@
 #!/usr/bin/env bash
 # `radarline difficulty LEVEL ...`: the eight difficulty bounds per level, as JSON.
-set -u
-radarline="$1"
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+source "$(dirname "${BASH_SOURCE[0]}")/common.bash" "$1"
 
 out="$("$radarline" difficulty 1 6 76 256)"; rc=$?
 [ "$rc" -eq 0 ] || fail "exited $rc"
@@ -26,5 +23,4 @@ for bad in x 1.5 "" +3 " 4" 99999999999 7x; do
 done
 "$radarline" difficulty >/dev/null 2>&1; [ $? -eq 2 ] || fail "no levels did not exit 2"
 
-[ "$failures" -eq 0 ] && echo "difficulty: ok"
-exit $((failures > 0))
+finish difficulty

@@ -1,11 +1,6 @@
 #!/usr/bin/env bash
 # The command line refuses what it cannot do, with a message and exit status 2.
-set -u
-radarline="$1"
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-data="$(mktemp -d)"
-trap 'rm -rf "$data"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/common.bash" "$1"
 printf '3 jump\n' >"$data/bad.txt"
 
 expect_refusal() {
@@ -37,5 +32,4 @@ expect_refusal "cannot be made or is not a folder" --headless --steps 1 --data-d
 out="$("$radarline" --help)" || fail "--help failed"
 [[ "$out" == usage:* ]] || fail "--help printed: $out"
 
-[ "$failures" -eq 0 ] && echo "options: ok"
-exit $((failures > 0))
+finish options

@@ -131,31 +131,11 @@ public:
     }
 
     bool expectByte(std::uint8_t expected, std::string_view what) {
-        const std::size_t start = position_;
-        std::uint8_t value = 0;
-        if (!byte(value, what)) {
-            return false;
-        }
-        if (value != expected) {
-            return fail(std::string(what) + " is " + std::to_string(value) + ", expected " +
-                            std::to_string(expected),
-                        start);
-        }
-        return true;
+        return expectValue(&StreamCursor::byte, expected, what);
     }
 
     bool expectInt32(std::int32_t expected, std::string_view what) {
-        const std::size_t start = position_;
-        std::int32_t value = 0;
-        if (!int32(value, what)) {
-            return false;
-        }
-        if (value != expected) {
-            return fail(std::string(what) + " is " + std::to_string(value) + ", expected " +
-                            std::to_string(expected),
-                        start);
-        }
-        return true;
+        return expectValue(&StreamCursor::int32, expected, what);
     }
 
     bool expectString(std::string_view expected, std::string_view what) {
@@ -171,6 +151,22 @@ public:
     }
 
 private:
+    // Reads one value with `read` and refuses the stream unless it is `expected`.
+    template <typename T>
+    bool expectValue(bool (StreamCursor::*read)(T&, std::string_view), T expected, std::string_view what) {
+        const std::size_t start = position_;
+        T value{};
+        if (!(this->*read)(value, what)) {
+            return false;
+        }
+        if (value != expected) {
+            return fail(std::string(what) + " is " + std::to_string(value) + ", expected " +
+                            std::to_string(expected),
+                        start);
+        }
+        return true;
+    }
+
     bool need(std::size_t count, std::string_view what) {
         if (bytes_.size() - position_ < count) {
             return fail("cut short: the stream ends before " + std::string(what), position_);
