@@ -1,11 +1,11 @@
 #include "app/CampaignCommands.h"
 
 #include "engine/util/JsonWriter.h"
-#include "game/battle/GameState.h"
-#include "game/battle/GameStateFields.h"
 #include "game/campaign/LevelDifficulty.h"
 #include "game/campaign/PlayerData.h"
 #include "game/campaign/SaveFiles.h"
+#include "game/state/GameState.h"
+#include "game/state/GameStateFields.h"
 
 #include <charconv>
 #include <cstdint>

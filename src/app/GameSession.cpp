@@ -1,7 +1,7 @@
 #include "app/GameSession.h"
 
-#include "game/battle/GameStateFields.h"
 #include "game/scenes/GameScenes.h"
+#include "game/state/GameStateFields.h"
 
 namespace radarline {
 

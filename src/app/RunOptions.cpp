@@ -1,7 +1,7 @@
 #include "app/RunOptions.h"
 
-#include "game/battle/GameState.h"
-#include "game/battle/GameStateFields.h"
+#include "game/state/GameState.h"
+#include "game/state/GameStateFields.h"
 
 #include <charconv>
 

@@ -5,7 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/util/JsonWriter.h"
-#include "game/battle/GameStateFields.h"
+#include "game/state/GameStateFields.h"
 
 namespace radarline {
 

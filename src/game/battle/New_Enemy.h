@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
-#include "game/battle/GameState.h"
+#include "game/state/GameState.h"
 
 namespace radarline {
 

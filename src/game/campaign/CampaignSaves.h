@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/battle/GameState.h"
 #include "game/campaign/SaveContext.h"
 #include "game/campaign/SaveResult.h"
+#include "game/state/GameState.h"
 
 namespace radarline {
 

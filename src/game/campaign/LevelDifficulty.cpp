@@ -1,15 +1,5 @@
 #include "game/campaign/LevelDifficulty.h"
 
-// Fusing a product and a sum into one multiply-add skips a rounding and changes the bounds in their
-// last bit on machines that have the instruction. Clang honours the pragma (unless the build forces
-// -ffp-contract=fast); GCC contracts across statements by default and only stops for its own
-// per-function option.
-#if defined(__clang__)
-#pragma clang fp contract(off)
-#elif defined(__GNUC__)
-#pragma GCC optimize("fp-contract=off")
-#endif
-
 namespace radarline {
 
 namespace {

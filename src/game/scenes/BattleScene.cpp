@@ -3,8 +3,10 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/GameContext.h"
+#include "game/battle/BattleParts.h"
 #include "game/battle/New_Enemy.h"
-#include "game/scenes/BattleParts.h"
+#include "game/enemies/EnemyParts.h"
+#include "game/radar/RadarParts.h"
 
 namespace radarline {
 

@@ -5,7 +5,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
-#include "game/scenes/BattleLayout.h"
+#include "game/battle/BattleLayout.h"
 
 namespace radarline {
 

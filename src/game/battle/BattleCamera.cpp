@@ -1,7 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
-#include "game/scenes/BattleLayout.h"
-#include "game/scenes/BattleParts.h"
+#include "game/battle/BattleLayout.h"
+#include "game/battle/BattleParts.h"
 
 namespace radarline::battle_parts {
 

@@ -1,5 +1,5 @@
-#include "game/battle/GameState.h"
-#include "game/battle/GameStateFields.h"
+#include "game/state/GameState.h"
+#include "game/state/GameStateFields.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/battle/GameStateFields.h"
+#include "game/state/GameStateFields.h"
 
 #include <algorithm>
 #include <array>

@@ -4,9 +4,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
+#include "game/battle/BattleLayout.h"
+#include "game/battle/BattleParts.h"
 #include "game/battle/New_Enemy.h"
-#include "game/scenes/BattleLayout.h"
-#include "game/scenes/BattleParts.h"
 
 namespace radarline::battle_parts {
 

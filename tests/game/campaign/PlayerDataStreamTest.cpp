@@ -1,4 +1,4 @@
-#include "campaign/HandBuiltStream.h"
+#include "game/campaign/HandBuiltStream.h"
 #include "game/campaign/PlayerDataReader.h"
 #include "game/campaign/PlayerDataWriter.h"
 #include "game/campaign/SaveSettings.h"

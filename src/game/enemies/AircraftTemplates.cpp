@@ -2,9 +2,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/scene/Scene.h"
+#include "game/battle/BattleLayout.h"
 #include "game/battle/New_Enemy.h"
-#include "game/scenes/BattleLayout.h"
-#include "game/scenes/BattleParts.h"
+#include "game/enemies/EnemyParts.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/GameState.h"
+#include "game/state/GameState.h"
 
 #include <optional>
 #include <span>

@@ -1,8 +1,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/scene/Scene.h"
-#include "game/scenes/BattleLayout.h"
-#include "game/scenes/BattleParts.h"
+#include "game/battle/BattleLayout.h"
+#include "game/radar/RadarParts.h"
 
 #include <cmath>
 
