@@ -1,5 +1,8 @@
 #include "app/StateDump.h"
 
+#include "app/DumpObjects.h"
+#include "app/DumpWidgets.h"
+
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -50,21 +53,16 @@ std::string dumpState(Engine& engine, const GameState& state) {
         json.null();
     }
 
-    json.key("objects").beginArray();
+    json.key("timeScale").value(engine.clock().timeScale());
     if (engine.hasActiveScene()) {
-        for (const SceneObject* object : engine.scene().objects()) {
-            if (!object->isLive()) {
-                continue;
-            }
-            const Vec3 p = object->transform().position();
-            json.beginObject();
-            json.key("name").value(object->name());
-            json.key("tag").value(object->tag());
-            json.key("position").beginArray().value(p.x).value(p.y).value(p.z).endArray();
-            json.endObject();
-        }
+        json.key("objects");
+        writeDumpObjects(json, engine.scene());
+        json.key("widgets");
+        writeDumpWidgets(json, engine.scene(), engine.screen());
+    } else {
+        json.key("objects").beginArray().endArray();
+        json.key("widgets").beginArray().endArray();
     }
-    json.endArray();
 
     json.key("labels").beginArray();
     if (engine.hasActiveScene()) {

@@ -174,4 +174,23 @@ void Animator::frameTick(float scaledSeconds) {
     secondsSinceLeave_ += scaledSeconds;
 }
 
+std::vector<std::pair<std::string, bool>> Animator::flags() const {
+    std::vector<std::pair<std::string, bool>> out;
+    auto addOnce = [&out, this](const std::string& name) {
+        for (const auto& entry : out) {
+            if (entry.first == name) {
+                return;
+            }
+        }
+        out.emplace_back(name, getBool(name));
+    };
+    for (const FlagTransition& transition : transitions_) {
+        addOnce(transition.flag);
+    }
+    for (const Flag& flag : flags_) {
+        addOnce(flag.name);
+    }
+    return out;
+}
+
 } // namespace radarline

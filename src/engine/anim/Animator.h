@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace radarline {
@@ -49,6 +50,9 @@ public:
     // takes the transitions that name the flag at once.
     void setBool(std::string_view name, bool value);
     bool getBool(std::string_view name) const;
+    // Every flag a transition names or that was ever set, with its value: transitions' flags first, in
+    // the order they were added.
+    std::vector<std::pair<std::string, bool>> flags() const;
 
     // Enters a state now, from its beginning, whatever the flags say. Unknown names are ignored.
     void play(std::string_view stateName);

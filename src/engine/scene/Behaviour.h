@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
+
+#include <string_view>
 
 namespace radarline {
 
@@ -25,6 +28,11 @@ public:
 
     bool enabled = true;
     bool hasStarted() const { return started_; }
+
+    // For dumps: the behaviour's class name and every field under its own name. Game behaviours fill
+    // both in; a behaviour without a name is left out of dumps.
+    virtual std::string_view typeName() const { return {}; }
+    virtual void visitFields(FieldVisitor& /*visit*/) const {}
 
     // Queues the start; behaviours do their setting up in start().
     void attached() final;

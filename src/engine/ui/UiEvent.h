@@ -5,6 +5,7 @@
 #include <concepts>
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace radarline {
@@ -15,6 +16,8 @@ namespace radarline {
 struct UiBinding {
     Behaviour* target = nullptr;
     std::function<void(Behaviour&)> call;
+    // The operation's name, for dumps: "Fire.press" reads the behaviour's class name and this.
+    std::string operation;
 };
 
 // A widget event (a click, a value change...) and the behaviour methods bound to it, called in the order
@@ -24,13 +27,15 @@ struct UiEvent {
 
     template <typename T, typename Owner>
     requires std::derived_from<T, Behaviour> && std::derived_from<T, Owner>
-    void bind(T& target, void (Owner::*method)()) {
-        bindings.push_back({&target, [method](Behaviour& b) { (static_cast<T&>(b).*method)(); }});
+    void bind(T& target, void (Owner::*method)(), std::string operation = {}) {
+        bindings.push_back(
+            {&target, [method](Behaviour& b) { (static_cast<T&>(b).*method)(); }, std::move(operation)});
     }
     template <typename T, typename Owner>
     requires std::derived_from<T, Behaviour> && std::derived_from<T, Owner>
-    void bind(T& target, void (Owner::*method)() const) {
-        bindings.push_back({&target, [method](Behaviour& b) { (static_cast<T&>(b).*method)(); }});
+    void bind(T& target, void (Owner::*method)() const, std::string operation = {}) {
+        bindings.push_back(
+            {&target, [method](Behaviour& b) { (static_cast<T&>(b).*method)(); }, std::move(operation)});
     }
 
     void invoke() const {

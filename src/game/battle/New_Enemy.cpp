@@ -17,6 +17,30 @@ void New_Enemy::visitReferences(ReferenceVisitor& visit) {
     visit.all(canvasBonus, sldMusic, sldSF, imgWarning, glavnaKamera);
 }
 
+void New_Enemy::visitFields(FieldVisitor& visit) const {
+    visit("enemyPrefabFighter", enemyPrefabFighter);
+    visit("enemyPrefabBomber", enemyPrefabBomber);
+    visit("enemyPrefabEW", enemyPrefabEW);
+    visit("enemyPrefabAssault", enemyPrefabAssault);
+    visit("enemyPrefabInvisible", enemyPrefabInvisible);
+    visit("txtHits", txtHits);
+    visit("txtMiss", txtMiss);
+    visit("txtAmmo", txtAmmo);
+    visit("txtTime", txtTime);
+    visit("txtPoints", txtPoints);
+    visit("txtLevel", txtLevel);
+    visit("txtMoney", txtMoney);
+    visit("canvasBonus", canvasBonus);
+    visit("sldMusic", sldMusic);
+    visit("sldSF", sldSF);
+    visit("imgWarning", imgWarning);
+    visit("glavnaKamera", glavnaKamera);
+    visit("Vreme", Vreme);
+    visit("TrajanjeNivoa", TrajanjeNivoa);
+    visit("Pauza", Pauza);
+    visit("trajanjePauze", trajanjePauze);
+}
+
 float New_Enemy::drawSpawnPause() {
     return engine().random().range(state_->trajanjePauzeMin, state_->trajanjePauzeMax);
 }
