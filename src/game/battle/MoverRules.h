@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/math/Vec.h"
+
+#include <string_view>
+
+namespace radarline {
+
+class SceneObject;
+
+// Rules every mover of the battle shares.
+namespace mover_rules {
+
+// Where a removed mover is put at once, so that it leaves the picture and every contact test before
+// its destruction takes effect at the end of the frame.
+constexpr Vec3 kOutOfSight{-1000, -1000, 0};
+
+// The flight area of missiles, pulses and flares: outside it they are gone.
+constexpr float kAreaLeft = -600;
+constexpr float kAreaRight = 300;
+constexpr float kAreaBottom = -380;
+constexpr float kAreaTop = 530;
+
+inline bool outsideFlightArea(float x, float y) {
+    return y < kAreaBottom || y > kAreaTop || x > kAreaRight || x < kAreaLeft;
+}
+
+// Moves the object out of sight, then destroys it.
+void hideThenDestroy(SceneObject& object);
+
+// A copy's name is its template's with "(Clone)" added; the template itself stands idle.
+bool isTemplate(const SceneObject& object, std::string_view templateName);
+
+} // namespace mover_rules
+} // namespace radarline
