@@ -47,9 +47,16 @@ run "${args[@]}" --seed 8 --dump "$data/c.jsonl"
 cmp -s "$data/a.jsonl" "$data/b.jsonl" || fail "the same seed gave different dumps"
 cmp -s "$data/a.jsonl" "$data/c.jsonl" && fail "another seed gave the same dumps"
 
-# The game runs on fixed steps: frames of another length change nothing in it.
-run "${args[@]}" --seed 7 --frame-time 0.05 --dump "$data/d.jsonl"
-cmp -s "$data/a.jsonl" "$data/d.jsonl" || fail "longer frames changed the game"
+# The game runs on fixed steps: frames of another length change nothing in it. Script lines are
+# numbered by frame, so input comes at other steps in longer frames: an axis held for 30 frames is
+# held for more steps, and a drag ends later. Once a drag is over, the game is where it would be.
+grep -v axis "$data/drag.txt" >"$data/drag-only.txt"
+steady=(--steps 1200 --set Level=5 trajanjePauzeMin=10 trajanjePauzeMax=90 --input "$data/drag-only.txt" --dump-every 50)
+run "${steady[@]}" --seed 7 --dump "$data/e.jsonl"
+run "${steady[@]}" --seed 7 --frame-time 0.05 --dump "$data/d.jsonl"
+cmp -s <(tail -n 1 "$data/e.jsonl") <(tail -n 1 "$data/d.jsonl") || fail "longer frames changed the game"
+grep -q '"name":"Presek","tag":"Untagged","active":true,"position":\[-200,115,0\]' "$data/e.jsonl" ||
+  fail "the drag should have moved the crosshair to (-200, 115)"
 
 # A screenshot is a PNG of the screen's size.
 run --steps 10 --screen 800x480 --screenshot "5:$data/shot.png" || fail "screenshot run failed"

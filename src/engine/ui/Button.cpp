@@ -2,6 +2,8 @@
 
 #include "engine/scene/SceneObject.h"
 
+#include <algorithm>
+
 namespace radarline {
 
 bool Button::isUsable() const {
@@ -20,13 +22,24 @@ void Button::visitReferences(ReferenceVisitor& visitor) {
 
 void Button::paint(const UiPaintState& state, DrawList& out) const {
     const bool unusable = !interactable || state.dimmed;
-    DrawRect frame;
-    frame.min = state.rect.min;
-    frame.max = state.rect.max;
-    frame.fill = unusable ? disabledColor : (state.pressed ? pressedColor : normalColor);
-    frame.border = unusable ? disabledOutlineColor : outlineColor;
-    frame.borderWidth = outlineWidth * state.scale;
-    out.add(frame);
+    const Color fill = unusable ? disabledColor : (state.pressed ? pressedColor : normalColor);
+    const Color border = unusable ? disabledOutlineColor : outlineColor;
+    if (round) {
+        const float radius = std::min(state.rect.width(), state.rect.height()) * 0.5f;
+        out.add(DrawCircle{state.rect.centre(), radius, 0, fill, Blend::Alpha});
+        if (outlineWidth > 0) {
+            out.add(
+                DrawCircle{state.rect.centre(), radius, outlineWidth * state.scale, border, Blend::Alpha});
+        }
+    } else {
+        DrawRect frame;
+        frame.min = state.rect.min;
+        frame.max = state.rect.max;
+        frame.fill = fill;
+        frame.border = border;
+        frame.borderWidth = outlineWidth * state.scale;
+        out.add(frame);
+    }
 
     if (!label.empty()) {
         DrawText caption;

@@ -33,6 +33,9 @@ public:
     Color textColor = UiStyle::text;
     Color disabledTextColor = UiStyle::disabledText;
     float outlineWidth = UiStyle::outlineWidth;
+    // Drawn as a disc in its rectangle rather than as the rectangle (it still takes touches anywhere in
+    // the rectangle, which is kinder to a thumb).
+    bool round = false;
 
     UiEvent onClick;
     UiEvent onPress;

@@ -30,6 +30,23 @@ std::vector<Vec2> roundedCorners(const Rect& rect, float radius) {
     return points;
 }
 
+// A part of a ring, clockwise from the top, as short strokes fine enough to look round.
+void addArc(DrawList& out, const DrawCircle& ring, float fraction) {
+    constexpr int kSegmentsPerTurn = 72;
+    const int segments = static_cast<int>(std::ceil(fraction * kSegmentsPerTurn));
+    const float sweep = fraction * 4 * kQuarterTurn;
+    auto pointAt = [&](float t) {
+        const float angle = kQuarterTurn - sweep * t;
+        return Vec2{ring.centre.x + ring.radius * std::cos(angle),
+                    ring.centre.y + ring.radius * std::sin(angle)};
+    };
+    for (int s = 0; s < segments; ++s) {
+        const float t0 = static_cast<float>(s) / static_cast<float>(segments);
+        const float t1 = static_cast<float>(s + 1) / static_cast<float>(segments);
+        out.add(DrawLine{pointAt(t0), pointAt(t1), ring.width, ring.color, ring.blend});
+    }
+}
+
 } // namespace
 
 std::vector<Vec2> Image::outlinePoints(const Rect& rect, float scale) const {
@@ -74,7 +91,11 @@ void Image::paint(const UiPaintState& state, DrawList& out) const {
         item.radius = radius;
         item.width = shape == ImageShape::Ring ? std::max(ringWidth * state.scale, 1.0f) : 0;
         item.color = fill;
-        out.add(item);
+        if (shape == ImageShape::Ring && ringFraction < 1) {
+            addArc(out, item, std::max(ringFraction, 0.0f));
+        } else {
+            out.add(item);
+        }
         if (outlinePixels > 0) {
             out.add(DrawCircle{rect.centre(), radius, outlinePixels, outline, Blend::Alpha});
         }

@@ -21,6 +21,9 @@ public:
     float cornerRadius = 12;
     // Ring: line width in reference units.
     float ringWidth = 4;
+    // Ring: how much of it is drawn, 0 to 1, clockwise from the top, as a gauge fills (a button's
+    // reload). 1 draws the whole ring.
+    float ringFraction = 1;
     // Polygon: the corners in the rectangle's normalised coordinates, (0,0) lower-left to (1,1) upper-right,
     // e.g. {{0,0},{1,0},{0.5f,1}} for a warning triangle.
     std::vector<Vec2> points;

@@ -16,7 +16,6 @@ using namespace battle_layout;
 
 constexpr Vec2 kTopLeft{0, 1};
 constexpr Vec2 kTopRight{1, 1};
-constexpr Vec2 kBottomLeft{0, 0};
 
 TextLabel& addLabel(Scene& scene, SceneObject& parent, const std::string& name, const std::string& text,
                     UiRect rect, float size, Color color, HAlign align = HAlign::Left) {
@@ -46,24 +45,6 @@ Slider& addVolumeSlider(Scene& scene, SceneObject& canvas, const std::string& ca
     return object.add<Slider>();
 }
 
-// Where the launcher's buttons go: the left thumb's corner, out of the trackball's reach.
-void addLauncherPlaces(Scene& scene, SceneObject& canvas) {
-    SceneObject& fire = scene.create("placeFire", &canvas);
-    fire.add<UiRect>(UiRect::at(kBottomLeft, {40, 40}, {240, 240}));
-    Image& fireRing = fire.add<Image>(ImageShape::Ring, kPhosphorDim);
-    fireRing.ringWidth = 5;
-    addLabel(scene, fire, "capFire", "FIRE", UiRect::stretched(), 44, kPhosphorDim, HAlign::Centre).bold =
-        true;
-
-    SceneObject& flares = scene.create("placeFlares", &canvas);
-    flares.add<UiRect>(UiRect::at(kBottomLeft, {40, 310}, {240, 90}));
-    Image& flareFrame = flares.add<Image>(ImageShape::Rounded, Color{0, 0, 0, 0});
-    flareFrame.outlineColor = kPhosphorDim;
-    flareFrame.outlineWidth = 3;
-    addLabel(scene, flares, "capFlares", "FLARES", UiRect::stretched(), 34, kPhosphorDim, HAlign::Centre)
-        .bold = true;
-}
-
 SceneObject& addWarning(Scene& scene, SceneObject& canvas) {
     // Over the top of the scope: shown while an enemy missile or pulse is in the air.
     SceneObject& warning = scene.create("imgWarning", &canvas);
@@ -81,7 +62,7 @@ SceneObject& addWarning(Scene& scene, SceneObject& canvas) {
 
 } // namespace
 
-void addHud(Scene& scene, New_Enemy& director) {
+SceneObject& addHud(Scene& scene, New_Enemy& director) {
     SceneObject& canvas = scene.create("Canvas");
     Panel& panel = canvas.add<Panel>();
     // Laid out for a 1080-unit-high screen; the width follows the screen.
@@ -100,7 +81,6 @@ void addHud(Scene& scene, New_Enemy& director) {
     director.sldSF = &addVolumeSlider(scene, canvas, "SOUND", "sldSF", {-36, -124});
 
     director.imgWarning = &addWarning(scene, canvas);
-    addLauncherPlaces(scene, canvas);
 
     // The bonus offer's panel belongs to the after-action prompts; the battle only holds it, hidden.
     SceneObject& bonus = scene.create("canvasBonus", &canvas);
@@ -108,6 +88,7 @@ void addHud(Scene& scene, New_Enemy& director) {
     bonus.add<Panel>().background = Color{4, 18, 9, 215};
     bonus.setActive(false);
     director.canvasBonus = &bonus;
+    return canvas;
 }
 
 } // namespace radarline::battle_parts

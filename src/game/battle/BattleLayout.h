@@ -19,13 +19,22 @@ constexpr float kSightTop = 510;
 // The radar's outermost ring just holds the narrow area's corners in view.
 constexpr float kOuterRingRadius = 430;
 
+// Inside this distance of the radar aircraft show without the sweep.
+constexpr float kVisibilityZoneRadius = 215;
+// Ground returns fade after half their blink, well before the sweep comes round again (3.6 s at the
+// slowest).
+constexpr float kGroundReturnBlinkSeconds = 1.6f;
+
 // The trackball sits right of the radar, where the right thumb rests; it must stay in view on every
 // screen from 4:3 to 21:9, whose visible half-widths are 880 to 1073 units about the radar.
 constexpr Vec2 kTrackballCentre{560, -160};
 constexpr float kTrackballRadius = 190;
 
-// Templates stand far out of everyone's reach.
+// Templates stand far out of everyone's reach, 200 units apart so that no two touch. The aircraft
+// take the yard's first row; the battle core's interceptor and the player's flare a row of their own.
 constexpr Vec2 kTemplateYard{-3000, 3000};
+constexpr Vec2 kLauncherTemplateRow{-3000, 3600};
+constexpr float kTemplateSpacing = 200;
 
 // The radar screen's phosphor.
 constexpr Color kPhosphor{120, 255, 140, 255};

@@ -3,6 +3,7 @@
 namespace radarline {
 
 class New_Enemy;
+struct GameState;
 class Scene;
 class SceneObject;
 
@@ -11,8 +12,13 @@ class SceneObject;
 namespace battle_parts {
 
 SceneObject& addCamera(Scene& scene);
-void addSightAndTrackball(Scene& scene);
-void addHud(Scene& scene, New_Enemy& director);
+// The sight lines, the crosshair (returned) and the trackball that steers them.
+SceneObject& addSightAndTrackball(Scene& scene);
+// The head-up display; returns its canvas.
+SceneObject& addHud(Scene& scene, New_Enemy& director);
+// The launch point at the radar, the interceptor template and the fire and flare buttons on the canvas.
+void addLauncher(Scene& scene, GameState& state, SceneObject& canvas, SceneObject& crosshair,
+                 SceneObject& flareTemplate);
 
 } // namespace battle_parts
 } // namespace radarline

@@ -19,9 +19,12 @@ void buildBattleScene(Scene& scene, GameContext& game) {
     director.glavnaKamera = camera.get<Camera>();
 
     battle_parts::addRadarPicture(scene);
-    battle_parts::addSightAndTrackball(scene);
+    battle_parts::addRadarSweep(scene, game.state);
+    SceneObject& crosshair = battle_parts::addSightAndTrackball(scene);
     battle_parts::addAircraftTemplates(scene, director);
-    battle_parts::addHud(scene, director);
+    SceneObject& flareTemplate = battle_parts::addPlayerFlareTemplate(scene, game.state);
+    SceneObject& canvas = battle_parts::addHud(scene, director);
+    battle_parts::addLauncher(scene, game.state, canvas, crosshair, flareTemplate);
 }
 
 } // namespace radarline

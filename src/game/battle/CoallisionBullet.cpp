@@ -1,0 +1,119 @@
+#include "game/battle/CoallisionBullet.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scene.h"
+#include "game/battle/Heading.h"
+#include "game/battle/MoverRules.h"
+#include "game/radar/RadarBlink.h"
+
+#include <cmath>
+
+namespace radarline {
+
+void CoallisionBullet::visitFields(FieldVisitor& visit) const {
+    visit("trailMyMissile", trailMyMissile);
+    visit("pozX", pozX);
+    visit("pozY", pozY);
+    visit("pozicija", pozicija);
+    visit("launch", launch != nullptr ? launch->name : std::string());
+    visit("ugao", ugao);
+    visit("ugaoSkretanje", ugaoSkretanje);
+    visit("Dodatak", Dodatak);
+    visit("maxUgaoSkretanja", maxUgaoSkretanja);
+}
+
+bool CoallisionBullet::isTemplate() const {
+    return mover_rules::isTemplate(gameObject(), kTemplateName);
+}
+
+void CoallisionBullet::showOnRadar() {
+    radar_blink::light(gameObject().get<Animator>());
+    if (trailMyMissile != nullptr) {
+        trailMyMissile->setActive(true);
+    }
+}
+
+void CoallisionBullet::start() {
+    if (isTemplate()) {
+        return;
+    }
+    showOnRadar();
+    if (auto* sound = gameObject().get<SoundSource>()) {
+        sound->setVolume(state_->sldSFVol);
+        sound->playOneShot(launch, 0.3f);
+    }
+    const Vec3 at = transform().position();
+    pozX = at.x;
+    pozY = at.y;
+}
+
+void CoallisionBullet::fixedUpdate() {
+    if (isTemplate()) {
+        return;
+    }
+    const float r = state_->RocketUpdate;
+    // The weave turns back at ±15, judged on the offset before this step's change.
+    if (ugaoSkretanje > 15) {
+        Dodatak = -5 - r;
+    }
+    if (ugaoSkretanje < -15) {
+        Dodatak = 5 + r;
+    }
+    ugaoSkretanje += Dodatak;
+
+    const float stepLength = 4 + r;
+    const Vec2 along = headingVector(ugao + ugaoSkretanje);
+    pozX += along.x * stepLength;
+    pozY += along.y * stepLength;
+    if (mover_rules::outsideFlightArea(pozX, pozY)) {
+        scene().destroy(gameObject());
+    }
+    transform().setPosition({pozX, pozY, 0});
+}
+
+void CoallisionBullet::onTriggerStay(Collider& other) {
+    if (isTemplate()) {
+        return;
+    }
+    const SceneObject& target = other.owner();
+    if (!target.compareTag("Enemy") && !target.compareTag("Enemy_Rocket")) {
+        return;
+    }
+    if (std::fabs(maxUgaoSkretanja) >= kTurnBudget) {
+        return;
+    }
+    const float r = state_->RocketUpdate;
+    const float turn = 3 + r;
+    const float stepLength = 4 + r;
+    const Vec3 t = target.transform().position();
+    auto distanceAfter = [&](float heading) {
+        const Vec2 along = headingVector(heading);
+        const float dx = pozX + along.x * stepLength - t.x;
+        const float dy = pozY + along.y * stepLength - t.y;
+        return dx * dx + dy * dy;
+    };
+    const float lower = ugao - turn;
+    const float higher = ugao + turn;
+    // On a tie the missile takes the higher heading.
+    if (distanceAfter(lower) < distanceAfter(higher)) {
+        ugao = lower;
+        maxUgaoSkretanja -= turn;
+    } else {
+        ugao = higher;
+        maxUgaoSkretanja += turn;
+    }
+}
+
+void CoallisionBullet::onCollisionEnter(Collider& other) {
+    const SceneObject& body = other.owner();
+    if (body.compareTag("Pin")) {
+        showOnRadar();
+    }
+    if (body.compareTag("Enemy") || body.compareTag("Mamci") || body.compareTag("Enemy_Rocket")) {
+        mover_rules::hideThenDestroy(gameObject());
+    }
+}
+
+} // namespace radarline

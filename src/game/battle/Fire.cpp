@@ -1,0 +1,97 @@
+#include "game/battle/Fire.h"
+
+#include "engine/core/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "game/battle/CoallisionBullet.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace radarline {
+
+void Fire::visitReferences(ReferenceVisitor& visit) {
+    visit.all(bulletPrefab, firePosition, PozicijaPreseka, btnFire);
+}
+
+void Fire::visitFields(FieldVisitor& visit) const {
+    visit("bulletPrefab", bulletPrefab);
+    visit("firePosition", firePosition);
+    visit("PozicijaPreseka", PozicijaPreseka);
+    visit("bulletSpeed", bulletSpeed);
+    visit("btnFire", btnFire);
+    visit("teta", teta);
+    visit("VremePucanja", VremePucanja);
+    visit("Pucanj", Pucanj);
+}
+
+float Fire::headingTowards(float fromX, float fromY, float toX, float toY) {
+    if (toX == fromX) {
+        return toY > fromY ? 90.0f : -90.0f;
+    }
+    const float ratio = (fromY - toY) / (fromX - toX);
+    float heading = static_cast<float>(std::atan(static_cast<double>(ratio))) * 57.295776f;
+    if (toX < fromX) {
+        heading += 180;
+    }
+    return heading;
+}
+
+void Fire::press() {
+    if (!Pucanj && state_->Ammo > 0) {
+        launch();
+    }
+}
+
+void Fire::launch() {
+    if (bulletPrefab == nullptr || firePosition == nullptr || PozicijaPreseka == nullptr) {
+        return;
+    }
+    const Vec3 from = firePosition->transform().position();
+    const Vec3 to = PozicijaPreseka->transform().position();
+    if (to.x == from.x && to.y == from.y) {
+        return;
+    }
+    teta = headingTowards(from.x, from.y, to.x, to.y);
+    SceneObject& copy = scene().instantiate(*bulletPrefab, from, firePosition->transform().rotation());
+    if (auto* missile = copy.get<CoallisionBullet>()) {
+        missile->ugao = teta;
+    }
+    state_->Ammo -= 1;
+    if (btnFire != nullptr) {
+        btnFire->interactable = false;
+    }
+    VremePucanja = 0;
+    Pucanj = true;
+}
+
+double Fire::rearmSeconds() const {
+    return 8.5 - static_cast<double>(state_->RearmUpdate);
+}
+
+float Fire::rearmProgress() const {
+    if (!Pucanj) {
+        return 1;
+    }
+    const double total = rearmSeconds();
+    if (!(total > 0)) {
+        return 1;
+    }
+    return static_cast<float>(std::clamp(static_cast<double>(VremePucanja) / total, 0.0, 1.0));
+}
+
+void Fire::fixedUpdate() {
+    if (!Pucanj) {
+        return;
+    }
+    VremePucanja += engine().clock().fixedDeltaTime();
+    if (rearmSeconds() < static_cast<double>(VremePucanja)) {
+        if (btnFire != nullptr) {
+            btnFire->interactable = true;
+        }
+        VremePucanja = 0;
+        Pucanj = false;
+    }
+}
+
+} // namespace radarline

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "game/state/GameState.h"
+
+namespace radarline {
+
+class Button;
+
+// The fire button: one interceptor towards the crosshair for one missile, then the rearm time, which the
+// rearm upgrade shortens, before the next.
+class Fire : public BehaviourOf<Fire> {
+public:
+    explicit Fire(GameState& state) : state_(&state) {}
+
+    SceneObject* bulletPrefab = nullptr;
+    SceneObject* firePosition = nullptr;
+    SceneObject* PozicijaPreseka = nullptr;
+    float bulletSpeed = 0;
+    Button* btnFire = nullptr;
+
+    // Bound to the fire button's press.
+    void press();
+    void fixedUpdate() override;
+
+    // How far the rearm time has run, 0 just after a launch to 1 when ready: the button's ring shows it.
+    float rearmProgress() const;
+    // The rearm time in seconds: 8.5 less the upgrade.
+    double rearmSeconds() const;
+
+    void visitReferences(ReferenceVisitor& visit) override;
+    std::string_view typeName() const override { return "Fire"; }
+    void visitFields(FieldVisitor& visit) const override;
+
+    // Heading in degrees from the launch point to the aim point: -90 to 270.
+    static float headingTowards(float fromX, float fromY, float toX, float toY);
+
+private:
+    void launch();
+
+    GameState* state_;
+    float teta = 0;
+    float VremePucanja = 0;
+    bool Pucanj = false;
+};
+
+} // namespace radarline

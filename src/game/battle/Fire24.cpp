@@ -1,0 +1,36 @@
+#include "game/battle/Fire24.h"
+
+#include "engine/scene/Scene.h"
+#include "game/enemies/CoalissionMamac.h"
+
+namespace radarline {
+
+void Fire24::visitReferences(ReferenceVisitor& visit) {
+    visit.all(bulletPrefab, firePosition, PozicijaPreseka);
+}
+
+void Fire24::visitFields(FieldVisitor& visit) const {
+    visit("bulletPrefab", bulletPrefab);
+    visit("firePosition", firePosition);
+    visit("PozicijaPreseka", PozicijaPreseka);
+    visit("bulletSpeed", bulletSpeed);
+    visit("teta", teta);
+}
+
+void Fire24::press() {
+    if (state_->Money < kRingPrice || bulletPrefab == nullptr || firePosition == nullptr) {
+        return;
+    }
+    state_->Money -= kRingPrice;
+    const Vec3 at = firePosition->transform().position();
+    const Quat rotation = firePosition->transform().rotation();
+    // 0 to 360 inclusive: thirteen flares, the first and the last on the same heading.
+    for (teta = 0; teta <= 360; teta += 30) {
+        SceneObject& copy = scene().instantiate(*bulletPrefab, at, rotation);
+        if (auto* flare = copy.get<CoalissionMamac>()) {
+            flare->ugao = teta;
+        }
+    }
+}
+
+} // namespace radarline

@@ -1,0 +1,12 @@
+#include "game/battle/Heading.h"
+
+#include <cmath>
+
+namespace radarline {
+
+Vec2 headingVector(float degrees) {
+    const double radians = static_cast<double>(degreesToRadians(degrees));
+    return {static_cast<float>(std::cos(radians)), static_cast<float>(std::sin(radians))};
+}
+
+} // namespace radarline

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+namespace radarline {
+
+// The vertical sight line, steered left and right by the "Horizontal" axis (keys, stick, d-pad).
+class Vertikala : public BehaviourOf<Vertikala> {
+public:
+    SceneObject* pozicija = nullptr;
+
+    void fixedUpdate() override;
+    void visitReferences(ReferenceVisitor& visit) override { visit(pozicija); }
+    std::string_view typeName() const override { return "Vertikala"; }
+    void visitFields(FieldVisitor& visit) const override;
+
+private:
+    float GranicaXL = -580;
+    float GranicaXD = 280;
+};
+
+} // namespace radarline

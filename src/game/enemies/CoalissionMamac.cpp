@@ -1,0 +1,77 @@
+#include "game/enemies/CoalissionMamac.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scene.h"
+#include "game/battle/Heading.h"
+#include "game/battle/MoverRules.h"
+#include "game/radar/RadarBlink.h"
+
+namespace radarline {
+
+void CoalissionMamac::visitFields(FieldVisitor& visit) const {
+    visit("trailMyMissile", trailMyMissile);
+    visit("pozX", pozX);
+    visit("pozY", pozY);
+    visit("pozicija", pozicija);
+    visit("launch", launch != nullptr ? launch->name : std::string());
+    visit("ugao", ugao);
+    visit("BrzinaMamca", BrzinaMamca);
+    visit("ugaoSkretanje", ugaoSkretanje);
+    visit("Dodatak", Dodatak);
+}
+
+void CoalissionMamac::showOnRadar() {
+    radar_blink::light(gameObject().get<Animator>());
+    if (trailMyMissile != nullptr) {
+        trailMyMissile->setActive(true);
+    }
+}
+
+void CoalissionMamac::start() {
+    // The template draws too, so a scene's draws do not depend on whether its copies exist yet.
+    Dodatak = static_cast<float>(engine().random().range(-4, 4));
+    if (mover_rules::isTemplate(gameObject(), kTemplateName)) {
+        return;
+    }
+    showOnRadar();
+    if (auto* sound = gameObject().get<SoundSource>()) {
+        sound->setVolume(state_->sldSFVol);
+        sound->playOneShot(launch, 0.3f);
+    }
+    const Vec3 at = transform().position();
+    pozX = at.x;
+    pozY = at.y;
+}
+
+void CoalissionMamac::fixedUpdate() {
+    if (mover_rules::isTemplate(gameObject(), kTemplateName)) {
+        return;
+    }
+    BrzinaMamca -= 0.08f;
+    if (BrzinaMamca < 0) {
+        mover_rules::hideThenDestroy(gameObject());
+    }
+    ugaoSkretanje += Dodatak;
+    const Vec2 along = headingVector(ugao + ugaoSkretanje);
+    pozX += BrzinaMamca * along.x;
+    pozY += BrzinaMamca * along.y;
+    if (mover_rules::outsideFlightArea(pozX, pozY)) {
+        scene().destroy(gameObject());
+    }
+    transform().setPosition({pozX, pozY, 0});
+}
+
+void CoalissionMamac::onCollisionEnter(Collider& other) {
+    const SceneObject& body = other.owner();
+    if (body.compareTag("Pin")) {
+        showOnRadar();
+    }
+    if (body.compareTag("Enemy_Rocket")) {
+        mover_rules::hideThenDestroy(gameObject());
+    }
+}
+
+} // namespace radarline

@@ -1,0 +1,121 @@
+#include "engine/anim/Animator.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/scene/Scene.h"
+#include "game/battle/BattleLayout.h"
+#include "game/radar/PinRotation.h"
+#include "game/radar/RadarParts.h"
+#include "game/radar/ZonaVidljivosti.h"
+#include "game/radar/dot.h"
+
+#include <cmath>
+#include <vector>
+
+namespace radarline::battle_parts {
+
+namespace {
+
+using namespace battle_layout;
+
+// The sweep's reach: past the corners of the widest area anything flies in.
+constexpr float kSweepReach = 700;
+// How far behind the arm its afterglow trails, in degrees.
+constexpr float kAfterglowDegrees = 100;
+// The arm covers what it swept since the last step, and a little more so that nothing slips through
+// the seam between two steps.
+constexpr float kSeamDegrees = 0.5f;
+
+// A wedge from the arm (local +x) back over the angle turned in one step: convex, at most 8 corners.
+std::vector<Vec2> sweptWedge(float degrees) {
+    std::vector<Vec2> points{{0, 0}};
+    constexpr int kArcPoints = 7;
+    for (int i = 0; i < kArcPoints; ++i) {
+        const float a =
+            (-kSeamDegrees + (degrees + 2 * kSeamDegrees) * static_cast<float>(i) / (kArcPoints - 1)) *
+            kDegToRad;
+        points.push_back({kSweepReach * std::cos(a), kSweepReach * std::sin(a)});
+    }
+    return points;
+}
+
+void addSweep(Scene& scene, const GameState& state) {
+    SceneObject& sweep = scene.create("RadarPin");
+    sweep.setTag("Pin");
+    sweep.transform().setPosition({kRadarCentre.x, kRadarCentre.y, 0});
+    const PinRotation& rotation = sweep.add<PinRotation>(state);
+    sweep.add<Collider>(Collider::polygon(sweptWedge(rotation.speed())));
+
+    ShapeRenderer& art = sweep.add<ShapeRenderer>();
+    art.sortingOrder = -5;
+    // The afterglow: brightest at the arm, fading to nothing a hundred degrees behind it (the sweep
+    // turns clockwise, so behind is counter-clockwise).
+    SectorShape glow;
+    glow.radius = kOuterRingRadius;
+    glow.fromDegrees = 0;
+    glow.toDegrees = kAfterglowDegrees;
+    glow.style = {kPhosphor.withAlpha(0.42f), 0, Blend::Add};
+    glow.toColor = kPhosphor.withAlpha(0.0f);
+    art.add(glow);
+    SectorShape core = glow;
+    core.toDegrees = 8;
+    core.style.color = kPhosphor.withAlpha(0.35f);
+    core.toColor = kPhosphor.withAlpha(0.0f);
+    art.add(core);
+    art.add(LineShape{{0, 0}, {kOuterRingRadius, 0}, {Color{200, 255, 210, 255}, 3, Blend::Add}});
+}
+
+void addVisibilityZone(Scene& scene) {
+    // Close in, the radar sees aircraft whether or not the sweep is on them.
+    SceneObject& zone = scene.create("ZonaVidljivosti");
+    zone.setTag("Zona");
+    zone.transform().setPosition({kRadarCentre.x, kRadarCentre.y, 0});
+    Collider& area = zone.add<Collider>(Collider::circle(kVisibilityZoneRadius));
+    area.isTrigger = true;
+    zone.add<ZonaVidljivosti>();
+    ShapeRenderer& art = zone.add<ShapeRenderer>();
+    art.sortingOrder = -8;
+    art.add(CircleShape{{0, 0}, kVisibilityZoneRadius, true, {kPhosphor.withAlpha(0.035f), 0, Blend::Add}});
+}
+
+// Ground returns on the scope: hills and towns that light as the sweep passes and fade after it.
+void addGroundReturns(Scene& scene) {
+    struct Return {
+        Vec2 offset;
+        float size;
+        bool other;
+    };
+    const Return returns[] = {
+        {{-250, 180}, 5, false},    {{-262, 170}, 3.5f, true}, {{-240, 195}, 3, false},
+        {{120, 260}, 4, true},      {{138, 248}, 3, false},    {{310, -90}, 5, false},
+        {{296, -104}, 3.5f, true},  {{-60, -300}, 4, false},   {{-80, -310}, 3, true},
+        {{-330, -120}, 4.5f, true}, {{200, 90}, 3, false},     {{-150, 60}, 3, true},
+        {{60, -150}, 3.5f, false},  {{-20, 340}, 4, true},
+    };
+    int index = 0;
+    for (const Return& r : returns) {
+        SceneObject& blip = scene.create("blip" + std::to_string(index++));
+        blip.transform().setPosition({kRadarCentre.x + r.offset.x, kRadarCentre.y + r.offset.y, 0});
+        blip.add<Collider>(Collider::circle(r.size));
+        Animator& blink = blip.add<Animator>(Animator::blinker(kGroundReturnBlinkSeconds));
+        ShapeRenderer& art = blip.add<ShapeRenderer>();
+        art.sortingOrder = 2;
+        art.glowFrom = &blink;
+        art.add(CircleShape{{0, 0}, r.size, true, {kPhosphor.withAlpha(0.8f), 0, Blend::Add}});
+        art.add(CircleShape{{0, 0}, r.size * 2.2f, true, {kPhosphor.withAlpha(0.18f), 0, Blend::Add}});
+        if (r.other) {
+            blip.add<radar::madefor>();
+        } else {
+            blip.add<radar::dot>();
+        }
+    }
+}
+
+} // namespace
+
+void addRadarSweep(Scene& scene, const GameState& state) {
+    addVisibilityZone(scene);
+    addGroundReturns(scene);
+    addSweep(scene, state);
+}
+
+} // namespace radarline::battle_parts

@@ -1,0 +1,16 @@
+#include "game/radar/ZonaVidljivosti.h"
+
+#include "engine/physics/Collider.h"
+
+namespace radarline {
+
+// Comparing the tag and doing nothing with it is the zone's whole rule; the lighting is the movers'.
+void ZonaVidljivosti::onCollisionEnter(Collider& other) {
+    [[maybe_unused]] const bool enemy = other.owner().compareTag("Enemy");
+}
+
+void ZonaVidljivosti::onCollisionExit(Collider& other) {
+    [[maybe_unused]] const bool enemy = other.owner().compareTag("Enemy");
+}
+
+} // namespace radarline
