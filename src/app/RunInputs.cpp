@@ -10,6 +10,17 @@ std::optional<std::string> openRunInputs(const RunOptions& options, std::ostream
             return *error;
         }
         out.script = std::get<InputScript>(std::move(loaded));
+        // A touch off the screen is a fault in the script, not something a finger can do.
+        Screen screen;
+        if (options.screen) {
+            screen.width = options.screen->first;
+            screen.height = options.screen->second;
+        }
+        if (auto error = out.script->checkFits(screen)) {
+            std::string message = options.input->string();
+            message.append(": ").append(*error);
+            return message;
+        }
     }
     if (options.dump) {
         return out.dump.open(*options.dump, standardOutput);

@@ -1,6 +1,9 @@
 #include "engine/input/InputScript.h"
 
+#include "engine/util/JsonWriter.h"
+
 #include <algorithm>
+#include <map>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -122,6 +125,9 @@ std::string parseLine(std::string_view line, InputScript::Event& event) {
         if (args.size() != 2 || !number(args[1], event.value)) {
             return "expected '" + std::string(verb) + " <name> <number>'";
         }
+        if (verb == "axis" && (event.value < -1 || event.value > 1)) {
+            return "an axis runs from -1 to 1, not '" + std::string(args[1]) + "'";
+        }
         event.name = args[0];
         return {};
     }
@@ -137,6 +143,32 @@ std::string parseLine(std::string_view line, InputScript::Event& event) {
         return {};
     }
     return "unknown event '" + std::string(verb) + "' (touch, press, release, click, axis, slider, type)";
+}
+
+// A finger goes down before it moves, rests or lifts, and lifts before it goes down again.
+std::string checkFingers(const std::vector<InputScript::Event>& events) {
+    std::map<int, bool> down;
+    for (const InputScript::Event& event : events) {
+        if (event.kind != InputScript::Event::Kind::Touch) {
+            continue;
+        }
+        bool& isDown = down[event.finger];
+        const std::string where = "frame " + std::to_string(event.frame) + ": finger " + std::to_string(event.finger);
+        if (event.phase == TouchPhase::Began) {
+            if (isDown) {
+                return where + " goes down while it is already down";
+            }
+            isDown = true;
+            continue;
+        }
+        if (!isDown) {
+            return where + " is " + phaseName(event.phase) + " but was never put down";
+        }
+        if (event.phase == TouchPhase::Ended || event.phase == TouchPhase::Canceled) {
+            isDown = false;
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -166,7 +198,27 @@ std::variant<InputScript, std::string> InputScript::parse(std::string_view text)
     // Events of one frame keep their written order.
     std::stable_sort(script.events_.begin(), script.events_.end(),
                      [](const Event& a, const Event& b) { return a.frame < b.frame; });
+    if (std::string error = checkFingers(script.events_); !error.empty()) {
+        return error;
+    }
     return script;
+}
+
+std::optional<std::string> InputScript::checkFits(const Screen& screen) const {
+    for (const Event& event : events_) {
+        if (event.kind != Event::Kind::Touch) {
+            continue;
+        }
+        const Vec2 p = event.position;
+        if (p.x < 0 || p.y < 0 || p.x > static_cast<float>(screen.width) || p.y > static_cast<float>(screen.height)) {
+            std::string message = "frame " + std::to_string(event.frame) + ": the touch at (";
+            message.append(JsonWriter::formatFloat(p.x)).append(", ").append(JsonWriter::formatFloat(p.y));
+            message.append(") is outside the ").append(std::to_string(screen.width)).append("x");
+            message.append(std::to_string(screen.height)).append(" screen");
+            return message;
+        }
+    }
+    return std::nullopt;
 }
 
 std::variant<InputScript, std::string> InputScript::load(const std::filesystem::path& file) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/TouchTracker.h"
 #include "engine/ui/UiSystem.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -44,6 +46,8 @@ public:
     // A script, or the first error as "line N: what is wrong".
     static std::variant<InputScript, std::string> parse(std::string_view text);
     static std::variant<InputScript, std::string> load(const std::filesystem::path& file);
+    // Every touch lies on a screen of that size (edges included), or the first that does not.
+    std::optional<std::string> checkFits(const Screen& screen) const;
 
     // Puts the events of `frame` into the input and the UI queue. Frames are applied in increasing order.
     void apply(std::int64_t frame, Input& input, UiSystem& ui);

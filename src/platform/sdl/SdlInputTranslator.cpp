@@ -210,6 +210,9 @@ void SdlInputTranslator::handle(const SDL_Event& event) {
         if (f.touchId == SDL_MOUSE_TOUCHID) {
             break; // made up from the mouse, which is handled as itself
         }
+        if (!std::isfinite(f.x) || !std::isfinite(f.y)) {
+            break; // a driver's garbage: no finger is anywhere
+        }
         const Vec2 position = fromNormalised(f.x, f.y);
         TrackedTouch* touch = findLive(false, f.touchId, f.fingerId);
         if (event.type == SDL_FINGERDOWN && touch == nullptr) {

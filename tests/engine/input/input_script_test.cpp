@@ -80,11 +80,34 @@ TEST(InputScriptTest, BadLinesAreRefusedWithTheirLineNumber) {
         {"3 axis Horizontal nan", "line 1: expected 'axis"},
         {"3 press", "line 1: expected 'press"},
         {"3 type", "line 1: expected 'type"},
+        {"3 axis Horizontal 1.5", "line 1: an axis runs from -1 to 1"},
+        {"3 touch moved 10 10", "frame 3: finger 0 is moved but was never put down"},
+        {"1 touch began 1 1\n2 touch ended 1 1\n3 touch ended 1 1", "frame 3: finger 0 is ended but was never"},
+        {"1 touch began 1 1 2\n2 touch began 5 5 2", "frame 2: finger 2 goes down while it is already down"},
+        {"4 touch ended 1 1\n2 touch began 1 1", ""},
     };
     for (const auto& [text, message] : cases) {
         auto result = InputScript::parse(text);
+        if (*message == 0) {
+            // Lines may come in any order; fingers are judged frame by frame.
+            EXPECT_TRUE(std::holds_alternative<InputScript>(result)) << text;
+            continue;
+        }
         ASSERT_TRUE(std::holds_alternative<std::string>(result)) << text;
         EXPECT_EQ(std::get<std::string>(result).rfind(message, 0), 0u) << std::get<std::string>(result);
+    }
+}
+
+TEST(InputScriptTest, TouchesMustLieOnTheScreen) {
+    const Screen screen{1280, 720};
+    for (const char* text : {"1 touch began 0 0\n2 touch ended 1280 720", "1 press btnFire"}) {
+        EXPECT_FALSE(parsed(text).checkFits(screen).has_value()) << text;
+    }
+    for (const char* text : {"1 touch began -1 10", "1 touch began 10 721", "1 touch began 1281 10\n",
+                             "1 touch began 1e30 10"}) {
+        const auto error = parsed(text).checkFits(screen);
+        ASSERT_TRUE(error.has_value()) << text;
+        EXPECT_NE(error->find("outside the 1280x720 screen"), std::string::npos) << *error;
     }
 }
 
