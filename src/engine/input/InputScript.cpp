@@ -3,10 +3,10 @@
 #include "engine/util/JsonWriter.h"
 
 #include <algorithm>
-#include <map>
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace radarline {
@@ -153,7 +153,8 @@ std::string checkFingers(const std::vector<InputScript::Event>& events) {
             continue;
         }
         bool& isDown = down[event.finger];
-        const std::string where = "frame " + std::to_string(event.frame) + ": finger " + std::to_string(event.finger);
+        const std::string where =
+            "frame " + std::to_string(event.frame) + ": finger " + std::to_string(event.finger);
         if (event.phase == TouchPhase::Began) {
             if (isDown) {
                 return where + " goes down while it is already down";
@@ -210,7 +211,8 @@ std::optional<std::string> InputScript::checkFits(const Screen& screen) const {
             continue;
         }
         const Vec2 p = event.position;
-        if (p.x < 0 || p.y < 0 || p.x > static_cast<float>(screen.width) || p.y > static_cast<float>(screen.height)) {
+        if (p.x < 0 || p.y < 0 || p.x > static_cast<float>(screen.width) ||
+            p.y > static_cast<float>(screen.height)) {
             std::string message = "frame " + std::to_string(event.frame) + ": the touch at (";
             message.append(JsonWriter::formatFloat(p.x)).append(", ").append(JsonWriter::formatFloat(p.y));
             message.append(") is outside the ").append(std::to_string(screen.width)).append("x");

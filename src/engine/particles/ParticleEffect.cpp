@@ -30,7 +30,7 @@ ParticleEffect::ParticleEffect(const ParticleEffect& other)
       spreadDegrees(other.spreadDegrees), directionFollowsObject(other.directionFollowsObject),
       drag(other.drag), emitRadius(other.emitRadius), startColor(other.startColor), endColor(other.endColor),
       endSizeFactor(other.endSizeFactor), blend(other.blend), sparkSeconds(other.sparkSeconds),
-      sparkWidth(other.sparkWidth), maxParticles(other.maxParticles) {}
+      sparkWidth(other.sparkWidth), maxParticles(other.maxParticles), playOnAwake(other.playOnAwake) {}
 
 void ParticleEffect::attached() {
     random_.reseed(owner().id() ^ kSeedSalt);
@@ -95,6 +95,10 @@ void ParticleEffect::emit(int count, Vec2 from, Vec2 to) {
 }
 
 void ParticleEffect::frameTick(float scaledSeconds) {
+    if (playOnAwake && !awake_) {
+        awake_ = true;
+        play();
+    }
     // A paused game holds its sparks where they are.
     if (!(scaledSeconds > 0)) {
         return;

@@ -57,6 +57,9 @@ public:
 
     // Never more alive at once; a burst or emission past it is dropped.
     int maxParticles = 256;
+    // Starts playing by itself the first frame its object is live: a trail that is shown by
+    // activating its object.
+    bool playOnAwake = false;
 
     // Starts a fresh play: throws a burst (when burstCount > 0) and starts emitting (when there is a
     // rate). Particles of an earlier play live on.
@@ -82,6 +85,7 @@ private:
     std::vector<Particle> particles_;
     bool emitting_ = false;
     bool playing_ = false;
+    bool awake_ = false;
     float emissionCarry_ = 0;
     float emittingFor_ = 0;
     Vec2 lastEmitter_;

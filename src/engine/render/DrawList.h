@@ -40,6 +40,17 @@ struct DrawPolygon {
     Blend blend = Blend::Alpha;
 };
 
+// Triangles fanned out from a centre to a rim, with a colour at each rim point that runs smoothly to the
+// next: a graded wedge (the radar sweep's afterglow) drawn in one piece, with no seams between its
+// parts. Each triangle's corner at the centre takes the colour of the rim point it starts from.
+struct DrawGradientFan {
+    Vec2 centre;
+    std::vector<Vec2> rim;
+    // One a rim point.
+    std::vector<Color> colors;
+    Blend blend = Blend::Alpha;
+};
+
 struct DrawRect {
     Vec2 min;
     Vec2 max;
@@ -64,7 +75,7 @@ struct DrawText {
     bool bold = false;
 };
 
-using DrawItem = std::variant<DrawLine, DrawCircle, DrawPolygon, DrawRect, DrawText>;
+using DrawItem = std::variant<DrawLine, DrawCircle, DrawPolygon, DrawGradientFan, DrawRect, DrawText>;
 
 struct DrawList {
     Color clear{0, 0, 0, 255};

@@ -135,6 +135,17 @@ public:
             }
             return;
         }
+        if (graded && innerRadius == 0) {
+            DrawGradientFan fan;
+            fan.centre = centre;
+            fan.rim = outer;
+            for (std::size_t i = 0; i < outer.size(); ++i) {
+                fan.colors.push_back(segmentColour(from, to, i, segments));
+            }
+            fan.blend = s.style.blend;
+            painter_.add(std::move(fan));
+            return;
+        }
         for (std::size_t i = 0; i + 1 < outer.size(); ++i) {
             DrawPolygon piece;
             if (innerRadius == 0) {

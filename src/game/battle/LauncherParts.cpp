@@ -67,6 +67,7 @@ SceneObject& addInterceptorTemplate(Scene& scene, GameState& state) {
     smoke.startColor = Color{170, 255, 190, 200};
     smoke.endColor = Color{40, 140, 70, 0};
     smoke.maxParticles = 96;
+    smoke.playOnAwake = true;
     trail.setActive(false);
 
     CoallisionBullet& behaviour = missile.add<CoallisionBullet>(state);

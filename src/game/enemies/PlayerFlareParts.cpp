@@ -60,6 +60,7 @@ SceneObject& addPlayerFlareTemplate(Scene& scene, GameState& state) {
     sparks.endColor = kFlareEmber;
     sparks.sparkSeconds = 0.05f;
     sparks.maxParticles = 48;
+    sparks.playOnAwake = true;
     trail.setActive(false);
 
     CoalissionMamac& behaviour = flare.add<CoalissionMamac>(state);

@@ -94,6 +94,7 @@ void SdlRenderer::draw(const DrawList& list, int /*screenWidth*/, int screenHeig
 
     ShapeTessellator shapes(mesh_);
     std::vector<SDL_FPoint> points;
+    std::vector<SDL_Color> colours;
     for (const DrawItem& item : list.items) {
         if (const auto* line = std::get_if<DrawLine>(&item)) {
             setBlend(toSdl(line->blend));
@@ -116,6 +117,17 @@ void SdlRenderer::draw(const DrawList& list, int /*screenWidth*/, int screenHeig
             } else {
                 shapes.polyline(points, true, polygon->width, toSdl(polygon->color));
             }
+        } else if (const auto* fan = std::get_if<DrawGradientFan>(&item)) {
+            setBlend(toSdl(fan->blend));
+            points.clear();
+            for (Vec2 p : fan->rim) {
+                points.push_back(flip(p));
+            }
+            colours.clear();
+            for (Color c : fan->colors) {
+                colours.push_back(toSdl(c));
+            }
+            shapes.gradientFan(flip(fan->centre), points, colours);
         } else if (const auto* rect = std::get_if<DrawRect>(&item)) {
             setBlend(SDL_BLENDMODE_BLEND);
             shapes.rect(flip(rect->min), flip(rect->max), toSdl(rect->fill), toSdl(rect->border),

@@ -213,6 +213,20 @@ void ShapeTessellator::filledPolygon(std::span<const SDL_FPoint> input, SDL_Colo
     strip(points, true, fringe, color);
 }
 
+void ShapeTessellator::gradientFan(SDL_FPoint centre, std::span<const SDL_FPoint> rim,
+                                   std::span<const SDL_Color> colors) {
+    if (rim.size() < 2 || colors.size() != rim.size()) {
+        return;
+    }
+    int previous = mesh_.addVertex(rim[0].x, rim[0].y, colors[0]);
+    for (std::size_t i = 0; i + 1 < rim.size(); ++i) {
+        const int hub = mesh_.addVertex(centre.x, centre.y, colors[i]);
+        const int next = mesh_.addVertex(rim[i + 1].x, rim[i + 1].y, colors[i + 1]);
+        mesh_.addTriangle(hub, previous, next);
+        previous = next;
+    }
+}
+
 void ShapeTessellator::quad(float x0, float y0, float x1, float y1, SDL_Color color) {
     if (x1 <= x0 || y1 <= y0) {
         return;

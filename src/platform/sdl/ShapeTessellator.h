@@ -20,6 +20,8 @@ public:
     void ring(SDL_FPoint centre, float radius, float width, SDL_Color color);
     void polyline(std::span<const SDL_FPoint> points, bool closed, float width, SDL_Color color);
     void filledPolygon(std::span<const SDL_FPoint> points, SDL_Color color);
+    // A fan from `centre` to the rim points, coloured per rim point; no fringe, so pieces never overlap.
+    void gradientFan(SDL_FPoint centre, std::span<const SDL_FPoint> rim, std::span<const SDL_Color> colors);
     // Axis-aligned; the border lies inside the rectangle.
     void rect(SDL_FPoint min, SDL_FPoint max, SDL_Color fill, SDL_Color border, float borderWidth);
 

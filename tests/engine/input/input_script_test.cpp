@@ -82,7 +82,8 @@ TEST(InputScriptTest, BadLinesAreRefusedWithTheirLineNumber) {
         {"3 type", "line 1: expected 'type"},
         {"3 axis Horizontal 1.5", "line 1: an axis runs from -1 to 1"},
         {"3 touch moved 10 10", "frame 3: finger 0 is moved but was never put down"},
-        {"1 touch began 1 1\n2 touch ended 1 1\n3 touch ended 1 1", "frame 3: finger 0 is ended but was never"},
+        {"1 touch began 1 1\n2 touch ended 1 1\n3 touch ended 1 1",
+         "frame 3: finger 0 is ended but was never"},
         {"1 touch began 1 1 2\n2 touch began 5 5 2", "frame 2: finger 2 goes down while it is already down"},
         {"4 touch ended 1 1\n2 touch began 1 1", ""},
     };

@@ -208,27 +208,29 @@ TEST_F(WorldDrawing, CopyOfATemplateGlowsFromItsOwnAnimator) {
     expectNear(std::get<DrawCircle>(list.items[0]).centre, {400, 300});
 }
 
-TEST_F(WorldDrawing, SectorAfterglowFadesAcrossItsAngle) {
+TEST_F(WorldDrawing, SectorAfterglowFadesAcrossItsAngleInOnePiece) {
     const Color faded{0, 255, 0, 0};
     shapeAt({2, 1, 0}, shapes::sector({}, 2, 0, 90, shapes::style(kGreen, 1, Blend::Add), faded));
     const DrawList list = render();
-    ASSERT_GT(list.items.size(), 4u);
+    // One fan, so no two parts of the glow overlap and show a seam.
+    ASSERT_EQ(list.items.size(), 1u);
+    const auto& fan = std::get<DrawGradientFan>(list.items.front());
+    EXPECT_EQ(fan.blend, Blend::Add);
+    ASSERT_GT(fan.rim.size(), 4u);
+    ASSERT_EQ(fan.colors.size(), fan.rim.size());
+    EXPECT_EQ(fan.centre, (Vec2{400, 300}));
     int lastAlpha = 256;
-    for (const DrawItem& item : list.items) {
-        const auto& piece = std::get<DrawPolygon>(item);
-        EXPECT_TRUE(piece.filled);
-        EXPECT_EQ(piece.blend, Blend::Add);
-        EXPECT_LE(piece.color.a, lastAlpha);
-        lastAlpha = piece.color.a;
-        for (Vec2 p : piece.points) {
-            // Inside the quarter disc of 120 pixels about the screen centre, upper right.
-            EXPECT_GE(p.x, 400 - 1e-3f);
-            EXPECT_GE(p.y, 300 - 1e-3f);
-            EXPECT_LE((p - Vec2{400, 300}).length(), 120 + 1e-2f);
-        }
+    for (std::size_t i = 0; i < fan.rim.size(); ++i) {
+        EXPECT_LE(fan.colors[i].a, lastAlpha);
+        lastAlpha = fan.colors[i].a;
+        // On the rim of the quarter disc of 120 pixels about the screen centre, upper right.
+        const Vec2 p = fan.rim[i];
+        EXPECT_GE(p.x, 400 - 1e-3f);
+        EXPECT_GE(p.y, 300 - 1e-3f);
+        EXPECT_NEAR((p - Vec2{400, 300}).length(), 120, 1e-2f);
     }
-    EXPECT_GT(std::get<DrawPolygon>(list.items.front()).color.a, 200);
-    EXPECT_LT(std::get<DrawPolygon>(list.items.back()).color.a, 30);
+    EXPECT_GT(fan.colors.front().a, 200);
+    EXPECT_LT(fan.colors.back().a, 30);
 }
 
 TEST_F(WorldDrawing, SolidSectorsAndArcsCoverTheirAngle) {

@@ -18,7 +18,8 @@ struct BattleFixture {
     GameContext game;
     TestEngine t{[](Scene&) {}};
 
-    explicit BattleFixture(std::function<void(GameState&)> setUp = [](GameState&) {}, Screen screen = {}) {
+    explicit BattleFixture(
+        std::function<void(GameState&)> setUp = [](GameState&) {}, Screen screen = {}) {
         // No aircraft in the way unless a test asks for them.
         game.state.trajanjePauzeMin = 1e6f;
         game.state.trajanjePauzeMax = 1e6f;
