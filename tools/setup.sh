@@ -10,8 +10,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [ "${1:-}" = "--test" ]; then
-  # The fuzzer needs clang and its runtime; the format check needs clang-format.
-  packages+=(clang libclang-rt-14-dev clang-format)
+  # The fuzzer needs clang and its runtime; the format check needs clang-format; the windowed check
+  # needs an X server and a way to move its mouse.
+  packages+=(clang libclang-rt-14-dev clang-format xvfb xdotool)
 fi
 
 missing=()

@@ -8,32 +8,36 @@ namespace radarline::radar {
 
 namespace {
 
-void blipStep(SceneObject& self) {
-    radar_blink::fadeAfterHalfBlink(self.get<Animator>());
-}
-
-void blipContact(SceneObject& self, const Collider& other) {
+void blipContact(Animator* animator, const Collider& other) {
     if (other.owner().compareTag("Pin")) {
-        radar_blink::light(self.get<Animator>());
+        radar_blink::light(animator);
     }
 }
 
 } // namespace
 
+void dot::start() {
+    animator_ = gameObject().get<Animator>();
+}
+
 void dot::fixedUpdate() {
-    blipStep(gameObject());
+    radar_blink::fadeAfterHalfBlink(animator_);
 }
 
 void dot::onCollisionEnter(Collider& other) {
-    blipContact(gameObject(), other);
+    blipContact(animator_, other);
+}
+
+void madefor::start() {
+    animator_ = gameObject().get<Animator>();
 }
 
 void madefor::fixedUpdate() {
-    blipStep(gameObject());
+    radar_blink::fadeAfterHalfBlink(animator_);
 }
 
 void madefor::onCollisionEnter(Collider& other) {
-    blipContact(gameObject(), other);
+    blipContact(animator_, other);
 }
 
 } // namespace radarline::radar

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The windowed game under a real X server: mouse drags over the trackball move the crosshair, a click
+# on FIRE launches, the window's picture is captured, and the session's recording replays headless to
+# the very same dump.
+source "$(dirname "${BASH_SOURCE[0]}")/common.bash" "$1"
+
+if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
+  if [ "${CI:-}" = true ]; then
+    fail "Xvfb and xdotool are needed (tools/setup.sh --test installs them)"
+    finish xvfb_play
+  fi
+  echo "SKIP: xvfb_play needs Xvfb and xdotool"
+  exit 0
+fi
+
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$data/display" >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$data"' EXIT
+for _ in $(seq 1 50); do [ -s "$data/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$data/display")" SDL_AUDIODRIVER=dummy
+unset SDL_VIDEODRIVER
+
+args=(--steps 400 --seed 3 --screen 1920x1080 --data-dir "$data")
+"$radarline" "${args[@]}" --record "$data/played.txt" --screenshot "190:$data/window.png" \
+  --dump "$data/window.json" 2>"$data/err.txt" &
+game=$!
+window=""
+for _ in $(seq 1 100); do
+  window="$(xdotool search --name '^Radarline$' 2>/dev/null | head -n 1)"
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no game window appeared: $(cat "$data/err.txt")"
+sleep 0.8
+# The trackball's centre is at about (1697, 784) from the window's top-left at 1920x1080.
+xdotool mousemove --window "$window" 1697 784 mousedown 1
+for k in 1 2 3 4 5; do
+  xdotool mousemove --window "$window" $((1697 - 20 * k)) $((784 - 20 * k))
+  sleep 0.05
+done
+xdotool mouseup 1
+sleep 0.5
+xdotool mousemove --window "$window" 180 900 click 1
+wait $game || fail "the windowed game exited $?: $(cat "$data/err.txt")"
+
+grep -q '"name":"Presek","tag":"Untagged","active":true,"position":\[-230,155,0\]' "$data/window.json" ||
+  fail "the drag should have moved the crosshair by 80 units left and up"
+grep -q '"Ammo":59,' "$data/window.json" || fail "the click on FIRE should have launched one missile"
+[ "$(head -c 8 "$data/window.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "no window capture"
+
+"$radarline" --headless "${args[@]}" --input "$data/played.txt" --dump "$data/replay.json" ||
+  fail "the recording did not replay"
+cmp -s "$data/window.json" "$data/replay.json" || fail "the replay ended in another state than the session"
+
+finish xvfb_play
