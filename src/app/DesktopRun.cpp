@@ -63,9 +63,7 @@ int runDesktop(const RunOptions& options, const std::filesystem::path& dataFolde
     InputRecorder recorder;
     app.beforeFrame = [&](Engine& e, int frame) {
         if (options.record) {
-            // Numbered by the fixed step the frame leads to: headless, frame N holds step N, so the
-            // replay meets each input at the same point of the game.
-            recorder.record(static_cast<std::int64_t>(e.clock().fixedStepCount()) + 1, e.input());
+            recorder.record(frame + 1, e.input());
         }
         if (script) {
             script->apply(frame, e.input(), e.ui());
@@ -82,7 +80,13 @@ int runDesktop(const RunOptions& options, const std::filesystem::path& dataFolde
         err);
     watcher.attach();
     const auto steps = options.steps ? static_cast<std::uint64_t>(*options.steps) : UINT64_MAX;
+    int recordedFrames = 0;
     while (engine.clock().fixedStepCount() < steps && app.runFrame()) {
+        if (options.record && app.framesRun() > recordedFrames) {
+            // The replay runs frames of the same lengths, so each meets the same fixed steps.
+            recordedFrames = app.framesRun();
+            recorder.recordFrameLength(recordedFrames, app.lastFrameSeconds());
+        }
         if (const auto& error = app.captureError(); error && error != captureTrouble) {
             err << "radarline: screenshot: " << *error << "\n";
             captureTrouble = error;

@@ -59,10 +59,12 @@ int runHeadless(const RunOptions& options, const std::filesystem::path& dataFold
             break;
         }
         ++frame;
+        std::optional<float> given;
         if (script) {
-            script->apply(frame, engine.input(), engine.ui());
+            given = script->apply(frame, engine.input(), engine.ui());
         }
-        engine.frame(frameSeconds);
+        // A recording gives each frame's length, so a played session replays frame for frame.
+        engine.frame(given.value_or(frameSeconds));
     }
     watcher.finish();
     int status = watcher.failed() ? 2 : 0;

@@ -43,8 +43,12 @@ sleep 0.5
 xdotool mousemove --window "$window" 180 900 click 1
 wait $game || fail "the windowed game exited $?: $(cat "$data/err.txt")"
 
-grep -q '"name":"Presek","tag":"Untagged","active":true,"position":\[-230,155,0\]' "$data/window.json" ||
-  fail "the drag should have moved the crosshair by 80 units left and up"
+# How far the lines went depends on how the X server's motion events fell into frames; the direction
+# does not, and the replay below must match whatever the session did.
+read -r cx cy < <(grep -o '"name":"Presek","tag":"Untagged","active":true,"position":\[[^]]*\]' "$data/window.json" |
+  sed 's/.*\[\([^,]*\),\([^,]*\),.*/\1 \2/')
+awk -v x="${cx:-0}" -v y="${cy:-0}" 'BEGIN { exit !(x < -160 && y > 85) }' ||
+  fail "the drag should have moved the crosshair left and up from (-150, 75), not to (${cx:-?}, ${cy:-?})"
 grep -q '"Ammo":59,' "$data/window.json" || fail "the click on FIRE should have launched one missile"
 [ "$(head -c 8 "$data/window.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "no window capture"
 

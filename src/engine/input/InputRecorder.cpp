@@ -32,4 +32,12 @@ void InputRecorder::record(std::int64_t frame, const Input& input) {
     }
 }
 
+void InputRecorder::recordFrameLength(std::int64_t frame, float seconds) {
+    InputScript::Event event;
+    event.frame = frame;
+    event.kind = InputScript::Event::Kind::Frame;
+    event.value = seconds;
+    text_ += InputScript::format(event) + "\n";
+}
+
 } // namespace radarline

@@ -9,11 +9,15 @@
 namespace radarline {
 
 // Writes what the player did, frame by frame, in the input script's syntax, so that a played session
-// can be replayed headless: touches that begin, move or end, and axes when they change. Resting
-// fingers need no line; the script reports them by itself.
+// can be replayed headless: touches that begin, move or end, axes when they change, and how long each
+// frame was, so that the replay runs the very same frames (the same fixed steps in each, the same frame
+// steps between them). Resting fingers need no line; the script reports them by itself.
 class InputRecorder {
 public:
+    // What the player did before `frame` (numbered from 1).
     void record(std::int64_t frame, const Input& input);
+    // How long `frame` was, as the engine was given it.
+    void recordFrameLength(std::int64_t frame, float seconds);
     const std::string& text() const { return text_; }
 
 private:

@@ -131,6 +131,15 @@ std::string parseLine(std::string_view line, InputScript::Event& event) {
         event.name = args[0];
         return {};
     }
+    if (verb == "frame") {
+        event.kind = Kind::Frame;
+        std::string_view tail;
+        const auto args = words(rest, 2, tail);
+        if (args.size() != 1 || !number(args[0], event.value) || !(event.value > 0) || event.value > 1) {
+            return "expected 'frame <seconds>', more than 0 and at most 1";
+        }
+        return {};
+    }
     if (verb == "type") {
         event.kind = Kind::Type;
         std::string_view text;
@@ -142,7 +151,8 @@ std::string parseLine(std::string_view line, InputScript::Event& event) {
         event.text = text;
         return {};
     }
-    return "unknown event '" + std::string(verb) + "' (touch, press, release, click, axis, slider, type)";
+    return "unknown event '" + std::string(verb) +
+           "' (touch, press, release, click, axis, slider, type, frame)";
 }
 
 // A finger goes down before it moves, rests or lifts, and lifts before it goes down again.
@@ -237,10 +247,11 @@ std::variant<InputScript, std::string> InputScript::load(const std::filesystem::
     return result;
 }
 
-void InputScript::apply(std::int64_t frame, Input& input, UiSystem& ui) {
+std::optional<float> InputScript::apply(std::int64_t frame, Input& input, UiSystem& ui) {
     using Kind = Event::Kind;
     touches_.beginFrame();
     bool touched = false;
+    std::optional<float> seconds;
     for (; next_ < events_.size() && events_[next_].frame <= frame; ++next_) {
         const Event& e = events_[next_];
         switch (e.kind) {
@@ -266,6 +277,11 @@ void InputScript::apply(std::int64_t frame, Input& input, UiSystem& ui) {
         case Kind::Type:
             ui.enqueue({UiAction::Kind::TypeText, e.name, 0, e.text});
             break;
+        case Kind::Frame:
+            if (e.frame == frame) {
+                seconds = e.value;
+            }
+            break;
         }
     }
     // The script's fingers replace the real ones while it has any down, and once more to lift the last;
@@ -274,6 +290,7 @@ void InputScript::apply(std::int64_t frame, Input& input, UiSystem& ui) {
         input.setTouches(touches_.touches());
         scriptTouchesShown_ = input.touchCount() > 0;
     }
+    return seconds;
 }
 
 bool InputScript::finished() const {
@@ -286,7 +303,8 @@ std::string InputScript::format(const Event& e) {
     out << e.frame << ' ';
     switch (e.kind) {
     case Kind::Touch:
-        out << "touch " << phaseName(e.phase) << ' ' << e.position.x << ' ' << e.position.y;
+        out << "touch " << phaseName(e.phase) << ' ' << JsonWriter::formatFloat(e.position.x) << ' '
+            << JsonWriter::formatFloat(e.position.y);
         if (e.finger != 0) {
             out << ' ' << e.finger;
         }
@@ -301,10 +319,13 @@ std::string InputScript::format(const Event& e) {
         out << "click " << e.name;
         break;
     case Kind::Axis:
-        out << "axis " << e.name << ' ' << e.value;
+        out << "axis " << e.name << ' ' << JsonWriter::formatFloat(e.value);
         break;
     case Kind::Slider:
-        out << "slider " << e.name << ' ' << e.value;
+        out << "slider " << e.name << ' ' << JsonWriter::formatFloat(e.value);
+        break;
+    case Kind::Frame:
+        out << "frame " << JsonWriter::formatFloat(e.value);
         break;
     case Kind::Type:
         out << "type " << e.name << ' ' << e.text;

@@ -27,12 +27,13 @@ namespace radarline {
 //   40 axis Horizontal -1          an input axis keeps its value until the next axis line
 //   50 slider sldMusic 0.25        a slider's value, as if dragged there
 //   60 type txtPlayerName Ana B    text typed into a named input field (the rest of the line)
+//   61 frame 0.0166667             the frame lasts that many seconds (recordings carry one a frame)
 //
 // A finger that is down and has no event in a frame is reported as resting (stationary).
 class InputScript {
 public:
     struct Event {
-        enum class Kind { Touch, Press, Release, Click, Axis, Slider, Type };
+        enum class Kind { Touch, Press, Release, Click, Axis, Slider, Type, Frame };
         std::int64_t frame = 1;
         Kind kind = Kind::Touch;
         TouchPhase phase = TouchPhase::Began;
@@ -50,7 +51,8 @@ public:
     std::optional<std::string> checkFits(const Screen& screen) const;
 
     // Puts the events of `frame` into the input and the UI queue. Frames are applied in increasing order.
-    void apply(std::int64_t frame, Input& input, UiSystem& ui);
+    // Returns the frame's length when the script gives one.
+    std::optional<float> apply(std::int64_t frame, Input& input, UiSystem& ui);
     // True once every event has been applied and no finger is left down.
     bool finished() const;
     const std::vector<Event>& events() const { return events_; }

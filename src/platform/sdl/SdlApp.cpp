@@ -172,7 +172,8 @@ bool SdlApp::runFrame() {
     if (beforeFrame) {
         beforeFrame(engine_, frame_);
     }
-    engine_.frame(nextFrameSeconds(), &list_);
+    lastFrameSeconds_ = nextFrameSeconds();
+    engine_.frame(lastFrameSeconds_, &list_);
     renderer_->draw(list_, pixelWidth, pixelHeight);
     if (captureFile_) {
         // Before presenting: afterwards the back buffer's content is undefined.

@@ -57,6 +57,8 @@ public:
     const std::optional<std::string>& captureError() const { return captureError_; }
 
     int framesRun() const { return frame_; }
+    // The length the engine was given for the last frame run.
+    float lastFrameSeconds() const { return lastFrameSeconds_; }
 
     // Runs before each engine frame, after the real input has been written, so that a script can add
     // to it or replace it.
@@ -79,6 +81,7 @@ private:
     DrawList list_;
     std::uint64_t lastCounter_ = 0;
     int frame_ = 0;
+    float lastFrameSeconds_ = 0;
     std::optional<std::filesystem::path> captureFile_;
     std::optional<std::string> captureError_;
 };

@@ -35,15 +35,22 @@ void SdlInputTranslator::setViewport(int pixelWidth, int pixelHeight, int window
     windowHeight_ = std::max(1, windowHeight);
 }
 
+// A finger cannot be off the screen; a mouse dragged out of the window is held at its edge, so the
+// game, and a replay of it, never see a point off the screen.
+Vec2 SdlInputTranslator::onScreen(Vec2 p) const {
+    return {std::clamp(p.x, 0.0f, static_cast<float>(pixelWidth_)),
+            std::clamp(p.y, 0.0f, static_cast<float>(pixelHeight_))};
+}
+
 Vec2 SdlInputTranslator::fromNormalised(float x, float y) const {
-    return {x * static_cast<float>(pixelWidth_), (1 - y) * static_cast<float>(pixelHeight_)};
+    return onScreen({x * static_cast<float>(pixelWidth_), (1 - y) * static_cast<float>(pixelHeight_)});
 }
 
 Vec2 SdlInputTranslator::fromWindow(Sint32 x, Sint32 y) const {
     const float scaleX = static_cast<float>(pixelWidth_) / static_cast<float>(windowWidth_);
     const float scaleY = static_cast<float>(pixelHeight_) / static_cast<float>(windowHeight_);
-    return {static_cast<float>(x) * scaleX,
-            static_cast<float>(pixelHeight_) - static_cast<float>(y) * scaleY};
+    return onScreen(
+        {static_cast<float>(x) * scaleX, static_cast<float>(pixelHeight_) - static_cast<float>(y) * scaleY});
 }
 
 SdlInputTranslator::TrackedTouch* SdlInputTranslator::findLive(bool mouse, SDL_TouchID device,

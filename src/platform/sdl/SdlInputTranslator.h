@@ -60,6 +60,7 @@ private:
     TrackedTouch* findLive(bool mouse, SDL_TouchID device, SDL_FingerID finger);
     bool realFingerDown() const;
     int freeId() const;
+    Vec2 onScreen(Vec2 p) const;
     Vec2 fromNormalised(float x, float y) const;
     Vec2 fromWindow(Sint32 x, Sint32 y) const;
     void beginTouch(bool mouse, SDL_TouchID device, SDL_FingerID finger, Vec2 position);

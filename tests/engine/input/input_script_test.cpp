@@ -59,7 +59,8 @@ TEST(InputScriptTest, AxesHoldTheirValueAndNamedActionsReachTheUiQueue) {
 
 TEST(InputScriptTest, EventsRoundTripThroughTheirWrittenForm) {
     const std::string text = "2 touch began 1500.5 400 1\n3 press btnFire\n4 slider sldMusic 0.25\n"
-                             "5 type txtName Ana B\n6 axis Vertical -1\n";
+                             "5 type txtName Ana B\n6 axis Vertical -1\n7 frame 0.016666668\n"
+                             "8 touch began 1697.3334 295.96155\n";
     InputScript script = parsed(text);
     std::string written;
     for (const auto& event : script.events()) {
@@ -81,6 +82,8 @@ TEST(InputScriptTest, BadLinesAreRefusedWithTheirLineNumber) {
         {"3 press", "line 1: expected 'press"},
         {"3 type", "line 1: expected 'type"},
         {"3 axis Horizontal 1.5", "line 1: an axis runs from -1 to 1"},
+        {"3 frame 0", "line 1: expected 'frame <seconds>'"},
+        {"3 frame 2", "line 1: expected 'frame <seconds>'"},
         {"3 touch moved 10 10", "frame 3: finger 0 is moved but was never put down"},
         {"1 touch began 1 1\n2 touch ended 1 1\n3 touch ended 1 1",
          "frame 3: finger 0 is ended but was never"},
