@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace radarline {
 
@@ -89,7 +90,9 @@ void Poeni::start() {
     setText(txtEfficiency, formatN2(s.Rate, numbers));
     setText(txtHits, formatN0(s.Hits, numbers));
     setText(txtMiss, formatN0(s.Miss, numbers));
-    setText(txtLevel, "Day " + formatN0(s.Level, numbers));
+    std::string day = "Day ";
+    day += formatN0(s.Level, numbers);
+    setText(txtLevel, std::move(day));
     setText(txtMoney, formatN0(s.Money, numbers));
     setText(txtMissiles, formatN0(s.Ammo, numbers));
 
@@ -128,6 +131,11 @@ void Poeni::fixedUpdate() {
     setText(txtMissiles, formatN0(s.Ammo, numbers));
 
     if (s.GameOver) {
+        return;
+    }
+    // The table is on its way out (paid to continue, next battle, quit): a paid continue clears GameOver
+    // in this very frame, and must not pass for a finished count that resets the defeats and saves again.
+    if (engine().pendingLoad()) {
         return;
     }
     if (s.LevelPoints > 0) {

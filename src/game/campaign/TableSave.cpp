@@ -48,7 +48,9 @@ std::string saveProblemText(const SaveResult& result, bool loading) {
 
 SaveResult saveFromTable(const GameState& state, Engine& engine) {
     SaveResult result = LevelSave(state, saveContextFor(engine));
-    showNotice(engine, result.status == SaveResult::Status::Failed ? saveProblemText(result, false) : "");
+    if (result.status == SaveResult::Status::Failed) {
+        showNotice(engine, saveProblemText(result, false));
+    }
     return result;
 }
 

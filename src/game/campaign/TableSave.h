@@ -14,7 +14,8 @@ inline constexpr const char* kSaveProblemLabel = "txtSaveProblem";
 
 // Saves the campaign from the table (LevelSave). A failed save is not silent: the notice line of the
 // current scene, when it has one, tells the player why, and the game goes on; the debug log has the
-// full line with the file. A good save clears an earlier notice.
+// full line with the file. The line stays for the rest of the table: a later good save does not hide
+// that an earlier one (or the restore after a lost battle) went wrong.
 SaveResult saveFromTable(const GameState& state, Engine& engine);
 
 // Shows a refused load the same way. A missing save is no problem and shows nothing.
