@@ -5,8 +5,12 @@ namespace radarline::shop {
 namespace {
 
 // Written as "allowed when" so that a value that is not a number (a damaged save) is refused.
+bool canBuy(float field, float limit, float money) {
+    return money >= kStepPrice && field <= limit;
+}
+
 bool buy(float& field, float step, float limit, float& money) {
-    if (!(money >= kStepPrice) || !(field <= limit)) {
+    if (!canBuy(field, limit, money)) {
         return false;
     }
     field = field + step;
@@ -16,13 +20,29 @@ bool buy(float& field, float step, float limit, float& money) {
 
 } // namespace
 
+bool canBuyUpgradeStep(float upgrade, float money) {
+    return canBuy(upgrade, kUpgradeLimit, money);
+}
+
+// An upgrade that pulses wore down to a part of a step still sells for a whole one while above 0.
+bool canSellUpgradeStep(float upgrade) {
+    return upgrade > 0;
+}
+
+bool canBuyMissiles(float ammo, float money) {
+    return canBuy(ammo, kMissilesLimit, money);
+}
+
+bool canSellMissiles(float ammo) {
+    return ammo >= kMissilesStep;
+}
+
 bool buyUpgradeStep(float& upgrade, float& money) {
     return buy(upgrade, kUpgradeStep, kUpgradeLimit, money);
 }
 
 bool sellUpgradeStep(float& upgrade, float& money) {
-    // An upgrade that pulses wore down to a part of a step still sells for a whole one while above 0.
-    if (!(upgrade > 0)) {
+    if (!canSellUpgradeStep(upgrade)) {
         return false;
     }
     upgrade = upgrade - kUpgradeStep;
@@ -35,7 +55,7 @@ bool buyMissiles(float& ammo, float& money) {
 }
 
 bool sellMissiles(float& ammo, float& money) {
-    if (!(ammo >= kMissilesStep)) {
+    if (!canSellMissiles(ammo)) {
         return false;
     }
     ammo = ammo - kMissilesStep;

@@ -14,6 +14,12 @@ constexpr float kUpgradeLimit = 8;
 constexpr float kMissilesStep = 10;
 constexpr float kMissilesLimit = 240;
 
+// Whether a step would be made now, for keys that show it.
+bool canBuyUpgradeStep(float upgrade, float money);
+bool canSellUpgradeStep(float upgrade);
+bool canBuyMissiles(float ammo, float money);
+bool canSellMissiles(float ammo);
+
 // Each returns whether the step was made; a refused step changes nothing.
 bool buyUpgradeStep(float& upgrade, float& money);
 bool sellUpgradeStep(float& upgrade, float& money);

@@ -7,6 +7,7 @@
 #include "game/campaign/CancePayW.h"
 #include "game/campaign/CancelWatchAds.h"
 #include "game/campaign/CancelWatchAdsMissiles.h"
+#include "game/campaign/NextDayKeyLook.h"
 #include "game/campaign/Poeni.h"
 #include "game/campaign/Quit.h"
 #include "game/campaign/RateNow.h"
@@ -131,6 +132,9 @@ void addPrompts(Scene& scene, GameState& state, const TableCanvas& table, Poeni&
     RestartScene& restart = next.owner().add<RestartScene>(state);
     restart.impact3 = click;
     next.onClick.bind(restart, &RestartScene::restartScene, "restartScene");
+    // Pressed while the tally runs, it still clicks.
+    next.deliverWhenUnusable = true;
+    next.owner().add<NextDayKeyLook>(state).btnNextLevel = &next;
 
     // Prompts after the table's own widgets, so they lie over them; the loading overlay over everything.
     SceneObject& bonus = addBonusOffers(scene, state, canvas, poeni);

@@ -10,6 +10,7 @@
 #include "game/campaign/RadarUpdate.h"
 #include "game/campaign/RearmUpdate.h"
 #include "game/campaign/RocketUpdate.h"
+#include "game/campaign/ShopKeyLook.h"
 #include "game/campaign/TableParts.h"
 #include "game/campaign/TableWidgets.h"
 #include "game/campaign/buyRocket.h"
@@ -33,6 +34,8 @@ constexpr const char* kMinus = "\xE2\x88\x92";
 
 struct ShopRow {
     int index;
+    // The game-state field the item sells.
+    float GameState::*field;
     // The row's object, which carries the item's behaviour and its click, and the gauge's needle.
     const char* object;
     const char* needle;
@@ -79,6 +82,15 @@ ShopItem<Item> addItem(Scene& scene, GameState& state, SceneObject& block, const
         &addButton(scene, object, keys + "Plus", "+", fromTopLeft(kShopWidth - kKey, keyTop, kKey, kKey), 56);
     parts.item = &object.add<Item>(state);
     parts.item->impact3 = click;
+
+    // Dimmed when a press would be refused; pressed anyway, the key still clicks.
+    parts.minus->deliverWhenUnusable = true;
+    parts.plus->deliverWhenUnusable = true;
+    const auto kind =
+        row.field == &GameState::Ammo ? ShopKeyLook::Item::Missiles : ShopKeyLook::Item::Upgrade;
+    ShopKeyLook& look = object.add<ShopKeyLook>(state, row.field, kind);
+    look.btnPlus = parts.plus;
+    look.btnMinus = parts.minus;
     return parts;
 }
 
@@ -90,27 +102,33 @@ void addShop(Scene& scene, GameState& state, SceneObject& block,
     addLabel(scene, block, "capShopRule", "every step 1000 W, sold back for 1000 W",
              fromTopLeft(kShopLeft + 100, 76, kShopWidth - 100, 30), 19, kPhosphorDim, HAlign::Right);
 
-    auto radar = addItem<RadarUpdate, pinRadarSpeed>(
-        scene, state, block, {0, "RadarUpdate", "pinRadarSpeed", "RADAR SPEED", "faster sweep", "RadarSpeed"},
-        click);
+    auto radar =
+        addItem<RadarUpdate, pinRadarSpeed>(scene, state, block,
+                                            {0, &GameState::RadarUpdate, "RadarUpdate", "pinRadarSpeed",
+                                             "RADAR SPEED", "faster sweep", "RadarSpeed"},
+                                            click);
     radar.plus->onClick.bind(*radar.item, &RadarUpdate::RadarSpeedPlus, "RadarSpeedPlus");
     radar.minus->onClick.bind(*radar.item, &RadarUpdate::RadarSpeedMinus, "RadarSpeedMinus");
 
-    auto rocket = addItem<RocketUpdate, PinMisileSpeed>(
-        scene, state, block,
-        {1, "RocketUpdate", "PinMisileSpeed", "MISSILE SPEED", "faster, more agile", "MissileSpeed"}, click);
+    auto rocket =
+        addItem<RocketUpdate, PinMisileSpeed>(scene, state, block,
+                                              {1, &GameState::RocketUpdate, "RocketUpdate", "PinMisileSpeed",
+                                               "MISSILE SPEED", "faster, more agile", "MissileSpeed"},
+                                              click);
     rocket.plus->onClick.bind(*rocket.item, &RocketUpdate::MissileSpeedPlus, "MissileSpeedPlus");
     rocket.minus->onClick.bind(*rocket.item, &RocketUpdate::MissileSpeedMinus, "MissileSpeedMinus");
 
-    auto rearm = addItem<RearmUpdate, PinRearmSpeed>(
-        scene, state, block,
-        {2, "RearmUpdate", "PinRearmSpeed", "REARM SPEED", "shorter reload", "RearmSpeed"}, click);
+    auto rearm =
+        addItem<RearmUpdate, PinRearmSpeed>(scene, state, block,
+                                            {2, &GameState::RearmUpdate, "RearmUpdate", "PinRearmSpeed",
+                                             "REARM SPEED", "shorter reload", "RearmSpeed"},
+                                            click);
     rearm.plus->onClick.bind(*rearm.item, &RearmUpdate::RearmSpeedPlus, "RearmSpeedPlus");
     rearm.minus->onClick.bind(*rearm.item, &RearmUpdate::RearmSpeedMinus, "RearmSpeedMinus");
 
     auto missiles = addItem<buyRocket, PinMissiles>(
-        scene, state, block, {3, "buyRocket", "PinMissiles", "MISSILES", "10 interceptors", "Missiles"},
-        click);
+        scene, state, block,
+        {3, &GameState::Ammo, "buyRocket", "PinMissiles", "MISSILES", "10 interceptors", "Missiles"}, click);
     missiles.plus->onClick.bind(*missiles.item, &buyRocket::MissilesNumberPlus, "MissilesNumberPlus");
     missiles.minus->onClick.bind(*missiles.item, &buyRocket::MissilesNumberMinus, "MissilesNumberMinus");
 }

@@ -1,6 +1,7 @@
 #include "game/campaign/TableFixture.h"
 
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/UiRect.h"
 #include "game/campaign/ContinuePrice.h"
@@ -39,6 +40,7 @@ TEST(NextLevel, WhileCountingOnlyClicksThenStartsTheNextBattle) {
     s.sldSFVol = 1;
     t.open();
     t.step(5);
+    EXPECT_FALSE(t.object("btnNextLevel").get<Button>()->isUsable());
     t.click("btnNextLevel");
     EXPECT_EQ(t.plays("impact3"), 1);
     EXPECT_EQ(t.pending(), "");
@@ -46,6 +48,8 @@ TEST(NextLevel, WhileCountingOnlyClicksThenStartsTheNextBattle) {
 
     t.step(5);
     ASSERT_EQ(s.LevelPoints, 0.0f);
+    EXPECT_TRUE(t.object("btnNextLevel").get<Button>()->isUsable());
+    EXPECT_EQ(t.object("btnNextLevel").get<Button>()->label, "NEXT DAY");
     s.Hits = 4;
     s.Miss = 2;
     s.Rate = 66;
@@ -111,6 +115,7 @@ struct LostTable : Table {
 
 TEST(Continue, PayingClearsTheDefeatSpendsThePriceSavesAndFightsAgain) {
     LostTable t(25000);
+    EXPECT_EQ(t.object("btnNextLevel").get<Button>()->label, "FIGHT AGAIN");
     t.click("btnNextLevel");
     EXPECT_TRUE(t.shown("canvasContinue"));
     EXPECT_EQ(t.label("txtPaytoPlay"), "To continue,\nuse 8000W power.");

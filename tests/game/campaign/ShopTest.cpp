@@ -1,5 +1,6 @@
 #include "game/campaign/TableFixture.h"
 
+#include "engine/ui/Button.h"
 #include "game/campaign/ShopStep.h"
 
 #include <cmath>
@@ -163,6 +164,33 @@ TEST(Shop, NeedleFollowsAPurchaseAtTheNextStep) {
     t.click("btnMissilesPlus");
     float z = t.object("PinMissiles").transform().eulerAngles().z;
     EXPECT_NEAR(z, 70 * -0.4184f + 52.3f, 2e-3f);
+}
+
+// A key that would refuse looks unusable, and still takes the press so that it clicks.
+TEST(Shop, KeysLookTheWayTheyWillAnswer) {
+    Shop t([](GameState& s) {
+        s.Money = 1000;
+        s.Ammo = 9;
+        s.RadarUpdate = 8.01f;
+        s.RocketUpdate = 0.5f;
+    });
+    auto usable = [&](const char* key) { return t.object(key).get<Button>()->isUsable(); };
+    EXPECT_FALSE(usable("btnRadarSpeedPlus"));
+    EXPECT_TRUE(usable("btnRadarSpeedMinus"));
+    EXPECT_TRUE(usable("btnMissileSpeedPlus"));
+    EXPECT_FALSE(usable("btnRearmSpeedMinus"));
+    EXPECT_FALSE(usable("btnMissilesMinus"));
+    EXPECT_TRUE(usable("btnMissilesPlus"));
+
+    t.click("btnMissilesPlus");
+    EXPECT_EQ(t.state().Money, 0.0f);
+    EXPECT_TRUE(usable("btnMissilesMinus"));
+    for (const char* key : kPlusKeys) {
+        EXPECT_FALSE(usable(key)) << key;
+    }
+    t.click("btnMissileSpeedPlus");
+    EXPECT_EQ(t.plays("impact3"), 2);
+    EXPECT_EQ(t.state().RocketUpdate, 0.5f);
 }
 
 } // namespace
