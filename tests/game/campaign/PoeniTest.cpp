@@ -252,5 +252,24 @@ TEST(Poeni, RefusedSaveAfterALostBattleIsShownAndNothingIsRestored) {
     EXPECT_TRUE(t.state().GameOver);
 }
 
+// The tally is heard: a soft tick every third counting step, at the effects volume, and silence once
+// the count has ended or when there was nothing to count.
+TEST(Poeni, TallyTicksWhileCounting) {
+    Table t;
+    t.state().LevelPoints = 250;
+    t.state().sldSFVol = 0.5f;
+    t.open();
+    t.step(125);
+    EXPECT_EQ(t.plays("tick"), 42);
+    EXPECT_FLOAT_EQ(t.audio.plays.back().volume, 0.5f);
+    t.step(50);
+    EXPECT_EQ(t.plays("tick"), 42);
+
+    Table quiet;
+    quiet.open();
+    quiet.step(50);
+    EXPECT_EQ(quiet.plays("tick"), 0);
+}
+
 } // namespace
 } // namespace radarline
