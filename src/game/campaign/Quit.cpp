@@ -1,7 +1,7 @@
 #include "game/campaign/Quit.h"
 
 #include "engine/core/Engine.h"
-#include "game/campaign/ClickSound.h"
+#include "game/campaign/EffectSound.h"
 #include "game/campaign/TableSave.h"
 
 namespace radarline {
@@ -11,7 +11,7 @@ void Quit::visitFields(FieldVisitor& visit) const {
 }
 
 void Quit::QuitApp() {
-    playClick(gameObject(), impact3, state_->sldSFVol);
+    playEffect(gameObject(), impact3, state_->sldSFVol);
     saveFromTable(*state_, engine());
     engine().loadScene("Menu3D");
 }

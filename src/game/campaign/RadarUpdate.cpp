@@ -1,6 +1,6 @@
 #include "game/campaign/RadarUpdate.h"
 
-#include "game/campaign/ClickSound.h"
+#include "game/campaign/EffectSound.h"
 #include "game/campaign/ShopStep.h"
 
 namespace radarline {
@@ -10,12 +10,12 @@ void RadarUpdate::visitFields(FieldVisitor& visit) const {
 }
 
 void RadarUpdate::RadarSpeedPlus() {
-    playClick(gameObject(), impact3, state_->sldSFVol);
+    playEffect(gameObject(), impact3, state_->sldSFVol);
     shop::buyUpgradeStep(state_->RadarUpdate, state_->Money);
 }
 
 void RadarUpdate::RadarSpeedMinus() {
-    playClick(gameObject(), impact3, state_->sldSFVol);
+    playEffect(gameObject(), impact3, state_->sldSFVol);
     shop::sellUpgradeStep(state_->RadarUpdate, state_->Money);
 }
 

@@ -1,6 +1,6 @@
 #include "game/campaign/RearmUpdate.h"
 
-#include "game/campaign/ClickSound.h"
+#include "game/campaign/EffectSound.h"
 #include "game/campaign/ShopStep.h"
 
 namespace radarline {
@@ -10,12 +10,12 @@ void RearmUpdate::visitFields(FieldVisitor& visit) const {
 }
 
 void RearmUpdate::RearmSpeedPlus() {
-    playClick(gameObject(), impact3, state_->sldSFVol);
+    playEffect(gameObject(), impact3, state_->sldSFVol);
     shop::buyUpgradeStep(state_->RearmUpdate, state_->Money);
 }
 
 void RearmUpdate::RearmSpeedMinus() {
-    playClick(gameObject(), impact3, state_->sldSFVol);
+    playEffect(gameObject(), impact3, state_->sldSFVol);
     shop::sellUpgradeStep(state_->RearmUpdate, state_->Money);
 }
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/TextLabel.h"
-#include "game/campaign/ClickSound.h"
 #include "game/campaign/ContinuePrice.h"
+#include "game/campaign/EffectSound.h"
 #include "game/campaign/LevelDifficulty.h"
 #include "game/campaign/TableSave.h"
 
@@ -35,7 +35,7 @@ void RestartScene::restartScene() {
         return;
     }
     GameState& s = *state_;
-    playClick(gameObject(), impact3, s.sldSFVol);
+    playEffect(gameObject(), impact3, s.sldSFVol);
 
     if (s.GameOver) {
         offerContinue();

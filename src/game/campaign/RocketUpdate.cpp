@@ -1,6 +1,6 @@
 #include "game/campaign/RocketUpdate.h"
 
-#include "game/campaign/ClickSound.h"
+#include "game/campaign/EffectSound.h"
 #include "game/campaign/ShopStep.h"
 
 namespace radarline {
@@ -10,12 +10,12 @@ void RocketUpdate::visitFields(FieldVisitor& visit) const {
 }
 
 void RocketUpdate::MissileSpeedPlus() {
-    playClick(gameObject(), impact3, state_->sldSFVol);
+    playEffect(gameObject(), impact3, state_->sldSFVol);
     shop::buyUpgradeStep(state_->RocketUpdate, state_->Money);
 }
 
 void RocketUpdate::MissileSpeedMinus() {
-    playClick(gameObject(), impact3, state_->sldSFVol);
+    playEffect(gameObject(), impact3, state_->sldSFVol);
     shop::sellUpgradeStep(state_->RocketUpdate, state_->Money);
 }
 

@@ -1,6 +1,6 @@
 #include "game/campaign/TallyTick.h"
 
-#include "game/campaign/ClickSound.h"
+#include "game/campaign/EffectSound.h"
 
 namespace radarline {
 
@@ -19,7 +19,7 @@ void TallyTick::fixedUpdate() {
     const float now = state_->LevelPoints;
     if (now < lastLevelPoints) {
         if (countingSteps % (stepsPerTick > 0 ? stepsPerTick : 1) == 0) {
-            playClick(gameObject(), tick, state_->sldSFVol);
+            playEffect(gameObject(), tick, state_->sldSFVol);
         }
         ++countingSteps;
     }

@@ -1,6 +1,6 @@
 #include "game/campaign/buyRocket.h"
 
-#include "game/campaign/ClickSound.h"
+#include "game/campaign/EffectSound.h"
 #include "game/campaign/ShopStep.h"
 
 namespace radarline {
@@ -10,12 +10,12 @@ void buyRocket::visitFields(FieldVisitor& visit) const {
 }
 
 void buyRocket::MissilesNumberPlus() {
-    playClick(gameObject(), impact3, state_->sldSFVol);
+    playEffect(gameObject(), impact3, state_->sldSFVol);
     shop::buyMissiles(state_->Ammo, state_->Money);
 }
 
 void buyRocket::MissilesNumberMinus() {
-    playClick(gameObject(), impact3, state_->sldSFVol);
+    playEffect(gameObject(), impact3, state_->sldSFVol);
     shop::sellMissiles(state_->Ammo, state_->Money);
 }
 
