@@ -1,6 +1,7 @@
 #include "game/campaign/TableFixture.h"
 
 #include "engine/ui/Button.h"
+#include "game/campaign/DialGauge.h"
 #include "game/campaign/ShopStep.h"
 
 #include <cmath>
@@ -191,6 +192,31 @@ TEST(Shop, KeysLookTheWayTheyWillAnswer) {
     t.click("btnMissileSpeedPlus");
     EXPECT_EQ(t.plays("impact3"), 2);
     EXPECT_EQ(t.state().RocketUpdate, 0.5f);
+}
+
+// What the player sees is what the dump shows: the needle is drawn along its object's rotation,
+// counter-clockwise from straight up, from the hub low in the dial.
+TEST(Shop, DialDrawsTheNeedleAlongItsObjectsRotation) {
+    for (const float degrees : {52.3f, 0.0f, -52.3f}) {
+        SCOPED_TRACE(degrees);
+        Shop t([&](GameState& s) { s.RadarUpdate = (52.3f - degrees) / (0.523f * 25); });
+        const SceneObject& needle = t.object("pinRadarSpeed");
+        UiPaintState paint;
+        paint.rect = {{0, 0}, {200, 200}};
+        DrawList list;
+        needle.get<DialGauge>()->paint(paint, list);
+        // The needle is the last line drawn, before the hub's disc.
+        const DrawLine* line = nullptr;
+        for (const DrawItem& item : list.items) {
+            if (const auto* l = std::get_if<DrawLine>(&item)) {
+                line = l;
+            }
+        }
+        ASSERT_NE(line, nullptr);
+        const float drawn =
+            std::atan2(-(line->to.x - line->from.x), line->to.y - line->from.y) * 180 / 3.14159265f;
+        EXPECT_NEAR(drawn, degrees, 0.01f);
+    }
 }
 
 } // namespace
