@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+namespace radarline {
+
+// The continue prompt's close button. The table stays in its lost-battle state, so the next-level
+// button opens the prompt again.
+class CancePayW : public BehaviourOf<CancePayW> {
+public:
+    SceneObject* canvasPay = nullptr;
+
+    void Close();
+    void visitReferences(ReferenceVisitor& visit) override { visit(canvasPay); }
+    std::string_view typeName() const override { return "CancePayW"; }
+    void visitFields(FieldVisitor& visit) const override { visit("canvasPay", canvasPay); }
+};
+
+} // namespace radarline

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "game/state/GameState.h"
+
+namespace radarline {
+
+class Button;
+
+// Makes the next-level button say what it will do: unusable-looking while the tally runs (a press then
+// only clicks), "NEXT DAY" once it has ended, "FIGHT AGAIN" after a lost battle, when it opens the
+// continue prompt.
+class NextDayKeyLook : public BehaviourOf<NextDayKeyLook> {
+public:
+    explicit NextDayKeyLook(GameState& state) : state_(&state) {}
+
+    Button* btnNextLevel = nullptr;
+
+    void start() override { fixedUpdate(); }
+    void fixedUpdate() override;
+    void visitReferences(ReferenceVisitor& visit) override { visit(btnNextLevel); }
+    std::string_view typeName() const override { return "NextDayKeyLook"; }
+    void visitFields(FieldVisitor& visit) const override { visit("btnNextLevel", btnNextLevel); }
+
+private:
+    GameState* state_;
+};
+
+} // namespace radarline

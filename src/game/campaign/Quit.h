@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/platform/AudioOutput.h"
+#include "engine/scene/Behaviour.h"
+#include "game/state/GameState.h"
+
+#include <memory>
+
+namespace radarline {
+
+// The table's quit button: saves, so the shop's purchases are kept, and goes back to the main menu.
+class Quit : public BehaviourOf<Quit> {
+public:
+    explicit Quit(GameState& state) : state_(&state) {}
+
+    std::shared_ptr<const AudioClip> impact3;
+
+    void QuitApp();
+    std::string_view typeName() const override { return "Quit"; }
+    void visitFields(FieldVisitor& visit) const override;
+
+private:
+    GameState* state_;
+};
+
+} // namespace radarline

@@ -1,0 +1,22 @@
+#include "game/campaign/RadarUpdate.h"
+
+#include "game/campaign/EffectSound.h"
+#include "game/campaign/ShopStep.h"
+
+namespace radarline {
+
+void RadarUpdate::visitFields(FieldVisitor& visit) const {
+    visit("impact3", impact3 ? std::string_view(impact3->name) : std::string_view());
+}
+
+void RadarUpdate::RadarSpeedPlus() {
+    playEffect(gameObject(), impact3, state_->sldSFVol);
+    shop::buyUpgradeStep(state_->RadarUpdate, state_->Money);
+}
+
+void RadarUpdate::RadarSpeedMinus() {
+    playEffect(gameObject(), impact3, state_->sldSFVol);
+    shop::sellUpgradeStep(state_->RadarUpdate, state_->Money);
+}
+
+} // namespace radarline

@@ -1,0 +1,63 @@
+#include "game/campaign/TableSave.h"
+
+#include "engine/core/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/TextLabel.h"
+#include "game/campaign/CampaignSaves.h"
+#include "game/campaign/EngineSaveContext.h"
+
+#include <string_view>
+
+namespace radarline {
+
+namespace {
+
+void showNotice(Engine& engine, const std::string& text) {
+    if (!engine.hasActiveScene()) {
+        return;
+    }
+    SceneObject* object = engine.scene().find(kSaveProblemLabel);
+    if (object == nullptr) {
+        return;
+    }
+    if (TextLabel* label = object->get<TextLabel>()) {
+        label->text = text;
+    }
+}
+
+// The save messages read "'<file>' not saved: <reason>" (or "could not be read", "is not a save" for
+// loads); the player needs the reason, the log has the file.
+std::string_view reasonOf(std::string_view message) {
+    for (std::string_view marker :
+         {std::string_view(" not saved: "), std::string_view(" could not be read: "),
+          std::string_view(" is not a save: ")}) {
+        if (const std::size_t at = message.find(marker); at != std::string_view::npos) {
+            return message.substr(at + marker.size());
+        }
+    }
+    return message;
+}
+
+} // namespace
+
+std::string saveProblemText(const SaveResult& result, bool loading) {
+    std::string text = loading ? "Saved campaign not readable: " : "Campaign not saved: ";
+    text.append(reasonOf(result.message));
+    return text;
+}
+
+SaveResult saveFromTable(const GameState& state, Engine& engine) {
+    SaveResult result = LevelSave(state, saveContextFor(engine));
+    if (result.status == SaveResult::Status::Failed) {
+        showNotice(engine, saveProblemText(result, false));
+    }
+    return result;
+}
+
+void reportLoad(const SaveResult& result, Engine& engine) {
+    if (result.status == SaveResult::Status::Failed) {
+        showNotice(engine, saveProblemText(result, true));
+    }
+}
+
+} // namespace radarline

@@ -1,0 +1,136 @@
+#include "engine/audio/SoundSource.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextLabel.h"
+#include "game/battle/BattleLayout.h"
+#include "game/campaign/DialGauge.h"
+#include "game/campaign/PinMisileSpeed.h"
+#include "game/campaign/PinMissiles.h"
+#include "game/campaign/PinRearmSpeed.h"
+#include "game/campaign/RadarUpdate.h"
+#include "game/campaign/RearmUpdate.h"
+#include "game/campaign/RocketUpdate.h"
+#include "game/campaign/ShopKeyLook.h"
+#include "game/campaign/TableParts.h"
+#include "game/campaign/TableWidgets.h"
+#include "game/campaign/buyRocket.h"
+#include "game/campaign/pinRadarSpeed.h"
+
+namespace radarline::table_parts {
+
+namespace {
+
+using namespace battle_layout;
+using namespace table_widgets;
+
+constexpr float kShopLeft = 420;
+constexpr float kShopWidth = 900 - kShopLeft;
+constexpr float kRowTop = 116;
+constexpr float kRowHeight = 106;
+constexpr float kRowGap = 6;
+constexpr float kKey = 84;
+// U+2212, the minus sign: as wide as the plus.
+constexpr const char* kMinus = "\xE2\x88\x92";
+
+struct ShopRow {
+    int index;
+    // The game-state field the item sells.
+    float GameState::*field;
+    // The row's object, which carries the item's behaviour and its click, and the gauge's needle.
+    const char* object;
+    const char* needle;
+    const char* title;
+    const char* effect;
+    // The keys are "btn" + this + "Minus" / "Plus".
+    const char* keys;
+};
+
+template <typename Item> struct ShopItem {
+    Item* item = nullptr;
+    Button* minus = nullptr;
+    Button* plus = nullptr;
+};
+
+// One row: the gauge, what the item does and what a step costs, and its minus and plus keys, sized for
+// a thumb.
+template <typename Item, typename Gauge>
+ShopItem<Item> addItem(Scene& scene, GameState& state, SceneObject& block, const ShopRow& row,
+                       const std::shared_ptr<const AudioClip>& click) {
+    const float top = kRowTop + kRowHeight * static_cast<float>(row.index);
+    const float height = kRowHeight - kRowGap;
+    SceneObject& object = scene.create(row.object, &block);
+    object.add<UiRect>(fromTopLeft(kShopLeft, top, kShopWidth, height));
+    object.add<SoundSource>();
+
+    SceneObject& needle = scene.create(row.needle, &object);
+    needle.add<UiRect>(fromTopLeft(0, 0, 112, height));
+    needle.add<DialGauge>();
+    needle.add<Gauge>(state);
+
+    const std::string name = row.object;
+    addLabel(scene, object, "cap_" + name, row.title, fromTopLeft(120, 6, 200, 32), 24, kPhosphor).bold =
+        true;
+    addLabel(scene, object, "eff_" + name, row.effect, fromTopLeft(120, 40, 200, 26), 19, kPhosphorDim);
+    addLabel(scene, object, "cost_" + name, "1000 W a step", fromTopLeft(120, 66, 200, 26), 19, kPhosphorDim);
+
+    ShopItem<Item> parts;
+    const float keyTop = (height - kKey) / 2;
+    const std::string keys = std::string("btn") + row.keys;
+    parts.minus = &addButton(scene, object, keys + "Minus", kMinus,
+                             fromTopLeft(kShopWidth - 2 * kKey - 12, keyTop, kKey, kKey), 56);
+    parts.plus =
+        &addButton(scene, object, keys + "Plus", "+", fromTopLeft(kShopWidth - kKey, keyTop, kKey, kKey), 56);
+    parts.item = &object.add<Item>(state);
+    parts.item->impact3 = click;
+
+    // Dimmed when a press would be refused; pressed anyway, the key still clicks.
+    parts.minus->deliverWhenUnusable = true;
+    parts.plus->deliverWhenUnusable = true;
+    const auto kind =
+        row.field == &GameState::Ammo ? ShopKeyLook::Item::Missiles : ShopKeyLook::Item::Upgrade;
+    ShopKeyLook& look = object.add<ShopKeyLook>(state, row.field, kind);
+    look.btnPlus = parts.plus;
+    look.btnMinus = parts.minus;
+    return parts;
+}
+
+} // namespace
+
+void addShop(Scene& scene, GameState& state, SceneObject& block,
+             const std::shared_ptr<const AudioClip>& click) {
+    addLabel(scene, block, "capShop", "SHOP", fromTopLeft(kShopLeft, 72, 120, 36), 28, kPhosphor).bold = true;
+    addLabel(scene, block, "capShopRule", "every step 1000 W, sold back for 1000 W",
+             fromTopLeft(kShopLeft + 100, 76, kShopWidth - 100, 30), 19, kPhosphorDim, HAlign::Right);
+
+    auto radar =
+        addItem<RadarUpdate, pinRadarSpeed>(scene, state, block,
+                                            {0, &GameState::RadarUpdate, "RadarUpdate", "pinRadarSpeed",
+                                             "RADAR SPEED", "faster sweep", "RadarSpeed"},
+                                            click);
+    radar.plus->onClick.bind(*radar.item, &RadarUpdate::RadarSpeedPlus, "RadarSpeedPlus");
+    radar.minus->onClick.bind(*radar.item, &RadarUpdate::RadarSpeedMinus, "RadarSpeedMinus");
+
+    auto rocket =
+        addItem<RocketUpdate, PinMisileSpeed>(scene, state, block,
+                                              {1, &GameState::RocketUpdate, "RocketUpdate", "PinMisileSpeed",
+                                               "MISSILE SPEED", "faster, more agile", "MissileSpeed"},
+                                              click);
+    rocket.plus->onClick.bind(*rocket.item, &RocketUpdate::MissileSpeedPlus, "MissileSpeedPlus");
+    rocket.minus->onClick.bind(*rocket.item, &RocketUpdate::MissileSpeedMinus, "MissileSpeedMinus");
+
+    auto rearm =
+        addItem<RearmUpdate, PinRearmSpeed>(scene, state, block,
+                                            {2, &GameState::RearmUpdate, "RearmUpdate", "PinRearmSpeed",
+                                             "REARM SPEED", "shorter reload", "RearmSpeed"},
+                                            click);
+    rearm.plus->onClick.bind(*rearm.item, &RearmUpdate::RearmSpeedPlus, "RearmSpeedPlus");
+    rearm.minus->onClick.bind(*rearm.item, &RearmUpdate::RearmSpeedMinus, "RearmSpeedMinus");
+
+    auto missiles = addItem<buyRocket, PinMissiles>(
+        scene, state, block,
+        {3, &GameState::Ammo, "buyRocket", "PinMissiles", "MISSILES", "10 interceptors", "Missiles"}, click);
+    missiles.plus->onClick.bind(*missiles.item, &buyRocket::MissilesNumberPlus, "MissilesNumberPlus");
+    missiles.minus->onClick.bind(*missiles.item, &buyRocket::MissilesNumberMinus, "MissilesNumberMinus");
+}
+
+} // namespace radarline::table_parts

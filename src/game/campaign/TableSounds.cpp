@@ -1,0 +1,23 @@
+#include "game/campaign/TableSounds.h"
+
+#include "engine/audio/Synth.h"
+
+namespace radarline::table_sounds {
+
+std::shared_ptr<const AudioClip> click() {
+    synth::ToneSpec spec;
+    spec.wave = synth::Waveform::Square;
+    spec.startHz = 1400;
+    spec.endHz = 700;
+    spec.seconds = 0.035f;
+    spec.amplitude = 0.3f;
+    spec.envelope = {0.001f, 0.012f, 0.3f, 0.015f};
+    return std::make_shared<const AudioClip>(synth::tone("impact3", spec));
+}
+
+std::shared_ptr<const AudioClip> tick() {
+    // Quiet and short enough to repeat many times a second without turning into a buzz.
+    return std::make_shared<const AudioClip>(synth::blip("tick", 2600, 0.02f, 0.12f));
+}
+
+} // namespace radarline::table_sounds

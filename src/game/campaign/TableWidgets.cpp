@@ -1,0 +1,46 @@
+#include "game/campaign/TableWidgets.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiStyle.h"
+
+namespace radarline::table_widgets {
+
+UiRect fromTopLeft(float x, float y, float width, float height) {
+    return UiRect::at({0, 1}, {x, -y}, {width, height});
+}
+
+TextLabel& addLabel(Scene& scene, SceneObject& parent, const std::string& name, const std::string& text,
+                    const UiRect& place, float size, Color color, HAlign align) {
+    SceneObject& object = scene.create(name, &parent);
+    object.add<UiRect>(place);
+    TextLabel& label = object.add<TextLabel>(text);
+    label.fontSize = size;
+    label.color = color;
+    label.hAlign = align;
+    return label;
+}
+
+Button& addButton(Scene& scene, SceneObject& parent, const std::string& name, const std::string& caption,
+                  const UiRect& place, float size) {
+    SceneObject& object = scene.create(name, &parent);
+    object.add<UiRect>(place);
+    Button& button = object.add<Button>(caption);
+    button.fontSize = size;
+    return button;
+}
+
+SceneObject& addPrompt(Scene& scene, SceneObject& parent, const std::string& name, Vec2 size) {
+    SceneObject& object = scene.create(name, &parent);
+    object.add<UiRect>(UiRect::centred(size));
+    Panel& panel = object.add<Panel>();
+    panel.background = Color{3, 16, 8, 255};
+    panel.border = UiStyle::panelBorder;
+    panel.borderWidth = 3;
+    object.setActive(false);
+    return object;
+}
+
+} // namespace radarline::table_widgets

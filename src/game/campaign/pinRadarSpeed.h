@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "game/state/GameState.h"
+
+namespace radarline {
+
+// The needle of the shop's radar speed gauge: at each fixed step it turns its object, in world space, to the
+// angle of RadarUpdate on the dial.
+class pinRadarSpeed : public BehaviourOf<pinRadarSpeed> {
+public:
+    explicit pinRadarSpeed(GameState& state) : state_(&state) {}
+
+    void fixedUpdate() override;
+    std::string_view typeName() const override { return "pinRadarSpeed"; }
+    // No fields of its own: the angle comes from the game state at every step.
+    void visitFields(FieldVisitor& /*visit*/) const override {}
+
+private:
+    GameState* state_;
+};
+
+} // namespace radarline

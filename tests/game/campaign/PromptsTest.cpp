@@ -1,0 +1,261 @@
+#include "game/campaign/TableFixture.h"
+
+#include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/UiRect.h"
+#include "game/campaign/ContinuePrice.h"
+#include "game/campaign/LevelDifficulty.h"
+#include "game/campaign/RatingPreference.h"
+#include "game/campaign/ReturnTable.h"
+#include "game/campaign/StoreSettings.h"
+
+#include <cmath>
+#include <limits>
+
+namespace radarline {
+namespace {
+
+using testing::Table;
+
+TEST(ContinuePrice, AThirdInWholeThousandsAndAtLeastAThousand) {
+    struct Case {
+        float money;
+        int price;
+    };
+    for (const Case c :
+         {Case{25000, 8000}, Case{5999, 1000}, Case{6000, 2000}, Case{8999, 2000}, Case{9000, 3000},
+          Case{1000, 1000}, Case{900, 1000}, Case{0, 1000}, Case{-50000, 1000}, Case{std::nanf(""), 1000},
+          Case{1e20f, 2147483000}, Case{std::numeric_limits<float>::infinity(), 2147483000}}) {
+        SCOPED_TRACE(c.money);
+        EXPECT_EQ(continuePrice(c.money), c.price);
+    }
+}
+
+TEST(NextLevel, WhileCountingOnlyClicksThenStartsTheNextBattle) {
+    Table t;
+    GameState& s = t.state();
+    s.Level = 3;
+    s.LevelPoints = 10;
+    s.sldSFVol = 1;
+    t.open();
+    t.step(5);
+    EXPECT_FALSE(t.object("btnNextLevel").get<Button>()->isUsable());
+    t.click("btnNextLevel");
+    EXPECT_EQ(t.plays("impact3"), 1);
+    EXPECT_EQ(t.pending(), "");
+    EXPECT_FALSE(t.shown("canvasLoading"));
+
+    t.step(5);
+    ASSERT_EQ(s.LevelPoints, 0.0f);
+    EXPECT_TRUE(t.object("btnNextLevel").get<Button>()->isUsable());
+    EXPECT_EQ(t.object("btnNextLevel").get<Button>()->label, "NEXT DAY");
+    s.Hits = 4;
+    s.Miss = 2;
+    s.Rate = 66;
+    s.Money = 777;
+    t.click("btnNextLevel");
+    EXPECT_EQ(t.plays("impact3"), 2);
+    EXPECT_EQ(t.pending(), "01");
+    EXPECT_TRUE(t.loadingShownAtLoad);
+    EXPECT_EQ(s.Hits, 0.0f);
+    EXPECT_EQ(s.Miss, 0.0f);
+    EXPECT_EQ(s.Rate, 0.0f);
+    GameState expected = s;
+    PodesavanjeNivoa(expected);
+    EXPECT_EQ(s, expected) << "the difficulty is not that of the next level";
+    EXPECT_EQ(t.saved().level, 4);
+    EXPECT_EQ(t.saved().money, 777.0f);
+}
+
+TEST(NextLevel, SilentAndInertWhileTheBonusOfferIsUp) {
+    Table t;
+    t.state().LevelMoney = 300;
+    t.state().TDRate = 90;
+    t.open();
+    t.step();
+    t.object("canvaBonus").setActive(true);
+    t.click("btnNextLevel");
+    EXPECT_EQ(t.plays("impact3"), 0);
+    EXPECT_EQ(t.pending(), "");
+
+    t.click("btnCancelBonus");
+    EXPECT_FALSE(t.shown("canvaBonus"));
+    EXPECT_EQ(t.state().LevelMoney, 0.0f);
+    EXPECT_EQ(t.state().TDRate, 0.0f);
+    t.click("btnNextLevel");
+    EXPECT_EQ(t.pending(), "01");
+}
+
+TEST(MissilesBonus, CancelLetsTimeRunAgain) {
+    Table t;
+    t.open();
+    t.step();
+    t.object("canvasBonusMissiles").setActive(true);
+    t.engine->clock().setTimeScale(0.5f);
+    t.click("btnCancelBonusMissiles");
+    EXPECT_FALSE(t.shown("canvasBonusMissiles"));
+    EXPECT_EQ(t.engine->clock().timeScale(), 1.0f);
+    EXPECT_TRUE(t.state().Missiles0);
+}
+
+// The table after a lost battle, with the campaign saved at `money` before it.
+struct LostTable : Table {
+    explicit LostTable(float money) {
+        state().Level = 6;
+        state().Money = money;
+        state().BrojRestarta = 0;
+        saveNow();
+        state().GameOver = true;
+        state().Money = money + 5000; // earned in the lost battle, dropped by the table
+        open();
+        step();
+    }
+};
+
+TEST(Continue, PayingClearsTheDefeatSpendsThePriceSavesAndFightsAgain) {
+    LostTable t(25000);
+    EXPECT_EQ(t.object("btnNextLevel").get<Button>()->label, "FIGHT AGAIN");
+    t.click("btnNextLevel");
+    EXPECT_TRUE(t.shown("canvasContinue"));
+    EXPECT_EQ(t.label("txtPaytoPlay"), "To continue,\nuse 8000W power.");
+    EXPECT_EQ(t.pending(), "");
+    EXPECT_TRUE(t.state().GameOver);
+
+    t.click("btnPay");
+    EXPECT_FALSE(t.state().GameOver);
+    EXPECT_EQ(t.state().Money, 17000.0f);
+    EXPECT_EQ(t.state().Level, 6);
+    EXPECT_TRUE(t.loadingShownAtLoad);
+    EXPECT_EQ(t.pending(), "01");
+    const PlayerData saved = t.saved();
+    EXPECT_FALSE(saved.GameOver);
+    EXPECT_EQ(saved.money, 17000.0f);
+    // The defeat stays on record: paying is not winning the level.
+    EXPECT_EQ(saved.BrojRestarta, 1);
+    EXPECT_EQ(saved.level, 6);
+}
+
+TEST(Continue, PriceFollowsShopPurchasesMadeWhileThePromptIsOpen) {
+    LostTable t(9000);
+    t.click("btnNextLevel");
+    EXPECT_EQ(t.label("txtPaytoPlay"), "To continue,\nuse 3000W power.");
+    // Still playable under the prompt's price: selling missiles back raises the money.
+    t.state().Money = 6500;
+    t.click("btnPay");
+    EXPECT_EQ(t.state().Money, 4500.0f);
+}
+
+TEST(Continue, TooLittleMoneyShowsTheMessageAndChangesNothing) {
+    LostTable t(900);
+    t.click("btnNextLevel");
+    EXPECT_EQ(t.label("txtPaytoPlay"), "To continue,\nuse 1000W power.");
+    const GameState before = t.state();
+    const std::vector<std::uint8_t> file = testing::readBytes(t.data / "Player.dat");
+    t.click("btnPay");
+    EXPECT_EQ(t.label("txtPower"), "You don't have enough power");
+    EXPECT_EQ(t.state(), before);
+    EXPECT_EQ(testing::readBytes(t.data / "Player.dat"), file);
+    EXPECT_TRUE(t.shown("canvasContinue"));
+    EXPECT_EQ(t.pending(), "");
+}
+
+TEST(Continue, AThousandIsEnoughAndLeavesNothing) {
+    LostTable t(1000);
+    t.click("btnNextLevel");
+    t.click("btnPay");
+    EXPECT_EQ(t.state().Money, 0.0f);
+    EXPECT_EQ(t.pending(), "01");
+}
+
+TEST(Continue, ClosingKeepsTheLostStateAndTheButtonOffersItAgain) {
+    LostTable t(25000);
+    t.click("btnNextLevel");
+    t.click("btnClosePay");
+    EXPECT_FALSE(t.shown("canvasContinue"));
+    EXPECT_TRUE(t.state().GameOver);
+    t.click("btnNextLevel");
+    EXPECT_TRUE(t.shown("canvasContinue"));
+    EXPECT_EQ(t.pending(), "");
+}
+
+TEST(Quit, SavesThePurchasesAndGoesToTheMenu) {
+    Table t;
+    t.state().Money = 5000;
+    t.state().sldSFVol = 1;
+    t.open();
+    t.step();
+    t.click("btnRadarSpeedPlus");
+    t.click("btnMissilesPlus");
+    t.click("btnQuit");
+    EXPECT_EQ(t.pending(), "Menu3D");
+    EXPECT_EQ(t.plays("impact3"), 3);
+    const PlayerData saved = t.saved();
+    EXPECT_EQ(saved.money, 3000.0f);
+    EXPECT_EQ(saved.missiles, 70.0f);
+    EXPECT_FLOAT_EQ(saved.RadarUpdate, 0.032f);
+}
+
+// "hasRated" lives in the data folder's preference store: a new engine on the same folder, as in a
+// later run of the app, no longer shows the prompt.
+TEST(Rating, RateOpensTheStoreOnceAndTheChoiceOutlivesTheRun) {
+    Table t;
+    ASSERT_EQ(PreferenceStore::inFolder(t.data.path()).setInt("musicMuted", 1), std::nullopt);
+    t.state().Level = 17;
+    t.state().LevelPoints = 3;
+    t.open();
+    t.step(3);
+    ASSERT_TRUE(t.shown("canvaRate"));
+    t.click("btnRateNow");
+    EXPECT_FALSE(t.shown("canvaRate"));
+    ASSERT_EQ(t.urls.opened.size(), 1u);
+    EXPECT_EQ(t.urls.opened[0], kStorePageAddress);
+
+    PreferenceStore stored = PreferenceStore::inFolder(t.data.path());
+    ASSERT_EQ(stored.load(), std::nullopt);
+    EXPECT_EQ(stored.getInt("hasRated"), 1);
+    EXPECT_EQ(stored.getInt("musicMuted"), 1) << "another preference was lost";
+
+    for (int level : {17, 32}) {
+        t.makeEngine();
+        t.state().Level = level;
+        t.state().LevelPoints = 3;
+        t.open();
+        t.step(10);
+        EXPECT_FALSE(t.shown("canvaRate")) << "day " << level + 1;
+    }
+}
+
+TEST(Rating, LaterOnlyClosesAndThePromptComesBack) {
+    Table t;
+    t.state().Level = 18;
+    t.open();
+    t.step();
+    ASSERT_TRUE(t.shown("canvaRate"));
+    t.click("btnRateLater");
+    EXPECT_FALSE(t.shown("canvaRate"));
+    EXPECT_TRUE(t.urls.opened.empty());
+    EXPECT_FALSE(std::filesystem::exists(t.data / std::string(PreferenceStore::kFileName)));
+
+    t.makeEngine();
+    t.open();
+    t.step();
+    EXPECT_TRUE(t.shown("canvaRate"));
+}
+
+TEST(ReturnTable, AnySceneCanCarryTheButton) {
+    testing::TestEngine t([](Scene& scene) {
+        SceneObject& canvas = scene.create("Canvas");
+        canvas.add<Panel>();
+        addReturnTableButton(scene, canvas, "btnReturnTable", UiRect::centred({200, 80}), "TABLE");
+    });
+    t.engine.registerScene("Tabela", [](Scene&) {});
+    UiAction click;
+    click.target = "btnReturnTable";
+    t.engine.ui().enqueue(click);
+    t.step();
+    EXPECT_EQ(t.engine.scene().name(), "Tabela");
+}
+
+} // namespace
+} // namespace radarline
