@@ -20,7 +20,12 @@ void buildBattleScene(Scene& scene, GameContext& game) {
 
     battle_parts::addRadarPicture(scene);
     battle_parts::addSightAndTrackball(scene);
-    battle_parts::addAircraftTemplates(scene, director);
+    EnemySounds sounds = EnemySounds::make();
+    const battle_parts::BattleEffects effects =
+        battle_parts::addBattleEffects(scene, game.state, sounds.defeat);
+    battle_parts::addEnemyForces(
+        scene, {&game.state, scene.find("Radar"), effects.points, effects.explosionFire, std::move(sounds)},
+        director);
     battle_parts::addHud(scene, director);
 }
 

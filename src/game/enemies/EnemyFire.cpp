@@ -1,0 +1,40 @@
+#include "game/enemies/EnemyFire.h"
+
+#include "engine/particles/ParticleEffect.h"
+#include "engine/scene/Scene.h"
+#include "game/battle/MoverRules.h"
+#include "game/enemies/Heading.h"
+
+#include <cmath>
+
+namespace radarline::enemy_fire {
+
+int speedForLevel(int level) {
+    return level / 40 + 1;
+}
+
+float bearing(Vec2 from, Vec2 aim) {
+    const float dy = from.y - aim.y;
+    const float dx = from.x - aim.x;
+    const float quotient = dy / dx;
+    float degrees = std::atan(quotient) * heading::kDegreesPerRadian;
+    if (std::isnan(degrees)) {
+        degrees = 0;
+    }
+    if (from.x > -150) {
+        degrees += 180;
+    }
+    return degrees;
+}
+
+void stopWithHitEffect(Scene& scene, SceneObject& mover) {
+    if (SceneObject* effect = scene.find("Cestice_Pogodak_Raketa")) {
+        effect->transform().setPosition(mover.transform().position());
+        if (auto* particles = effect->get<ParticleEffect>()) {
+            particles->play();
+        }
+    }
+    mover_rules::hideThenDestroy(mover);
+}
+
+} // namespace radarline::enemy_fire
