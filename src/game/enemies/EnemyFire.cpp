@@ -16,11 +16,13 @@ int speedForLevel(int level) {
 float bearing(Vec2 from, Vec2 aim) {
     const float dy = from.y - aim.y;
     const float dx = from.x - aim.x;
+    if (dx == 0) {
+        // Straight above or below the aim the quotient is infinite and the arctangent would send the
+        // missile straight away from it; it goes straight at it instead.
+        return dy > 0 ? -90.0f : 90.0f;
+    }
     const float quotient = dy / dx;
     float degrees = std::atan(quotient) * heading::kDegreesPerRadian;
-    if (std::isnan(degrees)) {
-        degrees = 0;
-    }
     if (from.x > -150) {
         degrees += 180;
     }

@@ -24,8 +24,8 @@ inline bool outside(float x, float y) {
 int speedForLevel(int level);
 
 // The bearing from `from` to the aim point: the single-argument arctangent, turned round on the right
-// of the fixed line x = -150, on which the aim point stands. Launched exactly on the aim point the
-// quotient is 0/0; it then flies along +x (and strikes at once) instead of to NaN.
+// of the fixed line x = -150, on which the aim point stands. Launched straight above or below the aim
+// point (on the aim point itself too) it flies straight down or up, at it.
 float bearing(Vec2 from, Vec2 aim);
 
 // The hit effect of a stopped missile or pulse: "Cestice_Pogodak_Raketa" where it was, then the mover
