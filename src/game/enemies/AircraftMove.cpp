@@ -293,7 +293,10 @@ void AircraftMove::kill(int basePoints, bool fallbackToBase, bool countsHit, boo
     const int multiplier = aircraft_scoring::rateMultiplier(s.Rate);
     const int value = aircraft_scoring::killValue(basePoints, multiplier, fallbackToBase);
     if (NewPoints != nullptr) {
-        NewPoints->text = "+" + std::to_string(value);
+        // Built from the digits up: GCC 12 at -O3 warns falsely (-Wrestrict) on "+" + string.
+        std::string text = std::to_string(value);
+        text.insert(text.begin(), '+');
+        NewPoints->text = std::move(text);
     }
     s.LevelPoints += static_cast<float>(basePoints);
     s.Money += static_cast<float>(value);

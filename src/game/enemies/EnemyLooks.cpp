@@ -7,7 +7,9 @@
 namespace radarline::enemy_looks {
 
 SceneObject& addTrail(Scene& scene, SceneObject& mover, Color colour, float rate, float life, float size) {
-    SceneObject& trail = scene.create(std::string("trail") + mover.name(), &mover);
+    std::string name = "trail";
+    name += mover.name();
+    SceneObject& trail = scene.create(std::move(name), &mover);
     ParticleEffect& fx = trail.add<ParticleEffect>();
     fx.sortingOrder = 8;
     fx.burstCount = 0;

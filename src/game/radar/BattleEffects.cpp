@@ -126,9 +126,9 @@ void addHum(Scene& scene, GameState& state) {
     // A low transformer hum under the battle, looping a whole number of cycles so it never clicks.
     auto hum = std::make_shared<const AudioClip>(
         sequence("radar-hum",
-                 {Track{Waveform::Triangle, {{33, 8, 1}}, 0.18f, {0.05f, 0.1f, 0.9f, 0.05f}},
-                  Track{Waveform::Sine, {{45, 8, 0.6f}}, 0.1f, {0.05f, 0.1f, 0.9f, 0.05f}}},
-                 60));
+                 {Track{Waveform::Triangle, {{33, 2, 1}}, 0.18f, {0.05f, 0.1f, 0.9f, 0.05f}},
+                  Track{Waveform::Sine, {{45, 2, 0.6f}}, 0.1f, {0.05f, 0.1f, 0.9f, 0.05f}}},
+                 120));
     SceneObject& object = scene.create("Huk");
     SoundSource& source = object.add<SoundSource>();
     source.loop = true;
