@@ -114,8 +114,18 @@ void EnemyRocketScript::defeat() {
     }
     state_->GameOver = true;
     if (explosionFire != nullptr) {
-        explosionFire->owner().setActive(true);
+        SceneObject& fire = explosionFire->owner();
+        fire.setActive(true);
+        // Every effect of the explosion goes off, and its blast sounds.
+        for (Transform* part : fire.transform().children()) {
+            if (auto* effect = part->owner().get<ParticleEffect>()) {
+                effect->play();
+            }
+        }
         explosionFire->play();
+        if (auto* blast = fire.get<SoundSource>()) {
+            blast->play();
+        }
     }
     if (SceneObject* glass = scene().find("Staklo")) {
         glass->setActive(false);

@@ -30,11 +30,11 @@ ParticleEffect& addBurst(Scene& scene, const char* name, int count, ValueRange s
     fx.burstCount = count;
     fx.speed = speed;
     fx.lifetime = {0.35f, 1.1f};
-    fx.size = {1.2f, 3.0f};
+    fx.size = {1.5f, 4.0f};
     fx.drag = 2.2f;
     fx.endSizeFactor = 0.4f;
-    fx.sparkSeconds = 0.06f;
-    fx.sparkWidth = 2.5f;
+    fx.sparkSeconds = 0.08f;
+    fx.sparkWidth = 3.5f;
     fx.startColor = from;
     fx.endColor = to;
     return fx;
@@ -57,18 +57,35 @@ ParticleEffect& addDefeatExplosion(Scene& scene, GameState& state, std::shared_p
     fire.transform().setPosition({kRadarCentre.x, kRadarCentre.y, 0});
     ParticleEffect& fx = fire.add<ParticleEffect>();
     fx.sortingOrder = 45;
-    fx.burstCount = 160;
-    fx.emissionRate = 140;
+    // A fireball of soft, swelling discs...
+    fx.burstCount = 240;
+    fx.emissionRate = 90;
     fx.looping = true;
-    fx.emitRadius = 20;
-    fx.speed = {20, 260};
-    fx.lifetime = {0.5f, 1.8f};
-    fx.size = {3, 9};
-    fx.drag = 1.6f;
+    fx.emitRadius = 16;
+    fx.speed = {15, 200};
+    fx.lifetime = {0.5f, 1.6f};
+    fx.size = {5, 14};
+    fx.drag = 2.0f;
     fx.endSizeFactor = 2.5f;
-    fx.startColor = Color{255, 240, 170, 255};
-    fx.endColor = Color{200, 30, 0, 0};
-    fx.maxParticles = 600;
+    // Added light piles up: colours are kept dim so the heart of the fire is yellow, not white.
+    fx.startColor = Color{255, 160, 50, 70};
+    fx.endColor = Color{140, 20, 0, 0};
+    fx.maxParticles = 700;
+    // ...and the debris thrown out of it.
+    SceneObject& debris = scene.create("explosionDebris", &fire);
+    ParticleEffect& sparks = debris.add<ParticleEffect>();
+    sparks.sortingOrder = 46;
+    sparks.burstCount = 120;
+    sparks.emissionRate = 25;
+    sparks.looping = true;
+    sparks.speed = {120, 480};
+    sparks.lifetime = {0.3f, 1.0f};
+    sparks.size = {1.5f, 3};
+    sparks.drag = 1.5f;
+    sparks.sparkSeconds = 0.06f;
+    sparks.sparkWidth = 3;
+    sparks.startColor = Color{255, 230, 150, 220};
+    sparks.endColor = Color{255, 60, 0, 0};
     SoundSource& boom = fire.add<SoundSource>();
     boom.clip = std::move(sound);
     // The blast follows the effects slider for as long as it rings.
