@@ -3,7 +3,7 @@
 # read back from dumps.
 source "$(dirname "$0")/common.bash"
 
-run() { "$radarline" --headless --scene 01 "$@"; }
+run() { "$radarline" --headless --scene 01 --data-dir "$(mktemp -d -p "$data")" "$@"; }
 object() { grep -o "\"name\":\"$1\"[^{]*{[^}]*}" <<<"$2" | head -n 1; }
 
 # At 1920x1080 the trackball's centre is at about pixel (1697, 296): a drag of 100 pixels left and up

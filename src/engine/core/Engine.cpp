@@ -51,6 +51,9 @@ void Engine::frame(float unscaledSeconds, DrawList* draw) {
     while (clock_.nextFixedStep()) {
         scene.runPendingStarts();
         scene.fixedStep();
+        // Copies made during the step start while its clock still reads, so what they read at their
+        // start does not depend on how many steps the frame holds.
+        scene.runPendingStarts();
         if (stepObserver_) {
             stepObserver_();
         }

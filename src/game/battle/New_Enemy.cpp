@@ -12,17 +12,20 @@
 namespace radarline {
 
 void New_Enemy::visitReferences(ReferenceVisitor& visit) {
-    visit.all(enemyPrefabFighter, enemyPrefabBomber, enemyPrefabEW, enemyPrefabAssault, enemyPrefabInvisible);
+    for (SceneObject*& prefab : enemyPrefabs) {
+        visit(prefab);
+    }
     visit.all(txtHits, txtMiss, txtAmmo, txtTime, txtPoints, txtLevel, txtMoney);
     visit.all(canvasBonus, sldMusic, sldSF, imgWarning, glavnaKamera);
 }
 
 void New_Enemy::visitFields(FieldVisitor& visit) const {
-    visit("enemyPrefabFighter", enemyPrefabFighter);
-    visit("enemyPrefabBomber", enemyPrefabBomber);
-    visit("enemyPrefabEW", enemyPrefabEW);
-    visit("enemyPrefabAssault", enemyPrefabAssault);
-    visit("enemyPrefabInvisible", enemyPrefabInvisible);
+    constexpr const char* kPrefabNames[kAircraftKindCount] = {"enemyPrefabFighter", "enemyPrefabBomber",
+                                                              "enemyPrefabEW", "enemyPrefabAssault",
+                                                              "enemyPrefabInvisible"};
+    for (std::size_t i = 0; i < enemyPrefabs.size(); ++i) {
+        visit(kPrefabNames[i], enemyPrefabs[i]);
+    }
     visit("txtHits", txtHits);
     visit("txtMiss", txtMiss);
     visit("txtAmmo", txtAmmo);
@@ -114,24 +117,7 @@ void New_Enemy::fixedUpdate() {
 
 void New_Enemy::spawnAircraft() {
     const int draw = engine().random().range(1, spawnDrawBound(state_->Level));
-    SceneObject* chosen = nullptr;
-    switch (aircraftForDraw(draw)) {
-    case AircraftKind::Fighter:
-        chosen = enemyPrefabFighter;
-        break;
-    case AircraftKind::Bomber:
-        chosen = enemyPrefabBomber;
-        break;
-    case AircraftKind::ElectronicWarfare:
-        chosen = enemyPrefabEW;
-        break;
-    case AircraftKind::Assault:
-        chosen = enemyPrefabAssault;
-        break;
-    case AircraftKind::Stealth:
-        chosen = enemyPrefabInvisible;
-        break;
-    }
+    SceneObject* chosen = enemyPrefab(aircraftForDraw(draw));
     if (chosen != nullptr) {
         scene().instantiate(*chosen);
     }

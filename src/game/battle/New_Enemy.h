@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "game/battle/SpawnTable.h"
 #include "game/state/GameState.h"
+
+#include <array>
 
 namespace radarline {
 
@@ -15,11 +18,9 @@ class New_Enemy : public BehaviourOf<New_Enemy> {
 public:
     explicit New_Enemy(GameState& state) : state_(&state) {}
 
-    SceneObject* enemyPrefabFighter = nullptr;
-    SceneObject* enemyPrefabBomber = nullptr;
-    SceneObject* enemyPrefabEW = nullptr;
-    SceneObject* enemyPrefabAssault = nullptr;
-    SceneObject* enemyPrefabInvisible = nullptr;
+    // The aircraft templates by kind (fighter, bomber, electronic warfare, attack, stealth); the dumps
+    // show them as enemyPrefabFighter ... enemyPrefabInvisible.
+    std::array<SceneObject*, kAircraftKindCount> enemyPrefabs{};
     TextLabel* txtHits = nullptr;
     TextLabel* txtMiss = nullptr;
     TextLabel* txtAmmo = nullptr;
@@ -32,6 +33,8 @@ public:
     Slider* sldSF = nullptr;
     SceneObject* imgWarning = nullptr;
     Camera* glavnaKamera = nullptr;
+
+    SceneObject*& enemyPrefab(AircraftKind kind) { return enemyPrefabs[static_cast<std::size_t>(kind)]; }
 
     void start() override;
     void fixedUpdate() override;

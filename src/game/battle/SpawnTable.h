@@ -6,6 +6,7 @@ namespace radarline {
 int spawnDrawBound(int level);
 
 enum class AircraftKind { Fighter, Bomber, ElectronicWarfare, Assault, Stealth };
+inline constexpr int kAircraftKindCount = 5;
 
 // The kind that a draw of 1 to 9 stands for: 1-2 fighter, 3-4 bomber, 5 electronic warfare,
 // 6-7 attack, 8-9 stealth.

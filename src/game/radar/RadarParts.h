@@ -1,8 +1,14 @@
 #pragma once
 
+#include "engine/platform/AudioOutput.h"
+
+#include <memory>
+
 namespace radarline {
 
+class ParticleEffect;
 class Scene;
+class TextLabel;
 struct GameState;
 
 namespace battle_parts {
@@ -11,6 +17,16 @@ namespace battle_parts {
 void addRadarPicture(Scene& scene);
 // The turning sweep (its speed from the radar upgrade), the visibility zone and the ground returns.
 void addRadarSweep(Scene& scene, const GameState& state);
+
+// What the battle's feedback gives the enemy: the floating points label and the defeat's explosion.
+struct BattleEffects {
+    TextLabel* points = nullptr;
+    ParticleEffect* explosionFire = nullptr;
+};
+
+// The hit particles, the floating points label, the defeat's explosion and the scope's glass, the
+// day's captions and the ambient hum.
+BattleEffects addBattleEffects(Scene& scene, GameState& state, std::shared_ptr<const AudioClip> defeatSound);
 
 } // namespace battle_parts
 } // namespace radarline

@@ -21,7 +21,12 @@ void buildBattleScene(Scene& scene, GameContext& game) {
     battle_parts::addRadarPicture(scene);
     battle_parts::addRadarSweep(scene, game.state);
     SceneObject& crosshair = battle_parts::addSightAndTrackball(scene);
-    battle_parts::addAircraftTemplates(scene, director);
+    EnemySounds sounds = EnemySounds::make();
+    const battle_parts::BattleEffects effects =
+        battle_parts::addBattleEffects(scene, game.state, sounds.defeat);
+    battle_parts::addEnemyForces(
+        scene, {&game.state, scene.find("Radar"), effects.points, effects.explosionFire, std::move(sounds)},
+        director);
     SceneObject& flareTemplate = battle_parts::addPlayerFlareTemplate(scene, game.state);
     SceneObject& canvas = battle_parts::addHud(scene, director);
     battle_parts::addLauncher(scene, game.state, canvas, crosshair, flareTemplate);

@@ -23,6 +23,10 @@ struct Battle {
     std::vector<std::string> spawnedNames;
 
     explicit Battle(std::function<void(GameState&)> setUp = [](GameState&) {}) {
+        // As on the first days, the aircraft hold their fire: these checks are about the director, not
+        // about losing the battle.
+        game.state.VremePucanjaMin = 100;
+        game.state.VremePucanjaMax = 100;
         setUp(game.state);
         t.engine.registerScene("01", [this](Scene& scene) { buildBattleScene(scene, game); });
         t.engine.registerScene("Tabela", [](Scene&) {});

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/enemies/AircraftMove.h"
+
+namespace radarline {
+
+// The bomber: drifts in a slow curve, and takes two interceptors; the first halves its speed.
+class BomberMove : public AircraftOf<BomberMove> {
+public:
+    explicit BomberMove(GameState& state);
+
+    SceneObject* imgBomberMove = nullptr;
+
+    void visitReferences(ReferenceVisitor& visit) override;
+    std::string_view typeName() const override { return "BomberMove"; }
+    void visitFields(FieldVisitor& visit) const override;
+
+    int hitsTaken() const { return brojPogodaka; }
+
+protected:
+    SceneObject* tagImage() const override { return imgBomberMove; }
+    void hitByInterceptor() override;
+
+private:
+    int brojPogodaka = 0;
+};
+
+} // namespace radarline

@@ -1,0 +1,42 @@
+#include "game/enemies/EnemyFire.h"
+
+#include "engine/particles/ParticleEffect.h"
+#include "engine/scene/Scene.h"
+#include "game/battle/MoverRules.h"
+#include "game/enemies/Heading.h"
+
+#include <cmath>
+
+namespace radarline::enemy_fire {
+
+int speedForLevel(int level) {
+    return level / 40 + 1;
+}
+
+float bearing(Vec2 from, Vec2 aim) {
+    const float dy = from.y - aim.y;
+    const float dx = from.x - aim.x;
+    if (dx == 0) {
+        // Straight above or below the aim the quotient is infinite and the arctangent would send the
+        // missile straight away from it; it goes straight at it instead.
+        return dy > 0 ? -90.0f : 90.0f;
+    }
+    const float quotient = dy / dx;
+    float degrees = std::atan(quotient) * heading::kDegreesPerRadian;
+    if (from.x > -150) {
+        degrees += 180;
+    }
+    return degrees;
+}
+
+void stopWithHitEffect(Scene& scene, SceneObject& mover) {
+    if (SceneObject* effect = scene.find("Cestice_Pogodak_Raketa")) {
+        effect->transform().setPosition(mover.transform().position());
+        if (auto* particles = effect->get<ParticleEffect>()) {
+            particles->play();
+        }
+    }
+    mover_rules::hideThenDestroy(mover);
+}
+
+} // namespace radarline::enemy_fire

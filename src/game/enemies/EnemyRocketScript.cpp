@@ -1,0 +1,167 @@
+#include "game/enemies/EnemyRocketScript.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/core/Engine.h"
+#include "engine/particles/ParticleEffect.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "game/battle/MoverRules.h"
+#include "game/enemies/EnemyFire.h"
+#include "game/enemies/Heading.h"
+#include "game/radar/RadarBlink.h"
+
+#include <cmath>
+
+namespace radarline {
+
+namespace {
+
+void show(SceneObject* object, bool shown) {
+    if (object != nullptr) {
+        object->setActive(shown);
+    }
+}
+
+void playTrail(SceneObject* trail) {
+    if (trail != nullptr) {
+        if (auto* particles = trail->get<ParticleEffect>()) {
+            particles->play();
+        }
+    }
+}
+
+} // namespace
+
+bool EnemyRocketScript::isTemplate() const {
+    return mover_rules::isTemplate(gameObject(), "EnemyRocket");
+}
+
+int EnemyRocketScript::speed() const {
+    return enemy_fire::speedForLevel(state_->Level);
+}
+
+void EnemyRocketScript::visitReferences(ReferenceVisitor& visit) {
+    visit.all(trailEnemyMissile, pozicijaCentra, explosionFire, btnPause);
+}
+
+void EnemyRocketScript::start() {
+    if (btnPause == nullptr) {
+        if (SceneObject* button = scene().find("btnPause")) {
+            btnPause = button->get<Button>();
+        }
+    }
+    if (!isTemplate()) {
+        radar_blink::light(gameObject().get<Animator>());
+        show(trailEnemyMissile, true);
+        playTrail(trailEnemyMissile);
+        if (auto* sound = gameObject().get<SoundSource>()) {
+            sound->setVolume(state_->sldSFVol);
+            sound->playOneShot(impact3, 1.0f);
+        }
+    }
+    const Vec3 at = transform().position();
+    pozX = at.x;
+    pozY = at.y;
+    const Vec3 aim = pozicijaCentra != nullptr ? pozicijaCentra->transform().position() : Vec3{};
+    teta = enemy_fire::bearing({pozX, pozY}, aim.xy());
+}
+
+void EnemyRocketScript::fixedUpdate() {
+    if (isTemplate()) {
+        return;
+    }
+    if (!pogodioRadar) {
+        const int step = speed();
+        const float s = ugaoSkretanje;
+        if (s > 15) {
+            Dodatak = static_cast<float>(-step);
+        }
+        if (s < -15) {
+            Dodatak = static_cast<float>(step);
+        }
+        ugaoSkretanje = s + Dodatak;
+        const float h = heading::radians(teta + ugaoSkretanje);
+        const auto v = static_cast<float>(step);
+        pozX += v * std::cos(h);
+        pozY += v * std::sin(h);
+        if (enemy_fire::outside(pozX, pozY) || !std::isfinite(pozX) || !std::isfinite(pozY)) {
+            scene().destroy(gameObject());
+        } else {
+            transform().setPosition({pozX, pozY, 0});
+        }
+    }
+    if (state_->GameOver) {
+        Pauza += engine().clock().deltaTime();
+        if (Pauza > kSecondsToTable) {
+            if (btnPause != nullptr) {
+                btnPause->interactable = true;
+            }
+            scene().destroy(gameObject());
+            engine().loadScene("Tabela");
+        }
+    }
+}
+
+void EnemyRocketScript::stop() {
+    enemy_fire::stopWithHitEffect(scene(), gameObject());
+}
+
+void EnemyRocketScript::defeat() {
+    if (btnPause != nullptr) {
+        btnPause->interactable = false;
+    }
+    state_->GameOver = true;
+    if (explosionFire != nullptr) {
+        SceneObject& fire = explosionFire->owner();
+        fire.setActive(true);
+        // Every effect of the explosion goes off, and its blast sounds.
+        for (Transform* part : fire.transform().children()) {
+            if (auto* effect = part->owner().get<ParticleEffect>()) {
+                effect->play();
+            }
+        }
+        explosionFire->play();
+        if (auto* blast = fire.get<SoundSource>()) {
+            blast->play();
+        }
+    }
+    if (SceneObject* glass = scene().find("Staklo")) {
+        glass->setActive(false);
+    }
+    transform().setPosition(mover_rules::kOutOfSight);
+    Pauza = 0;
+    pogodioRadar = true;
+}
+
+void EnemyRocketScript::onCollisionEnter(Collider& other) {
+    const SceneObject& body = other.owner();
+    if (body.compareTag("Pin")) {
+        radar_blink::light(gameObject().get<Animator>());
+        show(trailEnemyMissile, true);
+    }
+    if (body.compareTag("Bullet") || body.compareTag("Radar_Mamac")) {
+        stop();
+    }
+    if (body.compareTag("Radar_Player") && !state_->GameOver) {
+        defeat();
+    }
+}
+
+void EnemyRocketScript::visitFields(FieldVisitor& visit) const {
+    visit("trailEnemyMissile", trailEnemyMissile);
+    visit("pozX", pozX);
+    visit("pozY", pozY);
+    visit("teta", teta);
+    visit("Pauza", Pauza);
+    visit("pozicijaCentra", pozicijaCentra);
+    visit.textField("impact3", impact3 ? std::string_view(impact3->name) : std::string_view());
+    visit("explosionFire", explosionFire);
+    visit("btnPause", btnPause);
+    visit("ugaoSkretanje", ugaoSkretanje);
+    visit("Dodatak", Dodatak);
+    visit("pogodioRadar", pogodioRadar);
+}
+
+} // namespace radarline

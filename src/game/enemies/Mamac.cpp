@@ -1,0 +1,77 @@
+#include "game/enemies/Mamac.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/particles/ParticleEffect.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scene.h"
+#include "game/battle/MoverRules.h"
+#include "game/enemies/Heading.h"
+#include "game/radar/RadarBlink.h"
+
+#include <cmath>
+
+namespace radarline {
+
+bool Mamac::isTemplate() const {
+    return mover_rules::isTemplate(gameObject(), "MamacObject");
+}
+
+void Mamac::start() {
+    if (isTemplate()) {
+        return;
+    }
+    const Vec3 at = transform().position();
+    pozX = at.x;
+    pozY = at.y;
+    vreme = static_cast<float>(engine().clock().time());
+    if (auto* sparks = gameObject().get<ParticleEffect>()) {
+        sparks->play();
+    }
+}
+
+void Mamac::fixedUpdate() {
+    if (isTemplate()) {
+        return;
+    }
+    if (static_cast<float>(engine().clock().time()) - vreme >= kLifeSeconds) {
+        mover_rules::hideThenDestroy(gameObject());
+    }
+    const float a = heading::radians(ugao);
+    pozX += std::cos(a);
+    pozY += std::sin(a);
+    if (mover_rules::outsideFlightArea(pozX, pozY)) {
+        scene().destroy(gameObject());
+    }
+    // A flare on its way out stays where it was hidden.
+    if (!gameObject().isDestroyed() && std::isfinite(pozX) && std::isfinite(pozY)) {
+        transform().setPosition({pozX, pozY, 0});
+    }
+    radar_blink::fadeAfterHalfBlink(gameObject().get<Animator>());
+}
+
+void Mamac::onTriggerEnter(Collider& other) {
+    if (other.owner().compareTag("Zona")) {
+        radar_blink::light(gameObject().get<Animator>());
+    }
+}
+
+void Mamac::onCollisionEnter(Collider& other) {
+    if (other.owner().compareTag("Pin")) {
+        radar_blink::light(gameObject().get<Animator>());
+    }
+    // No interceptor bears this tag (they are "Bullet"), so a flare outlives the missile it stops and
+    // goes on shielding the aircraft that dropped it.
+    if (other.owner().compareTag("bulletPrefab")) {
+        mover_rules::hideThenDestroy(gameObject());
+    }
+}
+
+void Mamac::visitFields(FieldVisitor& visit) const {
+    visit("pozX", pozX);
+    visit("pozY", pozY);
+    visit("ugao", ugao);
+    visit("vreme", vreme);
+}
+
+} // namespace radarline

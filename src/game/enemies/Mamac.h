@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+namespace radarline {
+
+// An enemy decoy flare: drifts straight on at one unit a step for two seconds, a physical shield in
+// the interceptors' way. It shows on the radar like an aircraft, through the sweep and the zone.
+class Mamac : public BehaviourOf<Mamac> {
+public:
+    static constexpr float kLifeSeconds = 2;
+
+    float ugao = 0;
+
+    void start() override;
+    void fixedUpdate() override;
+    void onTriggerEnter(Collider& other) override;
+    void onCollisionEnter(Collider& other) override;
+    std::string_view typeName() const override { return "Mamac"; }
+    void visitFields(FieldVisitor& visit) const override;
+
+private:
+    bool isTemplate() const;
+
+    float pozX = 0;
+    float pozY = 0;
+    float vreme = 0;
+};
+
+} // namespace radarline

@@ -1,0 +1,123 @@
+#include "support/TestEngine.h"
+
+#include "engine/audio/SoundSource.h"
+#include "engine/ui/TextLabel.h"
+#include "game/radar/Huk.h"
+#include "game/radar/NewPointsScript.h"
+#include "game/radar/OpisNeprijatelja.h"
+#include "game/radar/ParticlesCoalision.h"
+#include "game/radar/buzz.h"
+
+#include <gtest/gtest.h>
+
+namespace radarline {
+namespace {
+
+struct Captions {
+    GameState state;
+    testing::TestEngine t;
+    TextLabel* opis = nullptr;
+    TextLabel* opis2 = nullptr;
+
+    explicit Captions(int level) {
+        state.Level = level;
+        t.engine.registerScene("c", [this](Scene& scene) {
+            opis = &scene.create("Opis").add<TextLabel>("scene's own");
+            opis2 = &scene.create("Opis2").add<TextLabel>("scene's own too");
+            auto& captions = scene.create("Captions").add<OpisNeprijatelja>(state);
+            captions.Opis = opis;
+            captions.Opis2 = opis2;
+        });
+        t.engine.loadSceneNow("c");
+        t.step();
+    }
+};
+
+TEST(EnemyCaptions, EachOfTheFirstSevenDaysSaysWhatIsNew) {
+    const std::pair<int, const char*> headlines[] = {
+        {1, "Tag F - Fighter aircraft"},
+        {3, "Tag EW - Electronic-warfare aircraft"},
+        {5, "No Tag - Stealth aircraft"},
+        {7, "You're on your own."},
+        {8, "scene's own"},
+        {0, "scene's own"},
+    };
+    for (auto [level, headline] : headlines) {
+        Captions c(level);
+        EXPECT_EQ(c.opis->text, headline) << level;
+    }
+    Captions six(6);
+    EXPECT_EQ(six.opis2->text, "Enemy missiles can be destroyed by missiles or decoy flares.");
+}
+
+TEST(EnemyCaptions, GoAfterSixSecondsOfGameTimeAndWaitOutAPause) {
+    Captions c(2);
+    c.t.step(299);
+    EXPECT_TRUE(c.opis->isShown());
+    c.t.engine.clock().setTimeScale(0);
+    c.t.step(1000);
+    EXPECT_TRUE(c.opis->isShown()) << "paused";
+    c.t.engine.clock().setTimeScale(1);
+    c.t.step(2);
+    EXPECT_FALSE(c.opis->isShown());
+    EXPECT_FALSE(c.opis2->isShown());
+}
+
+TEST(FloatingLabel, RisesEightAFrameInsideTheBandAndRestsOutsideIt) {
+    SceneObject* label = nullptr;
+    testing::TestEngine t([&](Scene& scene) {
+        label = &scene.create("NewPoints");
+        label->add<NewPointsScript>();
+    });
+    // Four frames, the first of them paused: the label moves per frame, not with game time.
+    for (auto [from, to] :
+         {std::pair{999.0f, 1007.0f}, {-1000.0f, -1000.0f}, {1000.0f, 1000.0f}, {0.0f, 32.0f}}) {
+        label->transform().setPosition({0, from, 0});
+        t.engine.clock().setTimeScale(0);
+        t.step();
+        t.engine.clock().setTimeScale(1);
+        t.step(3);
+        EXPECT_EQ(label->transform().position().y, to) << from;
+    }
+}
+
+TEST(BattleSounds, HukStartsAtTheMusicVolumeAndBuzzFollowsTheEffectsSlider) {
+    GameState state;
+    state.sldMusicVol = 0.3f;
+    state.sldSFVol = 0.6f;
+    SoundSource* buzzing = nullptr;
+    testing::TestEngine t([&](Scene& scene) {
+        SceneObject& hum = scene.create("Huk");
+        hum.add<SoundSource>();
+        hum.add<Huk>(state).Huk1 = std::make_shared<const AudioClip>(AudioClip{"hum", 22050, {0, 1, 0, -1}});
+        SceneObject& b = scene.create("Buzz");
+        buzzing = &b.add<SoundSource>();
+        b.add<buzz>(state);
+    });
+    t.step();
+    ASSERT_EQ(t.audio.plays.size(), 1u);
+    EXPECT_EQ(t.audio.plays[0].clip, "hum");
+    EXPECT_EQ(t.audio.plays[0].volume, 0.3f);
+    EXPECT_EQ(buzzing->volume, 0.6f);
+    state.sldSFVol = 0.1f;
+    state.sldMusicVol = 1;
+    t.step();
+    EXPECT_EQ(buzzing->volume, 0.1f);
+    EXPECT_EQ(t.scene().find("Huk")->get<SoundSource>()->volume, 0.3f) << "set once";
+}
+
+TEST(ParticleLogger, NamesTheEffectInTheDebugLog) {
+    ParticlesCoalision* logger = nullptr;
+    SceneObject* sparks = nullptr;
+    testing::TestEngine t([&](Scene& scene) {
+        logger = &scene.create("Target").add<ParticlesCoalision>();
+        sparks = &scene.create("Cestice_Pogodak");
+    });
+    t.step();
+    logger->onParticleCollision(*sparks);
+    ASSERT_FALSE(t.log.lines().empty());
+    EXPECT_EQ(t.log.lines().back(), "Cestice_Pogodak");
+}
+
+} // namespace
+} // namespace radarline
