@@ -1,12 +1,9 @@
 #include "game/battle/CoallisionBullet.h"
 
-#include "engine/anim/Animator.h"
-#include "engine/audio/SoundSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/Heading.h"
 #include "game/battle/MoverRules.h"
-#include "game/radar/RadarBlink.h"
 
 #include <cmath>
 
@@ -28,22 +25,12 @@ bool CoallisionBullet::isTemplate() const {
     return mover_rules::isTemplate(gameObject(), kTemplateName);
 }
 
-void CoallisionBullet::showOnRadar() {
-    radar_blink::light(gameObject().get<Animator>());
-    if (trailMyMissile != nullptr) {
-        trailMyMissile->setActive(true);
-    }
-}
-
 void CoallisionBullet::start() {
     if (isTemplate()) {
         return;
     }
-    showOnRadar();
-    if (auto* sound = gameObject().get<SoundSource>()) {
-        sound->setVolume(state_->sldSFVol);
-        sound->playOneShot(launch, 0.3f);
-    }
+    mover_rules::showWithTrail(gameObject(), trailMyMissile);
+    mover_rules::playLaunchSound(gameObject(), state_->sldSFVol, launch);
     const Vec3 at = transform().position();
     pozX = at.x;
     pozY = at.y;
@@ -109,7 +96,7 @@ void CoallisionBullet::onTriggerStay(Collider& other) {
 void CoallisionBullet::onCollisionEnter(Collider& other) {
     const SceneObject& body = other.owner();
     if (body.compareTag("Pin")) {
-        showOnRadar();
+        mover_rules::showWithTrail(gameObject(), trailMyMissile);
     }
     if (body.compareTag("Enemy") || body.compareTag("Mamci") || body.compareTag("Enemy_Rocket")) {
         mover_rules::hideThenDestroy(gameObject());

@@ -36,7 +36,6 @@ public:
 
 private:
     bool isTemplate() const;
-    void showOnRadar();
 
     GameState* state_;
     float pozX = 0;

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "game/battle/CoallisionBullet.h"
+#include "game/battle/Heading.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,8 +30,7 @@ float Fire::headingTowards(float fromX, float fromY, float toX, float toY) {
     if (toX == fromX) {
         return toY > fromY ? 90.0f : -90.0f;
     }
-    const float ratio = (fromY - toY) / (fromX - toX);
-    float heading = static_cast<float>(std::atan(static_cast<double>(ratio))) * 57.295776f;
+    float heading = arctangentDegrees((fromY - toY) / (fromX - toX));
     if (toX < fromX) {
         heading += 180;
     }

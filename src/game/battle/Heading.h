@@ -13,4 +13,8 @@ inline float degreesToRadians(float degrees) {
 
 Vec2 headingVector(float degrees);
 
+// The arctangent of a quotient in degrees (57.295776 a radian, in single precision), rounded once
+// from double like the cosines.
+float arctangentDegrees(float quotient);
+
 } // namespace radarline

@@ -1,6 +1,9 @@
 #include "game/battle/MoverRules.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/scene/Scene.h"
+#include "game/radar/RadarBlink.h"
 
 namespace radarline::mover_rules {
 
@@ -11,6 +14,20 @@ bool isTemplate(const SceneObject& object, std::string_view templateName) {
 void hideThenDestroy(SceneObject& object) {
     object.transform().setPosition(kOutOfSight);
     object.scene().destroy(object);
+}
+
+void showWithTrail(SceneObject& object, SceneObject* trail) {
+    radar_blink::light(object.get<Animator>());
+    if (trail != nullptr) {
+        trail->setActive(true);
+    }
+}
+
+void playLaunchSound(SceneObject& object, float effectsVolume, std::shared_ptr<const AudioClip> clip) {
+    if (auto* sound = object.get<SoundSource>()) {
+        sound->setVolume(effectsVolume);
+        sound->playOneShot(std::move(clip), 0.3f);
+    }
 }
 
 } // namespace radarline::mover_rules

@@ -2,11 +2,13 @@
 
 #include "engine/math/Vec.h"
 
+#include <memory>
 #include <string_view>
 
 namespace radarline {
 
 class SceneObject;
+struct AudioClip;
 
 // Rules every mover of the battle shares.
 namespace mover_rules {
@@ -27,6 +29,13 @@ inline bool outsideFlightArea(float x, float y) {
 
 // Moves the object out of sight, then destroys it.
 void hideThenDestroy(SceneObject& object);
+
+// Lights the object on the radar and shows its trail (either may be missing).
+void showWithTrail(SceneObject& object, SceneObject* trail);
+
+// What the player's launches do as they leave: the object's sound source at the effects volume plays
+// the launch clip once, at 0.3 of it.
+void playLaunchSound(SceneObject& object, float effectsVolume, std::shared_ptr<const AudioClip> clip);
 
 // A copy's name is its template's with "(Clone)" added; the template itself stands idle.
 bool isTemplate(const SceneObject& object, std::string_view templateName);

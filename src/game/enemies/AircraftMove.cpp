@@ -7,9 +7,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/TextLabel.h"
+#include "game/battle/Heading.h"
 #include "game/battle/MoverRules.h"
 #include "game/enemies/AircraftScoring.h"
-#include "game/enemies/Heading.h"
 #include "game/radar/RadarBlink.h"
 
 #include <algorithm>
@@ -157,9 +157,9 @@ void AircraftMove::placeAtEntry() {
 }
 
 void AircraftMove::recomputeDisplacement() {
-    const float a = heading::radians(Ugao);
-    DodatakX = PravacUgla * Brzina * std::cos(a);
-    DodatakY = PravacUgla * Brzina * std::sin(a);
+    const Vec2 along = headingVector(Ugao);
+    DodatakX = PravacUgla * Brzina * along.x;
+    DodatakY = PravacUgla * Brzina * along.y;
 }
 
 void AircraftMove::turn(float minDegrees, float maxDegrees) {

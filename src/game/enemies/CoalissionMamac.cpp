@@ -1,13 +1,10 @@
 #include "game/enemies/CoalissionMamac.h"
 
-#include "engine/anim/Animator.h"
-#include "engine/audio/SoundSource.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/Heading.h"
 #include "game/battle/MoverRules.h"
-#include "game/radar/RadarBlink.h"
 
 namespace radarline {
 
@@ -23,24 +20,14 @@ void CoalissionMamac::visitFields(FieldVisitor& visit) const {
     visit("Dodatak", Dodatak);
 }
 
-void CoalissionMamac::showOnRadar() {
-    radar_blink::light(gameObject().get<Animator>());
-    if (trailMyMissile != nullptr) {
-        trailMyMissile->setActive(true);
-    }
-}
-
 void CoalissionMamac::start() {
     // The template draws too, so a scene's draws do not depend on whether its copies exist yet.
     Dodatak = static_cast<float>(engine().random().range(-4, 4));
     if (mover_rules::isTemplate(gameObject(), kTemplateName)) {
         return;
     }
-    showOnRadar();
-    if (auto* sound = gameObject().get<SoundSource>()) {
-        sound->setVolume(state_->sldSFVol);
-        sound->playOneShot(launch, 0.3f);
-    }
+    mover_rules::showWithTrail(gameObject(), trailMyMissile);
+    mover_rules::playLaunchSound(gameObject(), state_->sldSFVol, launch);
     const Vec3 at = transform().position();
     pozX = at.x;
     pozY = at.y;
@@ -67,7 +54,7 @@ void CoalissionMamac::fixedUpdate() {
 void CoalissionMamac::onCollisionEnter(Collider& other) {
     const SceneObject& body = other.owner();
     if (body.compareTag("Pin")) {
-        showOnRadar();
+        mover_rules::showWithTrail(gameObject(), trailMyMissile);
     }
     if (body.compareTag("Enemy_Rocket")) {
         mover_rules::hideThenDestroy(gameObject());

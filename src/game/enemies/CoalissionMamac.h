@@ -31,8 +31,6 @@ public:
     void visitFields(FieldVisitor& visit) const override;
 
 private:
-    void showOnRadar();
-
     GameState* state_;
     float pozX = 0;
     float pozY = 0;

@@ -7,9 +7,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/TextLabel.h"
+#include "game/battle/Heading.h"
 #include "game/battle/MoverRules.h"
 #include "game/enemies/EnemyFire.h"
-#include "game/enemies/Heading.h"
 #include "game/radar/RadarBlink.h"
 
 #include <cmath>
@@ -60,9 +60,9 @@ void EWPulse::fixedUpdate() {
         return;
     }
     const auto v = static_cast<float>(enemy_fire::speedForLevel(state_->Level));
-    const float h = heading::radians(teta);
-    pozX += v * std::cos(h);
-    pozY += v * std::sin(h);
+    const Vec2 along = headingVector(teta);
+    pozX += v * along.x;
+    pozY += v * along.y;
     if (enemy_fire::outside(pozX, pozY) || !std::isfinite(pozX) || !std::isfinite(pozY)) {
         scene().destroy(gameObject());
     } else {

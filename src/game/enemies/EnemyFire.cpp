@@ -2,8 +2,8 @@
 
 #include "engine/particles/ParticleEffect.h"
 #include "engine/scene/Scene.h"
+#include "game/battle/Heading.h"
 #include "game/battle/MoverRules.h"
-#include "game/enemies/Heading.h"
 
 #include <cmath>
 
@@ -22,7 +22,7 @@ float bearing(Vec2 from, Vec2 aim) {
         return dy > 0 ? -90.0f : 90.0f;
     }
     const float quotient = dy / dx;
-    float degrees = std::atan(quotient) * heading::kDegreesPerRadian;
+    float degrees = arctangentDegrees(quotient);
     if (from.x > -150) {
         degrees += 180;
     }

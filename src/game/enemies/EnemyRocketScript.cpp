@@ -7,9 +7,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "game/battle/Heading.h"
 #include "game/battle/MoverRules.h"
 #include "game/enemies/EnemyFire.h"
-#include "game/enemies/Heading.h"
 #include "game/radar/RadarBlink.h"
 
 #include <cmath>
@@ -82,10 +82,10 @@ void EnemyRocketScript::fixedUpdate() {
             Dodatak = static_cast<float>(step);
         }
         ugaoSkretanje = s + Dodatak;
-        const float h = heading::radians(teta + ugaoSkretanje);
+        const Vec2 along = headingVector(teta + ugaoSkretanje);
         const auto v = static_cast<float>(step);
-        pozX += v * std::cos(h);
-        pozY += v * std::sin(h);
+        pozX += v * along.x;
+        pozY += v * along.y;
         if (enemy_fire::outside(pozX, pozY) || !std::isfinite(pozX) || !std::isfinite(pozY)) {
             scene().destroy(gameObject());
         } else {

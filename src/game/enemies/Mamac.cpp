@@ -5,8 +5,8 @@
 #include "engine/particles/ParticleEffect.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
+#include "game/battle/Heading.h"
 #include "game/battle/MoverRules.h"
-#include "game/enemies/Heading.h"
 #include "game/radar/RadarBlink.h"
 
 #include <cmath>
@@ -37,9 +37,9 @@ void Mamac::fixedUpdate() {
     if (static_cast<float>(engine().clock().time()) - vreme >= kLifeSeconds) {
         mover_rules::hideThenDestroy(gameObject());
     }
-    const float a = heading::radians(ugao);
-    pozX += std::cos(a);
-    pozY += std::sin(a);
+    const Vec2 along = headingVector(ugao);
+    pozX += along.x;
+    pozY += along.y;
     if (mover_rules::outsideFlightArea(pozX, pozY)) {
         scene().destroy(gameObject());
     }
