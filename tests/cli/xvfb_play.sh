@@ -20,8 +20,10 @@ for _ in $(seq 1 50); do [ -s "$data/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$data/display")" SDL_AUDIODRIVER=dummy
 unset SDL_VIDEODRIVER
 
-args=(--steps 400 --seed 3 --screen 1920x1080 --data-dir "$data")
-"$radarline" "${args[@]}" --record "$data/played.txt" --screenshot "190:$data/window.png" \
+# Aircraft come in every second or so, so the replay has enemies to agree on too.
+args=(--steps 400 --seed 3 --screen 1920x1080 --set trajanjePauzeMin=40 trajanjePauzeMax=60)
+mkdir "$data/played" "$data/replayed"
+"$radarline" "${args[@]}" --data-dir "$data/played" --record "$data/played.txt" --screenshot "190:$data/window.png" \
   --dump "$data/window.json" 2>"$data/err.txt" &
 game=$!
 window=""
@@ -52,7 +54,7 @@ awk -v x="${cx:-0}" -v y="${cy:-0}" 'BEGIN { exit !(x < -160 && y > 85) }' ||
 grep -q '"Ammo":59,' "$data/window.json" || fail "the click on FIRE should have launched one missile"
 [ "$(head -c 8 "$data/window.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "no window capture"
 
-"$radarline" --headless "${args[@]}" --input "$data/played.txt" --dump "$data/replay.json" ||
+"$radarline" --headless "${args[@]}" --data-dir "$data/replayed" --input "$data/played.txt" --dump "$data/replay.json" ||
   fail "the recording did not replay"
 cmp -s "$data/window.json" "$data/replay.json" || fail "the replay ended in another state than the session"
 
