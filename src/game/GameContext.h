@@ -1,13 +1,16 @@
 #pragma once
 
+#include "game/GameSettings.h"
 #include "game/state/GameState.h"
 
 namespace radarline {
 
-// What the game's scenes share beyond the engine: the game state, which outlives every scene.
+// What the game's scenes share beyond the engine: the game state, which outlives every scene, and the
+// settings this build was made with.
 // One is made per run of the app and handed to each scene builder.
 struct GameContext {
     GameState state;
+    GameSettings settings = GameSettings::ofThisBuild();
 };
 
 } // namespace radarline

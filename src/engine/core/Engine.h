@@ -57,6 +57,10 @@ public:
     bool loadSceneNow(const std::string& name);
     const std::optional<std::string>& pendingLoad() const { return pendingLoad_; }
 
+    // Asks the backend to end the run after this frame, as a quit button does; nothing is saved by it.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
     // Runs one frame of `unscaledSeconds` real time. When `draw` is given, the frame is drawn into it
     // before the end-of-frame work.
     void frame(float unscaledSeconds, DrawList* draw = nullptr);
@@ -93,6 +97,7 @@ private:
     std::unique_ptr<Scene> scene_;
     std::optional<std::string> pendingLoad_;
     std::function<void()> stepObserver_;
+    bool quitRequested_ = false;
 };
 
 } // namespace radarline

@@ -136,7 +136,21 @@ std::string parseLine(std::string_view line, InputScript::Event& event) {
         event.text = text;
         return {};
     }
-    return "unknown event '" + std::string(verb) + "' (touch, press, release, click, axis, slider, type)";
+    if (verb == "back" || verb == "focus") {
+        std::string_view tail;
+        const auto args = words(rest, 2, tail);
+        if (verb == "back" && args.empty()) {
+            event.kind = Kind::Back;
+            return {};
+        }
+        if (verb == "focus" && args.size() == 1 && args[0] == "lost") {
+            event.kind = Kind::FocusLost;
+            return {};
+        }
+        return verb == "back" ? "expected 'back'" : "expected 'focus lost'";
+    }
+    return "unknown event '" + std::string(verb) +
+           "' (touch, press, release, click, axis, slider, type, back, focus)";
 }
 
 } // namespace
@@ -212,6 +226,12 @@ void InputScript::apply(std::int64_t frame, Input& input, UiSystem& ui) {
         case Kind::Type:
             ui.enqueue({UiAction::Kind::TypeText, e.name, 0, e.text});
             break;
+        case Kind::Back:
+            input.setBackPressed();
+            break;
+        case Kind::FocusLost:
+            input.setFocusLost();
+            break;
         }
     }
     // The script's fingers replace the real ones while it has any down, and once more to lift the last;
@@ -254,6 +274,12 @@ std::string InputScript::format(const Event& e) {
         break;
     case Kind::Type:
         out << "type " << e.name << ' ' << e.text;
+        break;
+    case Kind::Back:
+        out << "back";
+        break;
+    case Kind::FocusLost:
+        out << "focus lost";
         break;
     }
     return out.str();

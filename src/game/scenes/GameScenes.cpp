@@ -3,20 +3,25 @@
 #include "engine/core/Engine.h"
 #include "game/GameContext.h"
 #include "game/scenes/BattleScene.h"
+#include "game/scenes/InstructionsScene.h"
+#include "game/scenes/MenuScene.h"
 #include "game/scenes/PlaceholderScene.h"
+#include "game/scenes/StartScene.h"
 
 namespace radarline {
 
-// Until the menus are in, the app opens straight into a battle.
-const char* const kOpeningScene = "01";
+const char* const kOpeningScene = kStartSceneName;
 
 void registerGameScenes(Engine& engine, GameContext& game) {
+    engine.registerScene(kStartSceneName, [](Scene& scene) { buildStartScene(scene); });
+    engine.registerScene("Menu3D", [&game](Scene& scene) { buildMenuScene(scene, game); });
+    engine.registerScene("Instructions", [&game](Scene& scene) { buildInstructionsScene(scene, game); });
     engine.registerScene("01", [&game](Scene& scene) { buildBattleScene(scene, game); });
     engine.registerScene("Tabela", [](Scene& scene) { buildPlaceholderScene(scene, "Tabela"); });
 }
 
 std::vector<std::string> gameSceneNames() {
-    return {"01", "Tabela"};
+    return {kStartSceneName, "Menu3D", "Instructions", "01", "Tabela"};
 }
 
 } // namespace radarline

@@ -59,7 +59,7 @@ TEST(InputScriptTest, AxesHoldTheirValueAndNamedActionsReachTheUiQueue) {
 
 TEST(InputScriptTest, EventsRoundTripThroughTheirWrittenForm) {
     const std::string text = "2 touch began 1500.5 400 1\n3 press btnFire\n4 slider sldMusic 0.25\n"
-                             "5 type txtName Ana B\n6 axis Vertical -1\n";
+                             "5 type txtName Ana B\n6 axis Vertical -1\n7 back\n8 focus lost\n";
     InputScript script = parsed(text);
     std::string written;
     for (const auto& event : script.events()) {
@@ -80,12 +80,29 @@ TEST(InputScriptTest, BadLinesAreRefusedWithTheirLineNumber) {
         {"3 axis Horizontal nan", "line 1: expected 'axis"},
         {"3 press", "line 1: expected 'press"},
         {"3 type", "line 1: expected 'type"},
+        {"3 back now", "line 1: expected 'back'"},
+        {"3 focus", "line 1: expected 'focus lost'"},
+        {"3 focus gained", "line 1: expected 'focus lost'"},
     };
     for (const auto& [text, message] : cases) {
         auto result = InputScript::parse(text);
         ASSERT_TRUE(std::holds_alternative<std::string>(result)) << text;
         EXPECT_EQ(std::get<std::string>(result).rfind(message, 0), 0u) << std::get<std::string>(result);
     }
+}
+
+TEST(InputScriptTest, BackAndFocusLossLastTheirFrameOnly) {
+    InputScript script = parsed("2 back\n3 focus lost\n");
+    Input input;
+    UiSystem ui;
+    std::vector<std::pair<bool, bool>> seen;
+    for (int frame = 1; frame <= 4; ++frame) {
+        script.apply(frame, input, ui);
+        seen.emplace_back(input.backPressed(), input.focusLost());
+        input.endFrame();
+    }
+    EXPECT_EQ(seen, (std::vector<std::pair<bool, bool>>{
+                        {false, false}, {true, false}, {false, true}, {false, false}}));
 }
 
 TEST(InputScriptTest, MissingFileIsAClearError) {

@@ -1,0 +1,30 @@
+#pragma once
+
+namespace radarline {
+
+class Scene;
+class SceneObject;
+struct GameContext;
+struct GameState;
+
+// The menus' pieces of their scenes, one builder each.
+namespace menu_parts {
+
+// A camera over the dark glass, sized so that one world unit is one reference unit of the menus'
+// panels on a 1080-unit-high screen.
+SceneObject& addMenuCamera(Scene& scene);
+// A radar scope in the background, its sweep turning: the menus stand on the battle's screen.
+void addMenuScope(Scene& scene, float centreX, float radius);
+
+// The start-up scene: the name banner that flies in and spins away, and the label that follows.
+void addNameBanner(Scene& scene);
+void addStartLabel(Scene& scene);
+
+// The main menu: the name field, the campaign buttons, the loading overlay.
+void addMainMenu(Scene& scene, GameContext& game);
+
+// The instructions: how to play, and the buttons that leave or repeat them.
+void addInstructions(Scene& scene, GameContext& game);
+
+} // namespace menu_parts
+} // namespace radarline
