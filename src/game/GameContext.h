@@ -3,6 +3,10 @@
 #include "game/GameSettings.h"
 #include "game/state/GameState.h"
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 namespace radarline {
 
 // What the game's scenes share beyond the engine: the game state, which outlives every scene, and the
@@ -11,6 +15,8 @@ namespace radarline {
 struct GameContext {
     GameState state;
     GameSettings settings = GameSettings::ofThisBuild();
+    // The intro video file the instructions play; empty when the build has none.
+    std::shared_ptr<const std::vector<std::uint8_t>> introVideo;
 };
 
 } // namespace radarline

@@ -23,6 +23,7 @@
 namespace radarline {
 
 class Scene;
+class VideoCodec;
 
 // What a backend gives the engine.
 struct PlatformServices {
@@ -56,6 +57,10 @@ public:
     // Replaces the scene at once; for the first scene of a run.
     bool loadSceneNow(const std::string& name);
     const std::optional<std::string>& pendingLoad() const { return pendingLoad_; }
+
+    // The backend's video decoder, if it has one; a build without one plays no video.
+    void setVideoCodec(VideoCodec* codec) { videoCodec_ = codec; }
+    VideoCodec* videoCodec() const { return videoCodec_; }
 
     // Asks the backend to end the run after this frame, as a quit button does; nothing is saved by it.
     void requestQuit() { quitRequested_ = true; }
@@ -98,6 +103,7 @@ private:
     std::optional<std::string> pendingLoad_;
     std::function<void()> stepObserver_;
     bool quitRequested_ = false;
+    VideoCodec* videoCodec_ = nullptr;
 };
 
 } // namespace radarline
