@@ -26,5 +26,8 @@ void addMainMenu(Scene& scene, GameContext& game);
 // The instructions: how to play, and the buttons that leave or repeat them.
 void addInstructions(Scene& scene, GameContext& game);
 
+// The battle's pause button and pause panel: resume, restart the day from the last save, main menu.
+void addPausePanel(Scene& scene, GameContext& game);
+
 } // namespace menu_parts
 } // namespace radarline

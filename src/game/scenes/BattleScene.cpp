@@ -6,6 +6,7 @@
 #include "game/battle/BattleParts.h"
 #include "game/battle/New_Enemy.h"
 #include "game/enemies/EnemyParts.h"
+#include "game/menus/MenuParts.h"
 #include "game/radar/RadarParts.h"
 
 namespace radarline {
@@ -22,6 +23,7 @@ void buildBattleScene(Scene& scene, GameContext& game) {
     battle_parts::addSightAndTrackball(scene);
     battle_parts::addAircraftTemplates(scene, director);
     battle_parts::addHud(scene, director);
+    menu_parts::addPausePanel(scene, game);
 }
 
 } // namespace radarline
