@@ -204,8 +204,8 @@ void SdlInputTranslator::handle(const SDL_Event& event) {
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
             quit_ = true;
         } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-                   event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
-                   event.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                   event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+            // Not HIDDEN: some video drivers hide and show a window that nobody has moved away from.
             loseFocus();
         }
         break;
