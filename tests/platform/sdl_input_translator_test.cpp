@@ -298,7 +298,7 @@ TEST_F(InputTranslation, LosingTheWindowOrTheAppGoingAwayIsAFocusLossForOneFrame
     for (const auto& [window, app] :
          std::vector<std::pair<Uint8, Uint32>>{{SDL_WINDOWEVENT_FOCUS_LOST, 0},
                                                {SDL_WINDOWEVENT_MINIMIZED, 0},
-                                                                                 {0, SDL_APP_WILLENTERBACKGROUND}}) {
+                                               {0, SDL_APP_WILLENTERBACKGROUND}}) {
         SDL_Event event{};
         if (app != 0) {
             event.type = app;
