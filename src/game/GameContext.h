@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/platform/AudioOutput.h"
 #include "game/GameSettings.h"
 #include "game/state/GameState.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -17,6 +19,8 @@ struct GameContext {
     GameSettings settings = GameSettings::ofThisBuild();
     // The intro video file the instructions play; empty when the build has none.
     std::shared_ptr<const std::vector<std::uint8_t>> introVideo;
+    // The game's music, composed the first time a scene plays it (see gameMusic()).
+    std::array<std::shared_ptr<const AudioClip>, 4> music;
 };
 
 } // namespace radarline

@@ -78,6 +78,7 @@ void addInstructions(Scene& scene, GameContext& game) {
         .onClick.bind(exits, &exitInstruction::QuitInstruction, "QuitInstruction");
     addButton(scene, canvas, "btnRepeatInstruction", "REPLAY", UiRect::at({0, 0}, {160, 30}, {420, 100}), 44)
         .onClick.bind(exits, &exitInstruction::PonoviInstruction, "PonoviInstruction");
+    addMusic(scene, game);
 }
 
 } // namespace radarline::menu_parts

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace radarline {
 
 class Scene;
@@ -28,6 +30,16 @@ void addInstructions(Scene& scene, GameContext& game);
 
 // The battle's pause button and pause panel: resume, restart the day from the last save, main menu.
 void addPausePanel(Scene& scene, GameContext& game);
+
+// The music player, with the game's four pieces.
+void addMusic(Scene& scene, GameContext& game);
+// Makes the two sliders of these names (wherever they are in the scene) set the music and effects
+// volumes. Build it after whatever resets the volumes when the scene starts.
+void tieVolumeSliders(Scene& scene, GameContext& game, const std::string& musicSlider = "sldMusic",
+                      const std::string& effectsSlider = "sldSF");
+
+// The main menu's side panel: sound, the leaderboard and the players' settings.
+void addMenuSidePanel(Scene& scene, GameContext& game);
 
 } // namespace menu_parts
 } // namespace radarline

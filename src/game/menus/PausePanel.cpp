@@ -41,6 +41,10 @@ void addPausePanel(Scene& scene, GameContext& game) {
         .onClick.bind(pause, &RestartOnButton::QuitApp, "QuitApp");
     panel.setActive(false);
     pause.canvas = &panel;
+
+    // The head-up display's volume sliders, and the battle's music.
+    tieVolumeSliders(scene, game);
+    addMusic(scene, game);
 }
 
 } // namespace radarline::menu_parts

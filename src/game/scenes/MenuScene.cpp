@@ -6,8 +6,10 @@ namespace radarline {
 
 void buildMenuScene(Scene& scene, GameContext& game) {
     menu_parts::addMenuCamera(scene);
-    menu_parts::addMenuScope(scene, 60, 330);
+    menu_parts::addMenuScope(scene, 70, 280);
+    // The menu first: its start resets the volumes that the side panel's sliders then show.
     menu_parts::addMainMenu(scene, game);
+    menu_parts::addMenuSidePanel(scene, game);
 }
 
 } // namespace radarline

@@ -7,6 +7,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/TextLabel.h"
 #include "game/GameContext.h"
+#include "game/menus/GameMusic.h"
 #include "game/scenes/GameScenes.h"
 
 #include <filesystem>
@@ -24,7 +25,13 @@ struct GameRun {
     GameContext game;
     Engine engine{PlatformServices{audio, urls, log, folder.path(), {}}, 7};
 
-    GameRun() { registerGameScenes(engine, game); }
+    GameRun() {
+        // Composed once for all the tests: the same pieces every time, and a tenth of a second saved
+        // per run.
+        static const MusicClips music = composeGameMusic();
+        game.music = music;
+        registerGameScenes(engine, game);
+    }
 
     void open(const std::string& scene) {
         engine.loadSceneNow(scene);
