@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/AudioOutput.h"
+#include "engine/platform/GameServices.h"
 #include "game/GameSettings.h"
 #include "game/state/GameState.h"
 
@@ -21,6 +22,8 @@ struct GameContext {
     std::shared_ptr<const std::vector<std::uint8_t>> introVideo;
     // The game's music, composed the first time a scene plays it (see gameMusic()).
     std::array<std::shared_ptr<const AudioClip>, 4> music;
+    // The game-services client (leaderboard); none in a run that has not been given one.
+    GameServices* services = nullptr;
 };
 
 } // namespace radarline

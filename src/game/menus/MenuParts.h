@@ -38,6 +38,9 @@ void addMusic(Scene& scene, GameContext& game);
 void tieVolumeSliders(Scene& scene, GameContext& game, const std::string& musicSlider = "sldMusic",
                       const std::string& effectsSlider = "sldSF");
 
+// The leaderboard's buttons on `parent`, and the leaderboard screen that shows the best scores.
+void addLeaderboard(Scene& scene, SceneObject& parent, GameContext& game);
+
 // The main menu's side panel: sound, the leaderboard and the players' settings.
 void addMenuSidePanel(Scene& scene, GameContext& game);
 

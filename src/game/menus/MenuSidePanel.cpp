@@ -16,6 +16,8 @@ void addMenuSidePanel(Scene& scene, GameContext& game) {
     SceneObject& box = addBox(scene, canvas, "SidePanel", UiRect::at({1, 0.5f}, {-60, 0}, {540, 900}),
                               kPanelFill, kPhosphorFaint);
 
+    addLeaderboard(scene, box, game);
+
     addText(scene, box, "txtSound", "SOUND", UiRect::at({0.5f, 0}, {0, 250}, {460, 50}), 40, kPhosphor,
             HAlign::Left)
         .bold = true;
