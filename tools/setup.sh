@@ -12,6 +12,8 @@ packages=(
 if [ "${1:-}" = "--test" ]; then
   # The fuzzer needs clang and its runtime; the format check needs clang-format.
   packages+=(clang libclang-rt-14-dev clang-format)
+  # A virtual X display, to watch the windowed game start by itself with a real video driver.
+  packages+=(xvfb xauth)
 fi
 
 missing=()
