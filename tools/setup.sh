@@ -10,9 +10,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [ "${1:-}" = "--test" ]; then
-  # The fuzzer needs clang and its runtime; the format check needs clang-format; the windowed check
-  # needs an X server and a way to move its mouse.
-  packages+=(clang libclang-rt-14-dev clang-format xvfb xdotool)
+  # The fuzzer needs clang and its runtime; the format check needs clang-format.
+  packages+=(clang libclang-rt-14-dev clang-format)
+  # A virtual X display and a way to move its mouse, to play the windowed game with a real video driver.
+  packages+=(xvfb xauth xdotool)
 fi
 
 missing=()

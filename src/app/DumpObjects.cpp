@@ -5,6 +5,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Scene.h"
 #include "engine/util/JsonWriter.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace radarline {
 
@@ -63,6 +64,13 @@ void writeDumpObjects(JsonWriter& json, const Scene& scene) {
         writeVector(json, t.eulerAngles());
         json.key("scale");
         writeVector(json, t.localScale());
+        if (const auto* video = object->get<VideoPlayer>()) {
+            json.key("video").beginObject();
+            json.key("playing").value(video->isPlaying());
+            json.key("frame").value(static_cast<long long>(video->frame()));
+            json.key("picture").value(video->picture() != nullptr);
+            json.endObject();
+        }
         if (const auto* animator = object->get<Animator>()) {
             writeAnimator(json, *animator);
         }

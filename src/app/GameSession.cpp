@@ -5,7 +5,9 @@
 
 namespace radarline {
 
-GameSession::GameSession(PlatformServices services, std::uint64_t seed) : engine_(std::move(services), seed) {
+GameSession::GameSession(PlatformServices services, std::uint64_t seed)
+    : engine_(std::move(services), seed), services_(engine_.dataFolder(), engine_.log()) {
+    game_.services = &services_;
     registerGameScenes(engine_, game_);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/GameContext.h"
+#include "platform/local/LocalGameServices.h"
 
 #include <optional>
 #include <string>
@@ -10,7 +11,8 @@
 
 namespace radarline {
 
-// One run of the game: the game state, the engine with every scene registered, and the first scene.
+// One run of the game: the game state, the engine with every scene registered, the game-services
+// client, and the first scene.
 class GameSession {
 public:
     GameSession(PlatformServices services, std::uint64_t seed);
@@ -26,6 +28,7 @@ public:
 private:
     GameContext game_;
     Engine engine_;
+    LocalGameServices services_;
 };
 
 } // namespace radarline

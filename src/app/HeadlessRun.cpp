@@ -58,6 +58,11 @@ int runHeadless(const RunOptions& options, const std::filesystem::path& dataFold
                 << engine.clock().fixedStepCount() << "\n";
             break;
         }
+        if (engine.quitRequested()) {
+            err << "radarline: the game asked to quit; stopping at step " << engine.clock().fixedStepCount()
+                << "\n";
+            break;
+        }
         ++frame;
         std::optional<float> given;
         if (script) {

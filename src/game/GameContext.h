@@ -1,13 +1,29 @@
 #pragma once
 
+#include "engine/platform/AudioOutput.h"
+#include "engine/platform/GameServices.h"
+#include "game/GameSettings.h"
 #include "game/state/GameState.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace radarline {
 
-// What the game's scenes share beyond the engine: the game state, which outlives every scene.
+// What the game's scenes share beyond the engine: the game state, which outlives every scene, and the
+// settings this build was made with.
 // One is made per run of the app and handed to each scene builder.
 struct GameContext {
     GameState state;
+    GameSettings settings = GameSettings::ofThisBuild();
+    // The intro video file the instructions play; empty when the build has none.
+    std::shared_ptr<const std::vector<std::uint8_t>> introVideo;
+    // The game's music, composed the first time a scene plays it (see gameMusic()).
+    std::array<std::shared_ptr<const AudioClip>, 4> music;
+    // The game-services client (leaderboard); none in a run that has not been given one.
+    GameServices* services = nullptr;
 };
 
 } // namespace radarline

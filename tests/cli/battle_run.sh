@@ -20,9 +20,9 @@ out="$(run --scene 01 --steps 3001 "${calm[@]}" --dump -)"
 # Which kinds join: level 1 only fighters, level 5 all five (a short spawn pause packs many spawns
 # into one level).
 kinds() { grep -o '"name":"[A-Za-z]*Move(Clone)"' | sort -u | tr -d '\n'; }
-out="$(run --steps 2999 "${calm[@]}" Level=1 trajanjePauzeMin=20 trajanjePauzeMax=20 --dump - | kinds)"
+out="$(run --scene 01 --steps 2999 "${calm[@]}" Level=1 trajanjePauzeMin=20 trajanjePauzeMax=20 --dump - | kinds)"
 [ "$out" = '"name":"FighterMove(Clone)"' ] || fail "level 1 spawned: $out"
-out="$(run --steps 2999 "${calm[@]}" Level=5 trajanjePauzeMin=20 trajanjePauzeMax=20 --dump - | kinds)"
+out="$(run --scene 01 --steps 2999 "${calm[@]}" Level=5 trajanjePauzeMin=20 trajanjePauzeMax=20 --dump - | kinds)"
 expected='"name":"AssaultMove(Clone)""name":"BomberMove(Clone)""name":"EWMove(Clone)""name":"FighterMove(Clone)""name":"InvisibleMove(Clone)"'
 [ "$out" = "$expected" ] || fail "level 5 spawned: $out"
 
@@ -30,7 +30,7 @@ expected='"name":"AssaultMove(Clone)""name":"BomberMove(Clone)""name":"EWMove(Cl
 for case in 1024x768:700 768x1024:700 1920x1080:520 1080x1920:520 1920x1200:550 2340x1080:460 1080x2340:460 2000x1000:460; do
   screen="${case%%:*}"
   size="${case##*:}"
-  out="$(run --steps 1 --screen "$screen" --dump -)"
+  out="$(run --scene 01 --steps 1 --screen "$screen" --dump -)"
   [[ "$out" == *"\"camera\":{\"orthographicSize\":$size}"* ]] || fail "$screen should give $size"
 done
 
@@ -42,7 +42,7 @@ cat >"$data/drag.txt" <<'SCRIPT'
 30 axis Horizontal -1
 60 axis Horizontal 0
 SCRIPT
-args=(--steps 1200 --set Level=5 trajanjePauzeMin=10 trajanjePauzeMax=90 --input "$data/drag.txt" --dump-every 50)
+args=(--scene 01 --steps 1200 --set Level=5 trajanjePauzeMin=10 trajanjePauzeMax=90 --input "$data/drag.txt" --dump-every 50)
 run "${args[@]}" --seed 7 --dump "$data/a.jsonl"
 run "${args[@]}" --seed 7 --dump "$data/b.jsonl"
 run "${args[@]}" --seed 8 --dump "$data/c.jsonl"
@@ -57,7 +57,7 @@ cmp -s "$data/a.jsonl" "$data/c.jsonl" && fail "another seed gave the same dumps
 # them), and behaviours that start with the scene read the clock of the first frame, before its first
 # fixed step, so the templates' start times (vreme, vremeMamaca) are that frame's length.
 grep -v axis "$data/drag.txt" >"$data/drag-only.txt"
-steady=(--steps 1200 --set Level=5 trajanjePauzeMin=10 trajanjePauzeMax=90 --input "$data/drag-only.txt" --dump-every 50)
+steady=(--scene 01 --steps 1200 --set Level=5 trajanjePauzeMin=10 trajanjePauzeMax=90 --input "$data/drag-only.txt" --dump-every 50)
 run "${steady[@]}" --seed 7 --dump "$data/e.jsonl"
 run "${steady[@]}" --seed 7 --frame-time 0.05 --dump "$data/d.jsonl"
 frameless() { tail -n 1 "$1" | sed -E 's/"(vrem|vreme|vremeMamaca)":[^,}]*//g'; }
@@ -66,7 +66,7 @@ grep -q '"name":"Presek","tag":"Untagged","active":true,"position":\[-200,115,0\
   fail "the drag should have moved the crosshair to (-200, 115)"
 
 # A screenshot is a PNG of the screen's size.
-run --steps 10 --screen 800x480 --screenshot "5:$data/shot.png" || fail "screenshot run failed"
+run --scene 01 --steps 10 --screen 800x480 --screenshot "5:$data/shot.png" || fail "screenshot run failed"
 signature="$(head -c 8 "$data/shot.png" | od -An -tx1 | tr -d ' \n')"
 [ "$signature" = "89504e470d0a1a0a" ] || fail "not a PNG: $signature"
 size="$(od -An -tx1 -j16 -N8 "$data/shot.png" | tr -d ' \n')"

@@ -3,7 +3,7 @@
 # and hand-set speeds and sizes that the aircraft hold to their limits.
 source "$(dirname "${BASH_SOURCE[0]}")/common.bash" "$1"
 # Each run gets a data folder of its own: a lost battle saves, and the next run would load that.
-run() { "$radarline" --headless --data-dir "$(mktemp -d -p "$data")" "$@"; }
+run() { "$radarline" --headless --scene 01 --data-dir "$(mktemp -d -p "$data")" "$@"; }
 
 busy=(--set Level=12 trajanjePauzeMin=15 trajanjePauzeMax=40 VremePucanjaMin=2 VremePucanjaMax=4)
 out="$(run --steps 400 "${busy[@]}" --dump - 2>/dev/null)"

@@ -21,7 +21,7 @@ export DISPLAY=":$(cat "$data/display")" SDL_AUDIODRIVER=dummy
 unset SDL_VIDEODRIVER
 
 # Aircraft come in every second or so, so the replay has enemies to agree on too.
-args=(--steps 400 --seed 3 --screen 1920x1080 --set trajanjePauzeMin=40 trajanjePauzeMax=60)
+args=(--scene 01 --steps 400 --seed 3 --screen 1920x1080 --set trajanjePauzeMin=40 trajanjePauzeMax=60)
 mkdir "$data/played" "$data/replayed"
 "$radarline" "${args[@]}" --data-dir "$data/played" --record "$data/played.txt" --screenshot "190:$data/window.png" \
   --dump "$data/window.json" 2>"$data/err.txt" &

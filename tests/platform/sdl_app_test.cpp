@@ -108,14 +108,19 @@ TEST_F(SdlAppRun, CapturesTheDrawnFrame) {
     std::filesystem::remove_all(folder);
 }
 
-TEST_F(SdlAppRun, EscapeQuits) {
+TEST_F(SdlAppRun, EscapeIsTheGamesBackAndTheGamesOwnQuitEndsTheRun) {
     SdlApp app(engine_);
     ASSERT_EQ(app.open(), std::nullopt);
+    bool backSeen = false;
+    app.beforeFrame = [&](Engine& engine, int) { backSeen = backSeen || engine.input().backPressed(); };
     SDL_Event escape{};
     escape.type = SDL_KEYDOWN;
     escape.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
     escape.key.keysym.sym = SDLK_ESCAPE;
     SDL_PushEvent(&escape);
+    EXPECT_TRUE(app.runFrame());
+    EXPECT_TRUE(backSeen);
+    engine_.requestQuit();
     EXPECT_FALSE(app.runFrame());
 }
 

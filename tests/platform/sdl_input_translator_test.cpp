@@ -270,10 +270,21 @@ TEST_F(InputTranslation, TypedTextAndEditingKeysLastOneFrame) {
     EXPECT_FALSE(input_.submitted());
 }
 
-TEST_F(InputTranslation, EscapeAndClosingTheWindowQuit) {
+TEST_F(InputTranslation, EscapeAndThePhonesBackAreBackForOneFrameAndClosingTheWindowQuits) {
     frame({key(SDL_KEYDOWN, SDL_SCANCODE_SPACE, SDLK_SPACE)});
-    EXPECT_FALSE(translator_.quitRequested());
+    EXPECT_FALSE(input_.backPressed());
     frame({key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE)});
+    EXPECT_TRUE(input_.backPressed());
+    EXPECT_FALSE(translator_.quitRequested());
+    frame({});
+    EXPECT_FALSE(input_.backPressed());
+    frame({key(SDL_KEYDOWN, SDL_SCANCODE_AC_BACK, SDLK_AC_BACK)});
+    EXPECT_TRUE(input_.backPressed());
+
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    translator_.handle(close);
     EXPECT_TRUE(translator_.quitRequested());
 
     SdlInputTranslator other;
@@ -281,6 +292,26 @@ TEST_F(InputTranslation, EscapeAndClosingTheWindowQuit) {
     quit.type = SDL_QUIT;
     other.handle(quit);
     EXPECT_TRUE(other.quitRequested());
+}
+
+TEST_F(InputTranslation, LosingTheWindowOrTheAppGoingAwayIsAFocusLossForOneFrame) {
+    for (const auto& [window, app] :
+         std::vector<std::pair<Uint8, Uint32>>{{SDL_WINDOWEVENT_FOCUS_LOST, 0},
+                                               {SDL_WINDOWEVENT_MINIMIZED, 0},
+                                               {0, SDL_APP_WILLENTERBACKGROUND}}) {
+        SDL_Event event{};
+        if (app != 0) {
+            event.type = app;
+        } else {
+            event.type = SDL_WINDOWEVENT;
+            event.window.event = window;
+        }
+        frame({event});
+        EXPECT_TRUE(input_.focusLost()) << int(window) << " " << app;
+        frame({});
+        EXPECT_FALSE(input_.focusLost());
+    }
+    EXPECT_FALSE(translator_.quitRequested());
 }
 
 } // namespace

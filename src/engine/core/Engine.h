@@ -23,6 +23,7 @@
 namespace radarline {
 
 class Scene;
+class VideoCodec;
 
 // What a backend gives the engine.
 struct PlatformServices {
@@ -56,6 +57,14 @@ public:
     // Replaces the scene at once; for the first scene of a run.
     bool loadSceneNow(const std::string& name);
     const std::optional<std::string>& pendingLoad() const { return pendingLoad_; }
+
+    // The backend's video decoder, if it has one; a build without one plays no video.
+    void setVideoCodec(VideoCodec* codec) { videoCodec_ = codec; }
+    VideoCodec* videoCodec() const { return videoCodec_; }
+
+    // Asks the backend to end the run after this frame, as a quit button does; nothing is saved by it.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
 
     // Runs one frame of `unscaledSeconds` real time. When `draw` is given, the frame is drawn into it
     // before the end-of-frame work.
@@ -93,6 +102,8 @@ private:
     std::unique_ptr<Scene> scene_;
     std::optional<std::string> pendingLoad_;
     std::function<void()> stepObserver_;
+    bool quitRequested_ = false;
+    VideoCodec* videoCodec_ = nullptr;
 };
 
 } // namespace radarline

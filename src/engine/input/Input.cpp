@@ -17,6 +17,8 @@ void Input::endFrame() {
     typedText_.clear();
     backspaces_ = 0;
     submitted_ = false;
+    backPressed_ = false;
+    focusLost_ = false;
 }
 
 } // namespace radarline

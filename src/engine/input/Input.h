@@ -38,13 +38,21 @@ public:
     const std::string& typedText() const { return typedText_; }
     int backspaces() const { return backspaces_; }
     bool submitted() const { return submitted_; }
+    // The player asked to go back (Escape, a phone's back button) this frame.
+    bool backPressed() const { return backPressed_; }
+    // The game lost the player's attention this frame: window minimised or covered, app sent to the
+    // background. A battle pauses itself on it.
+    bool focusLost() const { return focusLost_; }
 
     // Backend side.
     void setTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
     void addTypedText(std::string_view text) { typedText_ += text; }
     void addBackspace() { ++backspaces_; }
     void setSubmitted() { submitted_ = true; }
-    // Clears what lasts one frame (typed text, keys); touches and axes are replaced by the backend.
+    void setBackPressed() { backPressed_ = true; }
+    void setFocusLost() { focusLost_ = true; }
+    // Clears what lasts one frame (typed text, keys, back, focus loss); touches and axes are replaced by the
+    // backend.
     void endFrame();
 
 private:
@@ -53,6 +61,8 @@ private:
     std::string typedText_;
     int backspaces_ = 0;
     bool submitted_ = false;
+    bool backPressed_ = false;
+    bool focusLost_ = false;
 };
 
 } // namespace radarline

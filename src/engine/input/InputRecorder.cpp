@@ -17,6 +17,16 @@ void InputRecorder::record(std::int64_t frame, const Input& input) {
         event.finger = touch.fingerId;
         text_ += InputScript::format(event) + "\n";
     }
+    // Back and focus loss pause a battle: a replay must meet them at the same step.
+    for (const auto& [happened, kind] : {std::pair{input.backPressed(), InputScript::Event::Kind::Back},
+                                         std::pair{input.focusLost(), InputScript::Event::Kind::FocusLost}}) {
+        if (happened) {
+            InputScript::Event event;
+            event.frame = frame;
+            event.kind = kind;
+            text_ += InputScript::format(event) + "\n";
+        }
+    }
     for (const auto& [name, value] : input.axes()) {
         auto it = axes_.find(name);
         if (it == axes_.end() ? value == 0 : it->second == value) {

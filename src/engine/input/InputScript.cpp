@@ -151,8 +151,21 @@ std::string parseLine(std::string_view line, InputScript::Event& event) {
         event.text = text;
         return {};
     }
+    if (verb == "back" || verb == "focus") {
+        std::string_view tail;
+        const auto args = words(rest, 2, tail);
+        if (verb == "back" && args.empty()) {
+            event.kind = Kind::Back;
+            return {};
+        }
+        if (verb == "focus" && args.size() == 1 && args[0] == "lost") {
+            event.kind = Kind::FocusLost;
+            return {};
+        }
+        return verb == "back" ? "expected 'back'" : "expected 'focus lost'";
+    }
     return "unknown event '" + std::string(verb) +
-           "' (touch, press, release, click, axis, slider, type, frame)";
+           "' (touch, press, release, click, axis, slider, type, frame, back, focus)";
 }
 
 // A finger goes down before it moves, rests or lifts, and lifts before it goes down again.
@@ -282,6 +295,12 @@ std::optional<float> InputScript::apply(std::int64_t frame, Input& input, UiSyst
                 seconds = e.value;
             }
             break;
+        case Kind::Back:
+            input.setBackPressed();
+            break;
+        case Kind::FocusLost:
+            input.setFocusLost();
+            break;
         }
     }
     // The script's fingers replace the real ones while it has any down, and once more to lift the last;
@@ -329,6 +348,12 @@ std::string InputScript::format(const Event& e) {
         break;
     case Kind::Type:
         out << "type " << e.name << ' ' << e.text;
+        break;
+    case Kind::Back:
+        out << "back";
+        break;
+    case Kind::FocusLost:
+        out << "focus lost";
         break;
     }
     return out.str();

@@ -28,12 +28,14 @@ namespace radarline {
 //   50 slider sldMusic 0.25        a slider's value, as if dragged there
 //   60 type txtPlayerName Ana B    text typed into a named input field (the rest of the line)
 //   61 frame 0.0166667             the frame lasts that many seconds (recordings carry one a frame)
+//   70 back                        Escape or a phone's back button
+//   80 focus lost                  the window lost focus (minimised, covered, app in the background)
 //
 // A finger that is down and has no event in a frame is reported as resting (stationary).
 class InputScript {
 public:
     struct Event {
-        enum class Kind { Touch, Press, Release, Click, Axis, Slider, Type, Frame };
+        enum class Kind { Touch, Press, Release, Click, Axis, Slider, Type, Frame, Back, FocusLost };
         std::int64_t frame = 1;
         Kind kind = Kind::Touch;
         TouchPhase phase = TouchPhase::Began;

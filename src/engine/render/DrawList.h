@@ -2,7 +2,9 @@
 
 #include "engine/math/Vec.h"
 #include "engine/render/Color.h"
+#include "engine/render/Picture.h"
 
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -75,7 +77,15 @@ struct DrawText {
     bool bold = false;
 };
 
-using DrawItem = std::variant<DrawLine, DrawCircle, DrawPolygon, DrawGradientFan, DrawRect, DrawText>;
+// A picture stretched over a rectangle, such as a video frame; `tint` multiplies its colours.
+struct DrawImage {
+    Vec2 min;
+    Vec2 max;
+    std::shared_ptr<const Picture> picture;
+    Color tint{255, 255, 255, 255};
+};
+
+using DrawItem = std::variant<DrawLine, DrawCircle, DrawPolygon, DrawGradientFan, DrawRect, DrawText, DrawImage>;
 
 struct DrawList {
     Color clear{0, 0, 0, 255};

@@ -27,8 +27,21 @@ void InputField::setTextWithoutNotify(std::string text) {
     text_ = limited(std::move(text));
 }
 
+void InputField::focusGained() {
+    allSelected_ = selectAllOnFocus && !text_.empty();
+}
+
+void InputField::focusLost() {
+    allSelected_ = false;
+}
+
 void InputField::type(std::string_view typed) {
     for (const std::string& character : Utf8::printableCodePoints(typed)) {
+        if (allSelected_) {
+            // The selection goes as the first character comes: one change, not two.
+            allSelected_ = false;
+            text_.clear();
+        }
         if (characterLimit > 0 && Utf8::length(text_) >= static_cast<std::size_t>(characterLimit)) {
             return;
         }
@@ -38,6 +51,12 @@ void InputField::type(std::string_view typed) {
 }
 
 void InputField::backspace(int count) {
+    if (count > 0 && allSelected_) {
+        allSelected_ = false;
+        text_.clear();
+        onValueChanged.invoke();
+        return;
+    }
     for (int i = 0; i < count; ++i) {
         if (!Utf8::popBack(text_)) {
             return;
@@ -78,6 +97,13 @@ void InputField::paint(const UiPaintState& state, DrawList& out) const {
     content.size = size;
     content.hAlign = alignment;
     content.vAlign = VAlign::Middle;
+    if (!text_.empty() && state.focused && allSelected_) {
+        DrawRect selection;
+        selection.min = {boxMin.x, (boxMin.y + boxMax.y - size * 1.2f) * 0.5f};
+        selection.max = {boxMax.x, (boxMin.y + boxMax.y + size * 1.2f) * 0.5f};
+        selection.fill = look(focusedOutlineColor).withAlpha(0.3f);
+        out.add(selection);
+    }
     if (!text_.empty()) {
         // The caret rides on the text so that the backend's own font metrics place it.
         content.text = state.focused ? text_ + "|" : text_;

@@ -21,6 +21,9 @@ public:
     // Most characters the text may hold; 0 (or less) for no limit.
     int characterLimit = 0;
     bool interactable = true;
+    // A tap selects the whole text, so that the first character typed replaces it: a name field that
+    // shows last time's name is retyped without clearing it first.
+    bool selectAllOnFocus = false;
 
     float fontSize = UiStyle::textSize;
     HAlign alignment = HAlign::Left;
@@ -51,6 +54,12 @@ public:
 
     bool isUsable() const;
 
+    // Told by the UI system when editing starts and ends.
+    void focusGained();
+    void focusLost();
+    // The whole text is selected: typing replaces it, a backspace clears it.
+    bool allSelected() const { return allSelected_; }
+
     void visitReferences(ReferenceVisitor& visitor) override;
     void paint(const UiPaintState& state, DrawList& out) const override;
 
@@ -58,6 +67,7 @@ private:
     std::string limited(std::string text) const;
 
     std::string text_;
+    bool allSelected_ = false;
 };
 
 } // namespace radarline

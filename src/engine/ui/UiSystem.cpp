@@ -99,6 +99,12 @@ bool UiSystem::isHeld(const Button& button) const {
            std::find(scriptHeld_.begin(), scriptHeld_.end(), id) != scriptHeld_.end();
 }
 
+const InputField* UiSystem::editingField(const Scene& scene) const {
+    SceneObject* object = objectById(scene, focusedField_);
+    const InputField* field = object != nullptr ? object->get<InputField>() : nullptr;
+    return field != nullptr && field->isUsable() ? field : nullptr;
+}
+
 bool UiSystem::isFocused(const InputField& field) const {
     return field.owner().id() == focusedField_;
 }
@@ -174,12 +180,14 @@ void UiSystem::focus(const Scene& scene, InputField& field) {
         endEditing(*previous);
     }
     focusedField_ = field.owner().id();
+    field.focusGained();
 }
 
 void UiSystem::endEditing(InputField& field) {
     if (focusedField_ == field.owner().id()) {
         focusedField_ = 0;
     }
+    field.focusLost();
     field.onEndEdit.invoke();
 }
 

@@ -57,6 +57,8 @@ public:
 
     bool isHeld(const Button& button) const;
     bool isFocused(const InputField& field) const;
+    // The field being edited, if any: a backend shows its on-screen keyboard while there is one.
+    const InputField* editingField(const Scene& scene) const;
 
     // Drops any press, drag or focus on `object`; widgets call it when they leave the scene.
     void forget(const SceneObject& object);

@@ -6,6 +6,7 @@
 #include "game/battle/BattleParts.h"
 #include "game/battle/New_Enemy.h"
 #include "game/enemies/EnemyParts.h"
+#include "game/menus/MenuParts.h"
 #include "game/radar/RadarParts.h"
 
 namespace radarline {
@@ -30,6 +31,7 @@ void buildBattleScene(Scene& scene, GameContext& game) {
     SceneObject& flareTemplate = battle_parts::addPlayerFlareTemplate(scene, game.state);
     SceneObject& canvas = battle_parts::addHud(scene, director);
     battle_parts::addLauncher(scene, game.state, canvas, crosshair, flareTemplate);
+    menu_parts::addPausePanel(scene, game);
 }
 
 } // namespace radarline

@@ -3,24 +3,25 @@
 #include "engine/core/Engine.h"
 #include "game/GameContext.h"
 #include "game/scenes/BattleScene.h"
-#include "game/scenes/PlaceholderScene.h"
+#include "game/scenes/InstructionsScene.h"
+#include "game/scenes/MenuScene.h"
+#include "game/scenes/StartScene.h"
 #include "game/scenes/TabelaScene.h"
 
 namespace radarline {
 
-// Until the menus are in, the app opens straight into a battle.
-const char* const kOpeningScene = "01";
+const char* const kOpeningScene = kStartSceneName;
 
 void registerGameScenes(Engine& engine, GameContext& game) {
+    engine.registerScene(kStartSceneName, [](Scene& scene) { buildStartScene(scene); });
+    engine.registerScene("Menu3D", [&game](Scene& scene) { buildMenuScene(scene, game); });
+    engine.registerScene("Instructions", [&game](Scene& scene) { buildInstructionsScene(scene, game); });
     engine.registerScene("01", [&game](Scene& scene) { buildBattleScene(scene, game); });
     engine.registerScene("Tabela", [&game](Scene& scene) { buildTabelaScene(scene, game); });
-    // Until the menus are in: the table's quit button needs somewhere to go.
-    if (!engine.hasScene("Menu3D"))
-        engine.registerScene("Menu3D", [](Scene& scene) { buildPlaceholderScene(scene, "Menu3D"); });
 }
 
 std::vector<std::string> gameSceneNames() {
-    return {"01", "Tabela", "Menu3D"};
+    return {kStartSceneName, "Menu3D", "Instructions", "01", "Tabela"};
 }
 
 } // namespace radarline

@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlApp.h"
 
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/InputField.h"
 #include "engine/util/PngWriter.h"
 #include "platform/sdl/SdlRenderer.h"
 
@@ -87,6 +89,9 @@ std::optional<std::string> SdlApp::open() {
         engine_.log().write("the embedded font did not load; text will not show");
     }
     engine_.screen().orientation = ScreenOrientation::LandscapeLeft;
+    // Text input (and a phone's on-screen keyboard) is on only while a field is being edited.
+    SDL_StopTextInput();
+    textInputOn_ = false;
     lastCounter_ = 0;
     return std::nullopt;
 }
@@ -135,6 +140,31 @@ void SdlApp::capture(int width, int height) {
     }
 }
 
+void SdlApp::followTextEditing(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight) {
+    const InputField* field = engine_.hasActiveScene() ? engine_.ui().editingField(engine_.scene()) : nullptr;
+    if (field == nullptr) {
+        if (textInputOn_) {
+            SDL_StopTextInput();
+            textInputOn_ = false;
+        }
+        return;
+    }
+    if (textInputOn_) {
+        return;
+    }
+    // Where the field is, in window coordinates from the top-left, so that an on-screen keyboard or an
+    // input method's window keeps clear of it.
+    const Rect r = UiSystem::screenRect(field->owner(), engine_.screen());
+    const float sx = static_cast<float>(windowWidth) / static_cast<float>(std::max(1, pixelWidth));
+    const float sy = static_cast<float>(windowHeight) / static_cast<float>(std::max(1, pixelHeight));
+    SDL_Rect area{static_cast<int>(r.min.x * sx),
+                  static_cast<int>((static_cast<float>(pixelHeight) - r.max.y) * sy),
+                  static_cast<int>(r.width() * sx), static_cast<int>(r.height() * sy)};
+    SDL_SetTextInputRect(&area);
+    SDL_StartTextInput();
+    textInputOn_ = true;
+}
+
 bool SdlApp::runFrame() {
     if (window_ == nullptr) {
         return false;
@@ -154,7 +184,7 @@ bool SdlApp::runFrame() {
         handleDeviceEvent(event);
         translator_.handle(event);
     }
-    if (translator_.quitRequested()) {
+    if (translator_.quitRequested() || engine_.quitRequested()) {
         return false;
     }
     measure();
@@ -174,6 +204,7 @@ bool SdlApp::runFrame() {
     }
     lastFrameSeconds_ = nextFrameSeconds();
     engine_.frame(lastFrameSeconds_, &list_);
+    followTextEditing(windowWidth, windowHeight, pixelWidth, pixelHeight);
     renderer_->draw(list_, pixelWidth, pixelHeight);
     if (captureFile_) {
         // Before presenting: afterwards the back buffer's content is undefined.

@@ -46,7 +46,7 @@ public:
 
     // One frame: events into the engine's input, the screen size from the drawable, the frame hook,
     // the engine frame for the real time passed, drawing and presenting. False once the player has
-    // asked to quit (window closed, Escape) or when the window is not open.
+    // asked to quit (window closed, or the game's own quit) or when the window is not open.
     bool runFrame();
     // Runs frames until the player quits. Returns the process exit status.
     int run();
@@ -68,6 +68,7 @@ private:
     float nextFrameSeconds();
     void handleDeviceEvent(const SDL_Event& event);
     void capture(int width, int height);
+    void followTextEditing(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight);
 
     Engine& engine_;
     SdlAppOptions options_;
@@ -82,6 +83,7 @@ private:
     std::uint64_t lastCounter_ = 0;
     int frame_ = 0;
     float lastFrameSeconds_ = 0;
+    bool textInputOn_ = false;
     std::optional<std::filesystem::path> captureFile_;
     std::optional<std::string> captureError_;
 };

@@ -106,6 +106,11 @@ void SdlInputTranslator::cancelEverything() {
     stickY_ = 0;
 }
 
+void SdlInputTranslator::loseFocus() {
+    cancelEverything();
+    focusLost_ = true;
+}
+
 void SdlInputTranslator::handleKey(const SDL_KeyboardEvent& key, bool down) {
     switch (key.keysym.scancode) {
     case SDL_SCANCODE_LEFT:
@@ -141,7 +146,10 @@ void SdlInputTranslator::handleKey(const SDL_KeyboardEvent& key, bool down) {
         }
         break;
     case SDLK_ESCAPE:
-        quit_ = true;
+    case SDLK_AC_BACK:
+        if (key.repeat == 0) {
+            back_ = true;
+        }
         break;
     default:
         break;
@@ -202,12 +210,14 @@ void SdlInputTranslator::handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
             quit_ = true;
-        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-            cancelEverything();
+        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                   event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+            // Not HIDDEN: some video drivers hide and show a window that nobody has moved away from.
+            loseFocus();
         }
         break;
     case SDL_APP_WILLENTERBACKGROUND:
-        cancelEverything();
+        loseFocus();
         break;
 
     case SDL_FINGERDOWN:
@@ -317,6 +327,14 @@ void SdlInputTranslator::writeFrame(Input& input) {
     if (submitted_) {
         input.setSubmitted();
     }
+    if (back_) {
+        input.setBackPressed();
+    }
+    if (focusLost_) {
+        input.setFocusLost();
+    }
+    back_ = false;
+    focusLost_ = false;
     text_.clear();
     backspaces_ = 0;
     submitted_ = false;

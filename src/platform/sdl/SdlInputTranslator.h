@@ -35,7 +35,8 @@ public:
     // Writes the frame's touches, axes and typed text into `input`, and starts the next frame.
     void writeFrame(Input& input);
 
-    // The window was closed or Escape pressed.
+    // The window was closed. Escape and a phone's back button are the game's "back" instead, which a
+    // battle answers with its pause panel and the main menu by leaving the game.
     bool quitRequested() const { return quit_; }
 
 private:
@@ -67,6 +68,7 @@ private:
     void handleKey(const SDL_KeyboardEvent& key, bool down);
     void handleController(const SDL_Event& event);
     void cancelEverything();
+    void loseFocus();
 
     int pixelWidth_ = 1;
     int pixelHeight_ = 1;
@@ -84,6 +86,8 @@ private:
     std::string text_;
     int backspaces_ = 0;
     bool submitted_ = false;
+    bool back_ = false;
+    bool focusLost_ = false;
     bool quit_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/sdl/EmbeddedFont.h"
 #include "platform/sdl/ShapeTessellator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -24,6 +25,56 @@ SdlRenderer::SdlRenderer(SDL_Renderer& renderer) : SdlRenderer(renderer, embedde
 
 SdlRenderer::SdlRenderer(SDL_Renderer& renderer, std::span<const unsigned char> fontData)
     : renderer_(renderer), text_(renderer, fontData) {}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [key, entry] : pictures_) {
+        SDL_DestroyTexture(entry.texture);
+    }
+}
+
+void SdlRenderer::drawImage(const DrawImage& item, int screenHeight) {
+    if (!item.picture || item.picture->empty() || item.tint.a == 0) {
+        return;
+    }
+    const Picture& picture = *item.picture;
+    PictureTexture& entry = pictures_[&picture];
+    if (entry.texture == nullptr) {
+        entry.picture = item.picture;
+        entry.texture = SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                          picture.width, picture.height);
+        if (entry.texture == nullptr) {
+            pictures_.erase(&picture);
+            return;
+        }
+        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        entry.serial = picture.serial + 1;
+    }
+    if (entry.serial != picture.serial) {
+        // RGBA32 is R, G, B, A in memory order on every machine: the picture's own bytes.
+        SDL_UpdateTexture(entry.texture, nullptr, picture.rgba.data(), picture.width * 4);
+        entry.serial = picture.serial;
+    }
+    entry.used = true;
+    const float left = std::min(item.min.x, item.max.x);
+    const float top = std::max(item.min.y, item.max.y);
+    const SDL_FRect target{left, static_cast<float>(screenHeight) - top, std::abs(item.max.x - item.min.x),
+                           std::abs(item.max.y - item.min.y)};
+    SDL_SetTextureColorMod(entry.texture, item.tint.r, item.tint.g, item.tint.b);
+    SDL_SetTextureAlphaMod(entry.texture, item.tint.a);
+    SDL_RenderCopyF(&renderer_, entry.texture, nullptr, &target);
+}
+
+void SdlRenderer::dropUnusedPictures() {
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        if (!it->second.used) {
+            SDL_DestroyTexture(it->second.texture);
+            it = pictures_.erase(it);
+        } else {
+            it->second.used = false;
+            ++it;
+        }
+    }
+}
 
 void SdlRenderer::setBlend(SDL_BlendMode mode) {
     if (mode != meshBlend_) {
@@ -136,9 +187,13 @@ void SdlRenderer::draw(const DrawList& list, int /*screenWidth*/, int screenHeig
             // Text is drawn in list order, so whatever came before it goes out first.
             flush();
             drawText(*text, screenHeight);
+        } else if (const auto* image = std::get_if<DrawImage>(&item)) {
+            flush();
+            drawImage(*image, screenHeight);
         }
     }
     flush();
+    dropUnusedPictures();
 }
 
 } // namespace radarline

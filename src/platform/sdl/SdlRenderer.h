@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include <map>
+#include <memory>
 #include <span>
 
 namespace radarline {
@@ -18,6 +20,9 @@ namespace radarline {
 class SdlRenderer : public Renderer {
 public:
     explicit SdlRenderer(SDL_Renderer& renderer);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
     // For tests and tools that bring their own font.
     SdlRenderer(SDL_Renderer& renderer, std::span<const unsigned char> fontData);
 
@@ -29,6 +34,18 @@ private:
     void setBlend(SDL_BlendMode mode);
     void flush();
     void drawText(const DrawText& text, int screenHeight);
+    void drawImage(const DrawImage& image, int screenHeight);
+    void dropUnusedPictures();
+
+    // Pictures kept as textures while they are drawn; each entry holds its picture so that its
+    // address is not reused by another while it is cached.
+    struct PictureTexture {
+        std::shared_ptr<const Picture> picture;
+        SDL_Texture* texture = nullptr;
+        std::uint64_t serial = 0;
+        bool used = false;
+    };
+    std::map<const Picture*, PictureTexture> pictures_;
 
     SDL_Renderer& renderer_;
     TextTextureCache text_;

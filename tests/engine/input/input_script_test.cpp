@@ -60,7 +60,7 @@ TEST(InputScriptTest, AxesHoldTheirValueAndNamedActionsReachTheUiQueue) {
 TEST(InputScriptTest, EventsRoundTripThroughTheirWrittenForm) {
     const std::string text = "2 touch began 1500.5 400 1\n3 press btnFire\n4 slider sldMusic 0.25\n"
                              "5 type txtName Ana B\n6 axis Vertical -1\n7 frame 0.016666668\n"
-                             "8 touch began 1697.3334 295.96155\n";
+                             "8 touch began 1697.3334 295.96155\n9 back\n10 focus lost\n";
     InputScript script = parsed(text);
     std::string written;
     for (const auto& event : script.events()) {
@@ -89,6 +89,9 @@ TEST(InputScriptTest, BadLinesAreRefusedWithTheirLineNumber) {
          "frame 3: finger 0 is ended but was never"},
         {"1 touch began 1 1 2\n2 touch began 5 5 2", "frame 2: finger 2 goes down while it is already down"},
         {"4 touch ended 1 1\n2 touch began 1 1", ""},
+        {"3 back now", "line 1: expected 'back'"},
+        {"3 focus", "line 1: expected 'focus lost'"},
+        {"3 focus gained", "line 1: expected 'focus lost'"},
     };
     for (const auto& [text, message] : cases) {
         auto result = InputScript::parse(text);
@@ -113,6 +116,20 @@ TEST(InputScriptTest, TouchesMustLieOnTheScreen) {
         ASSERT_TRUE(error.has_value()) << text;
         EXPECT_NE(error->find("outside the 1280x720 screen"), std::string::npos) << *error;
     }
+}
+
+TEST(InputScriptTest, BackAndFocusLossLastTheirFrameOnly) {
+    InputScript script = parsed("2 back\n3 focus lost\n");
+    Input input;
+    UiSystem ui;
+    std::vector<std::pair<bool, bool>> seen;
+    for (int frame = 1; frame <= 4; ++frame) {
+        script.apply(frame, input, ui);
+        seen.emplace_back(input.backPressed(), input.focusLost());
+        input.endFrame();
+    }
+    EXPECT_EQ(seen, (std::vector<std::pair<bool, bool>>{
+                        {false, false}, {true, false}, {false, true}, {false, false}}));
 }
 
 TEST(InputScriptTest, MissingFileIsAClearError) {

@@ -68,6 +68,31 @@ TEST_F(UiInputFieldTest, TapFocusesAndTypedTextArrivesCharacterByCharacter) {
     EXPECT_EQ(journal, (std::vector<std::string>{"r:text A", "r:text An", "r:text Ana"}));
 }
 
+TEST_F(UiInputFieldTest, AFieldThatSelectsOnFocusIsRetypedOrClearedWhole) {
+    buildFields();
+    field->selectAllOnFocus = true;
+    field->setTextWithoutNotify("Player");
+    tap(kOnField);
+    EXPECT_TRUE(field->allSelected());
+    typeFrame("Ana");
+    EXPECT_EQ(field->text(), "Ana");
+    EXPECT_EQ(journal, (std::vector<std::string>{"r:text A", "r:text An", "r:text Ana"}));
+    EXPECT_FALSE(field->allSelected()) << "only the first character replaces";
+
+    tap(kOnOther);
+    tap(kOnField);
+    typeFrame("", 2);
+    EXPECT_EQ(field->text(), "") << "a backspace takes the whole selection";
+    EXPECT_EQ(journal.back(), "r:text ");
+
+    // A scripted type replaces the same way, since it focuses the field first.
+    field->setTextWithoutNotify("Player");
+    tap(kOnOther);
+    engine().ui().enqueue({UiAction::Kind::TypeText, "txtPlayerName", 0, "Neo"});
+    frame();
+    EXPECT_EQ(field->text(), "Neo");
+}
+
 TEST_F(UiInputFieldTest, BackspaceRemovesAWholeCharacter) {
     buildFields();
     tap(kOnField);

@@ -1,0 +1,71 @@
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/TextLabel.h"
+#include "game/GameContext.h"
+#include "game/menus/Leadearbord.h"
+#include "game/menus/LeaderboardScreen.h"
+#include "game/menus/MenuLook.h"
+#include "game/menus/MenuParts.h"
+#include "game/menus/MenuWidgets.h"
+
+namespace radarline::menu_parts {
+
+using namespace menu_look;
+using namespace menu_widgets;
+
+namespace {
+
+constexpr int kRows = 10;
+
+void addScreen(Scene& scene, GameContext& game) {
+    SceneObject& holder = scene.create("LeaderboardScreen");
+    LeaderboardScreen& screen = holder.add<LeaderboardScreen>(game.services);
+
+    SceneObject& canvas = addCanvas(scene, "canvasLeaderboard", 60);
+    canvas.get<Panel>()->background = kOverlayFill.withAlpha(0.85f);
+    SceneObject& box =
+        addBox(scene, canvas, "LeaderboardBox", UiRect::centred({960, 940}), kPanelFill, kPhosphorDim);
+    addText(scene, box, "txtLeaderboardTitle", "LEADERBOARD", UiRect::at({0.5f, 1}, {0, -30}, {880, 80}), 64,
+            kPhosphor)
+        .bold = true;
+    screen.txtSignedIn = &addText(scene, box, "txtSignedIn", "", UiRect::at({0.5f, 1}, {0, -116}, {880, 40}),
+                                  30, kPhosphorDim);
+    for (int i = 0; i < kRows; ++i) {
+        const float y = -180 - 56 * static_cast<float>(i);
+        const Color color = i == 0 ? kPhosphor : kPhosphor.withAlpha(0.85f);
+        screen.txtNames.push_back(&addText(scene, box, "txtRank" + std::to_string(i + 1), "",
+                                           UiRect::at({0, 1}, {60, y}, {560, 50}), 38, color, HAlign::Left));
+        screen.txtScores.push_back(&addText(scene, box, "txtScore" + std::to_string(i + 1), "",
+                                            UiRect::at({1, 1}, {-60, y}, {260, 50}), 38, color,
+                                            HAlign::Right));
+    }
+    addButton(scene, box, "btnCloseLeaderboard", "CLOSE", UiRect::at({0.5f, 0}, {0, 30}, {360, 90}), 40)
+        .onClick.bind(screen, &LeaderboardScreen::Close, "Close");
+    canvas.setActive(false);
+    screen.canvas = &canvas;
+}
+
+} // namespace
+
+void addLeaderboard(Scene& scene, SceneObject& parent, GameContext& game) {
+    SceneObject& holder = scene.create("Leadearbord");
+    Leadearbord& board = holder.add<Leadearbord>(game.state, game.services);
+    board.leaderboard = game.settings.leaderboardId;
+
+    addText(scene, parent, "txtServices", "LEADERBOARD", UiRect::at({0.5f, 1}, {0, -36}, {460, 50}), 40,
+            kPhosphor, HAlign::Left)
+        .bold = true;
+    const Vec2 size{222, 80};
+    addButton(scene, parent, "btnLogIn", "SIGN IN", UiRect::at({0.5f, 1}, {-119, -110}, size), 32)
+        .onClick.bind(board, &Leadearbord::LogIn, "LogIn");
+    addButton(scene, parent, "btnLogOut", "SIGN OUT", UiRect::at({0.5f, 1}, {119, -110}, size), 32)
+        .onClick.bind(board, &Leadearbord::OnLogOut, "OnLogOut");
+    addButton(scene, parent, "btnLeaderboard", "SCORES", UiRect::at({0.5f, 1}, {-119, -206}, size), 32)
+        .onClick.bind(board, &Leadearbord::OnShowLeaderBoard, "OnShowLeaderBoard");
+    addButton(scene, parent, "btnSendScore", "SEND SCORE", UiRect::at({0.5f, 1}, {119, -206}, size), 32)
+        .onClick.bind(board, &Leadearbord::OnAddScoreToLeaderBorad, "OnAddScoreToLeaderBorad");
+    addScreen(scene, game);
+}
+
+} // namespace radarline::menu_parts

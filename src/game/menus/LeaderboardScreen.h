@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/platform/GameServices.h"
+#include "engine/scene/Behaviour.h"
+
+#include <vector>
+
+namespace radarline {
+
+class TextLabel;
+
+// Draws the game-services client's leaderboard screen in the game's look, for a client that has none
+// of its own: shown while the client says it is open, with the best scores, best first.
+class LeaderboardScreen : public BehaviourOf<LeaderboardScreen> {
+public:
+    explicit LeaderboardScreen(GameServices* services) : services_(services) {}
+
+    SceneObject* canvas = nullptr;
+    TextLabel* txtSignedIn = nullptr;
+    std::vector<TextLabel*> txtNames;
+    std::vector<TextLabel*> txtScores;
+
+    void update() override;
+    void Close();
+
+    void visitReferences(ReferenceVisitor& visit) override;
+    std::string_view typeName() const override { return "LeaderboardScreen"; }
+    void visitFields(FieldVisitor& visit) const override;
+
+private:
+    GameServices* services_;
+};
+
+} // namespace radarline

@@ -1,0 +1,90 @@
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/TextLabel.h"
+#include "game/GameContext.h"
+#include "game/menus/EnterName.h"
+#include "game/menus/MenuLook.h"
+#include "game/menus/MenuParts.h"
+#include "game/menus/MenuWidgets.h"
+#include "game/menus/NewGame.h"
+
+namespace radarline::menu_parts {
+
+using namespace menu_look;
+using namespace menu_widgets;
+
+namespace {
+
+constexpr Vec2 kTopLeft{0, 1};
+constexpr float kColumnX = 90;
+constexpr float kColumnWidth = 640;
+
+InputField& addNameField(Scene& scene, SceneObject& canvas) {
+    addText(scene, canvas, "cap_txtPlayerName", "COMMANDER",
+            UiRect::at(kTopLeft, {kColumnX, -300}, {kColumnWidth, 36}), kCaptionSize, kPhosphorDim,
+            HAlign::Left);
+    SceneObject& object = scene.create("txtPlayerName", &canvas);
+    object.add<UiRect>(UiRect::at(kTopLeft, {kColumnX, -342}, {kColumnWidth, 92}));
+    InputField& field = object.add<InputField>();
+    field.placeholder = "Type your name";
+    field.fontSize = 46;
+    field.padding = 22;
+    // Long enough for any call sign, short enough to show whole in the field and on the table.
+    field.characterLimit = 20;
+    field.selectAllOnFocus = true;
+    return field;
+}
+
+SceneObject& addLoadingOverlay(Scene& scene) {
+    SceneObject& overlay = addCanvas(scene, "canvasLoading", 100);
+    overlay.get<Panel>()->background = kOverlayFill;
+    addText(scene, overlay, "txtLoading", "LOADING", UiRect::centred({900, 120}), kHeadingSize, kPhosphor)
+        .bold = true;
+    overlay.setActive(false);
+    return overlay;
+}
+
+} // namespace
+
+void addMainMenu(Scene& scene, GameContext& game) {
+    SceneObject& canvas = addCanvas(scene, "Canvas");
+    TextLabel& title = addText(scene, canvas, "txtTitle", "RADARLINE",
+                               UiRect::at(kTopLeft, {kColumnX - 6, -60}, {kColumnWidth + 200, 130}),
+                               kTitleSize, kPhosphor, HAlign::Left);
+    title.bold = true;
+    addText(scene, canvas, "txtSubtitle", "AIR DEFENCE COMMAND",
+            UiRect::at(kTopLeft, {kColumnX, -186}, {kColumnWidth, 44}), kBodySize, kPhosphorDim,
+            HAlign::Left);
+
+    InputField& field = addNameField(scene, canvas);
+    TextLabel& message =
+        addText(scene, canvas, "txtMessage", "",
+                UiRect::at(kTopLeft, {kColumnX, -440}, {kColumnWidth + 300, 40}), 28, kWarning, HAlign::Left);
+
+    SceneObject& manager = scene.create("MenuManager");
+    NewGame& menu = manager.add<NewGame>(game.state, game.settings.privacyPolicyAddress);
+    menu.txtPlayerName = &field;
+    menu.txtMessage = &message;
+    menu.canvasLoading = &addLoadingOverlay(scene);
+
+    EnterName& entry = field.owner().add<EnterName>(game.state);
+    entry.txtPlayerName = &field;
+    field.onValueChanged.bind(entry, &EnterName::UnosNovogImena, "UnosNovogImena");
+
+    const Vec2 buttonSize{kColumnWidth, 100};
+    addButton(scene, canvas, "btnNewGame", "NEW GAME", UiRect::at(kTopLeft, {kColumnX, -500}, buttonSize), 46)
+        .onClick.bind(menu, &NewGame::newGame, "newGame");
+    addButton(scene, canvas, "btnContinue", "CONTINUE", UiRect::at(kTopLeft, {kColumnX, -622}, buttonSize),
+              46)
+        .onClick.bind(menu, &NewGame::ContinueGame, "ContinueGame");
+    addButton(scene, canvas, "btnInstructions", "INSTRUCTIONS",
+              UiRect::at(kTopLeft, {kColumnX, -744}, buttonSize), 46)
+        .onClick.bind(menu, &NewGame::Instruction, "Instruction");
+    Button& privacy = addButton(scene, canvas, "btnPrivacyPolicy", "PRIVACY POLICY",
+                                UiRect::at({0, 0}, {kColumnX, 60}, {360, 64}), 28);
+    privacy.onClick.bind(menu, &NewGame::PrivacyPolicy, "PrivacyPolicy");
+}
+
+} // namespace radarline::menu_parts

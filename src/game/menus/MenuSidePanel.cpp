@@ -1,0 +1,30 @@
+#include "engine/scene/Scene.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextLabel.h"
+#include "game/GameContext.h"
+#include "game/menus/MenuLook.h"
+#include "game/menus/MenuParts.h"
+#include "game/menus/MenuWidgets.h"
+
+namespace radarline::menu_parts {
+
+using namespace menu_look;
+using namespace menu_widgets;
+
+void addMenuSidePanel(Scene& scene, GameContext& game) {
+    SceneObject& canvas = addCanvas(scene, "canvasSide");
+    SceneObject& box = addBox(scene, canvas, "SidePanel", UiRect::at({1, 0.5f}, {-60, 0}, {540, 900}),
+                              kPanelFill, kPhosphorFaint);
+
+    addLeaderboard(scene, box, game);
+
+    addText(scene, box, "txtSound", "SOUND", UiRect::at({0.5f, 0}, {0, 250}, {460, 50}), 40, kPhosphor,
+            HAlign::Left)
+        .bold = true;
+    addSlider(scene, box, "sldMusic", "MUSIC", UiRect::at({0.5f, 0}, {0, 150}, {460, 44}));
+    addSlider(scene, box, "sldSF", "EFFECTS", UiRect::at({0.5f, 0}, {0, 60}, {460, 44}));
+    tieVolumeSliders(scene, game);
+    addMusic(scene, game);
+}
+
+} // namespace radarline::menu_parts

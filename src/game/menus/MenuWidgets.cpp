@@ -1,0 +1,68 @@
+#include "game/menus/MenuWidgets.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextLabel.h"
+#include "game/menus/MenuLook.h"
+
+namespace radarline::menu_widgets {
+
+using namespace menu_look;
+
+SceneObject& addCanvas(Scene& scene, const std::string& name, int sortOrder) {
+    SceneObject& canvas = scene.create(name);
+    Panel& panel = canvas.add<Panel>();
+    panel.referenceResolution = {kReferenceWidth, kReferenceHeight};
+    panel.matchWidthOrHeight = 1;
+    panel.sortOrder = sortOrder;
+    return canvas;
+}
+
+SceneObject& addBox(Scene& scene, SceneObject& parent, const std::string& name, UiRect rect, Color fill,
+                    Color border) {
+    SceneObject& box = scene.create(name, &parent);
+    box.add<UiRect>(rect);
+    Panel& panel = box.add<Panel>();
+    panel.background = fill;
+    panel.border = border;
+    panel.borderWidth = border.a > 0 ? 3.0f : 0.0f;
+    return box;
+}
+
+TextLabel& addText(Scene& scene, SceneObject& parent, const std::string& name, const std::string& text,
+                   UiRect rect, float size, Color color, HAlign align) {
+    SceneObject& object = scene.create(name, &parent);
+    object.add<UiRect>(rect);
+    TextLabel& label = object.add<TextLabel>(text);
+    label.fontSize = size;
+    label.color = color;
+    label.hAlign = align;
+    return label;
+}
+
+Button& addButton(Scene& scene, SceneObject& parent, const std::string& name, const std::string& caption,
+                  UiRect rect, float size) {
+    SceneObject& object = scene.create(name, &parent);
+    object.add<UiRect>(rect);
+    Button& button = object.add<Button>(caption);
+    button.fontSize = size;
+    return button;
+}
+
+Slider& addSlider(Scene& scene, SceneObject& parent, const std::string& name, const std::string& caption,
+                  UiRect rect) {
+    // The caption stands just above the slider, whatever the slider's pivot.
+    constexpr float kCaptionHeight = 36;
+    UiRect captionRect = rect;
+    const float py = rect.pivot.y;
+    captionRect.anchoredPosition.y += (1 - py) * rect.sizeDelta.y + 6 + py * kCaptionHeight;
+    captionRect.sizeDelta.y = kCaptionHeight;
+    addText(scene, parent, "cap_" + name, caption, captionRect, kCaptionSize, kPhosphorDim, HAlign::Left);
+    SceneObject& object = scene.create(name, &parent);
+    object.add<UiRect>(rect);
+    return object.add<Slider>();
+}
+
+} // namespace radarline::menu_widgets

@@ -1,0 +1,146 @@
+#include "game/menus/NewGame.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/TextLabel.h"
+#include "game/campaign/CampaignSaves.h"
+#include "game/campaign/EngineSaveContext.h"
+#include "game/campaign/LevelDifficulty.h"
+#include "game/menus/PlayerNameRule.h"
+
+namespace radarline {
+
+void NewGame::visitFields(FieldVisitor& visit) const {
+    visit("canvasLoading", canvasLoading);
+    visit("txtPlayerName", txtPlayerName);
+    visit("txtMessage", txtMessage);
+    visit("privacyPolicyAddress", privacyPolicyAddress);
+}
+
+void NewGame::start() {
+    GameState& s = *state_;
+    engine().clock().setTimeScale(1);
+    s.stranaListe = 1;
+    engine().screen().orientation = ScreenOrientation::LandscapeLeft;
+    s.GameOver = false;
+    const SaveContext saves = saveContextFor(engine());
+    LastNameLoad(s, saves);
+    if (!s.PlayerName.empty() && txtPlayerName != nullptr) {
+        txtPlayerName->setTextWithoutNotify(s.PlayerName);
+    }
+    LevelLoad(s, saves);
+    s.sldMusicVol = 0.3f;
+    s.sldSFVol = 1;
+    s.StartInstruction = false;
+    showLoading(false);
+    if (txtMessage != nullptr) {
+        txtMessage->text.clear();
+    }
+}
+
+void NewGame::update() {
+    // A name loaded from a save (or set from outside) is held to the name entry's rule as well.
+    state_->PlayerName = cleanPlayerName(state_->PlayerName);
+    if (engine().input().backPressed()) {
+        // Back from the main menu leaves the game; closing the window does the same.
+        engine().requestQuit();
+    }
+}
+
+std::string NewGame::typedName() const {
+    return txtPlayerName != nullptr ? txtPlayerName->text() : state_->PlayerName;
+}
+
+void NewGame::showLoading(bool shown) {
+    if (canvasLoading != nullptr) {
+        canvasLoading->setActive(shown);
+    }
+}
+
+void NewGame::refuse(const std::string& message) {
+    showLoading(false);
+    if (txtMessage != nullptr) {
+        txtMessage->text = message;
+    }
+}
+
+void NewGame::newGame() {
+    const std::string name = typedName();
+    if (auto refusal = playerNameRefusal(name)) {
+        refuse(*refusal);
+        return;
+    }
+    GameState& s = *state_;
+    // A campaign that does not reach the disk must not seem to have started: the state goes back.
+    const GameState before = s;
+    showLoading(true);
+    s.Level = 1;
+    PodesavanjeNivoa(s);
+    s.GameOver = false;
+    s.LevelPoints = 0;
+    s.Rate = 0;
+    s.LevelMoney = 0;
+    s.TDRate = 0;
+    s.Hits = 0;
+    s.Miss = 0;
+    s.Points = 0;
+    s.Ammo = 60;
+    s.Money = 25000;
+    s.RadarUpdate = 0;
+    s.RocketUpdate = 0;
+    s.RearmUpdate = 0;
+    s.BrojRestarta = 0;
+    s.PlayerName = name;
+    if (SaveResult saved = LevelSave(s, saveContextFor(engine())); !saved.ok()) {
+        s = before;
+        refuse("The campaign could not be saved: " + saved.message);
+        return;
+    }
+    s.StartInstruction = false;
+    engine().loadScene("Instructions");
+}
+
+void NewGame::ContinueGame() {
+    const std::string name = typedName();
+    if (auto refusal = playerNameRefusal(name)) {
+        refuse(*refusal);
+        return;
+    }
+    GameState& s = *state_;
+    const GameState before = s;
+    showLoading(true);
+    s.PlayerName = name;
+    s.Hits = 0;
+    s.Miss = 0;
+    s.LevelPoints = 0;
+    s.Rate = 0;
+    s.LevelMoney = 0;
+    s.TDRate = 0;
+    s.Ammo = 60;
+    s.Money = 25000;
+    const SaveContext saves = saveContextFor(engine());
+    if (SaveResult loaded = LevelLoad(s, saves); loaded.status == SaveResult::Status::Failed) {
+        // A save that is there but cannot be read is not overwritten by a fresh one.
+        s = before;
+        refuse("The saved campaign could not be read: " + loaded.message);
+        return;
+    }
+    PodesavanjeNivoa(s);
+    if (SaveResult saved = LevelSave(s, saves); !saved.ok()) {
+        s = before;
+        refuse("The campaign could not be saved: " + saved.message);
+        return;
+    }
+    engine().loadScene("Tabela");
+}
+
+void NewGame::Instruction() {
+    state_->StartInstruction = true;
+    engine().loadScene("Instructions");
+}
+
+void NewGame::PrivacyPolicy() {
+    engine().urls().openUrl(privacyPolicyAddress);
+}
+
+} // namespace radarline

@@ -1,0 +1,27 @@
+#include "game/menus/NovoIme.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/TextLabel.h"
+
+namespace radarline {
+
+void NovoIme::visitFields(FieldVisitor& visit) const {
+    visit("vreme", vreme);
+    visit("btnQuit", btnQuit);
+}
+
+void NovoIme::start() {
+    vreme = static_cast<float>(engine().clock().time());
+}
+
+void NovoIme::fixedUpdate() {
+    const float t = static_cast<float>(engine().clock().time()) - vreme;
+    if (t > 2 && btnQuit != nullptr) {
+        btnQuit->owner().setActive(true);
+    }
+    if (t > 7) {
+        engine().loadScene("Menu3D");
+    }
+}
+
+} // namespace radarline

@@ -1,0 +1,50 @@
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/TextLabel.h"
+#include "game/GameContext.h"
+#include "game/menus/MenuLook.h"
+#include "game/menus/MenuParts.h"
+#include "game/menus/MenuWidgets.h"
+#include "game/menus/RestartOnButton.h"
+
+namespace radarline::menu_parts {
+
+using namespace menu_look;
+using namespace menu_widgets;
+
+void addPausePanel(Scene& scene, GameContext& game) {
+    SceneObject& holder = scene.create("PauseManager");
+    RestartOnButton& pause = holder.add<RestartOnButton>(game.state);
+
+    // The pause button sits on its own canvas under the panel, so that the panel covers it.
+    SceneObject& buttons = addCanvas(scene, "canvasPauseButton", 40);
+    Button& pauseButton =
+        addButton(scene, buttons, "btnPause", "PAUSE", UiRect::at({1, 1}, {-36, -222}, {320, 76}), 36);
+    pauseButton.onClick.bind(pause, &RestartOnButton::pausedScene, "pausedScene");
+    pause.btnPause = &pauseButton;
+
+    SceneObject& panel = addCanvas(scene, "canvasPause", 50);
+    panel.get<Panel>()->background = kOverlayFill.withAlpha(0.8f);
+    SceneObject& box =
+        addBox(scene, panel, "PauseBox", UiRect::centred({760, 640}), kPanelFill, kPhosphorDim);
+    addText(scene, box, "txtPaused", "PAUSED", UiRect::at({0.5f, 1}, {0, -40}, {700, 90}), 72, kPhosphor)
+        .bold = true;
+    addText(scene, box, "txtPausedNote", "The battle waits for you.",
+            UiRect::at({0.5f, 1}, {0, -134}, {700, 44}), kBodySize, kPhosphorDim);
+    const Vec2 size{560, 100};
+    addButton(scene, box, "btnResume", "RESUME", UiRect::at({0.5f, 1}, {0, -210}, size), 44)
+        .onClick.bind(pause, &RestartOnButton::unpausedScene, "unpausedScene");
+    addButton(scene, box, "btnRestart", "RESTART DAY", UiRect::at({0.5f, 1}, {0, -336}, size), 44)
+        .onClick.bind(pause, &RestartOnButton::restartSceneOnButton, "restartSceneOnButton");
+    addButton(scene, box, "btnMainMenu", "MAIN MENU", UiRect::at({0.5f, 1}, {0, -462}, size), 44)
+        .onClick.bind(pause, &RestartOnButton::QuitApp, "QuitApp");
+    panel.setActive(false);
+    pause.canvas = &panel;
+
+    // The head-up display's volume sliders, and the battle's music.
+    tieVolumeSliders(scene, game);
+    addMusic(scene, game);
+}
+
+} // namespace radarline::menu_parts

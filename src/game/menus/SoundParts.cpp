@@ -1,0 +1,36 @@
+#include "engine/audio/SoundSource.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Slider.h"
+#include "game/GameContext.h"
+#include "game/menus/GameMusic.h"
+#include "game/menus/MenuParts.h"
+#include "game/menus/Muzika.h"
+#include "game/menus/sldMusicVolume.h"
+#include "game/menus/sldSFVolume.h"
+
+namespace radarline::menu_parts {
+
+void addMusic(Scene& scene, GameContext& game) {
+    SceneObject& object = scene.create("Muzika");
+    object.add<SoundSource>();
+    Muzika& music = object.add<Muzika>(game.state);
+    const MusicClips& clips = gameMusic(game);
+    music.A01 = clips[0];
+    music.A02 = clips[1];
+    music.A03 = clips[2];
+    music.A04 = clips[3];
+}
+
+void tieVolumeSliders(Scene& scene, GameContext& game, const std::string& musicSlider,
+                      const std::string& effectsSlider) {
+    // Looked up by name, so that a scene whose sliders another part built gets them working too.
+    if (SceneObject* music = scene.find(musicSlider); music != nullptr && music->get<Slider>() != nullptr) {
+        music->add<sldMusicVolume>(game.state);
+    }
+    if (SceneObject* effects = scene.find(effectsSlider);
+        effects != nullptr && effects->get<Slider>() != nullptr) {
+        effects->add<sldSFVolume>(game.state);
+    }
+}
+
+} // namespace radarline::menu_parts

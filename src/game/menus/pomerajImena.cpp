@@ -1,0 +1,35 @@
+#include "game/menus/pomerajImena.h"
+
+#include "engine/core/Engine.h"
+
+namespace radarline {
+
+void pomerajImena::visitFields(FieldVisitor& visit) const {
+    visit("vreme", vreme);
+}
+
+void pomerajImena::start() {
+    vreme = static_cast<float>(engine().clock().time());
+}
+
+void pomerajImena::fixedUpdate() {
+    const float t = static_cast<float>(engine().clock().time()) - vreme;
+    if (t > 1 && t < 3) {
+        Vec3 position = transform().position();
+        if (position.z > 50) {
+            position.z -= 50;
+            transform().setPosition(position);
+        }
+    }
+    if (t > 4) {
+        transform().rotate({0, 0, 10}, Space::Self);
+        Vec3 position = transform().position();
+        position.z += 20;
+        transform().setPosition(position);
+    }
+    if (t > 5) {
+        engine().loadScene("Menu3D");
+    }
+}
+
+} // namespace radarline

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace radarline {
+
+class Scene;
+
+// The name of the scene the app opens with.
+extern const char* const kStartSceneName;
+
+// The start-up scene: the name banner flies in and spins away, a label follows, and the main menu
+// opens by itself.
+void buildStartScene(Scene& scene);
+
+} // namespace radarline

@@ -1,0 +1,104 @@
+#include "GameRun.h"
+
+#include <gtest/gtest.h>
+
+namespace radarline {
+namespace {
+
+using testing::GameRun;
+
+// A client that remembers what the game asked of it.
+class FakeServices : public GameServices {
+public:
+    std::vector<std::string> calls;
+    bool signedIn = false;
+    bool reportsSucceed = true;
+    std::optional<LeaderboardView> screen;
+
+    void setDebugLogging(bool on) override { calls.push_back(on ? "debug on" : "debug off"); }
+    void activate() override { calls.push_back("activate"); }
+    void authenticate(const std::string& name, std::function<void(SignInStatus)> done) override {
+        calls.push_back("sign in " + name);
+        signedIn = !name.empty();
+        done(signedIn ? SignInStatus::Success : SignInStatus::Canceled);
+    }
+    void signOut() override {
+        calls.push_back("sign out");
+        signedIn = false;
+    }
+    bool isSignedIn() const override { return signedIn; }
+    void showLeaderboard(const std::string& board) override {
+        calls.push_back("show " + board);
+        screen = LeaderboardView{board, "Ana", {{"Ana", 9000}, {"Bojan", 120}}};
+    }
+    void reportScore(std::int64_t score, const std::string& board, std::function<void(bool)> done) override {
+        calls.push_back("report " + std::to_string(score) + " to " + board);
+        done(reportsSucceed);
+    }
+    std::optional<LeaderboardView> openScreen() const override { return screen; }
+    void closeScreen() override { screen.reset(); }
+};
+
+struct Menu {
+    FakeServices services;
+    GameRun run;
+    Menu() {
+        run.game.services = &services;
+        run.game.settings.leaderboardId = "board-7";
+        run.open("Menu3D");
+        run.state().Points = 1234.9f;
+        services.calls.clear();
+    }
+    bool logged(const std::string& line) {
+        return std::find(run.log.lines().begin(), run.log.lines().end(), line) != run.log.lines().end();
+    }
+};
+
+TEST(Leaderboard, AScoreIsTheCampaignsPointsAndGoesOnlyWhileSignedIn) {
+    Menu m;
+    m.run.click("btnSendScore");
+    EXPECT_TRUE(m.services.calls.empty()) << "signed out: nothing sent, nothing logged";
+    EXPECT_FALSE(m.logged("Update Score Fail"));
+
+    m.run.click("btnLogIn");
+    EXPECT_TRUE(m.logged("Login Sucess"));
+    m.run.click("btnSendScore");
+    m.services.reportsSucceed = false;
+    m.run.state().Points = 50;
+    m.run.click("btnSendScore");
+    EXPECT_EQ(m.services.calls,
+              (std::vector<std::string>{"sign in Player", "report 1234 to board-7", "report 50 to board-7"}));
+    EXPECT_TRUE(m.logged("Update Score Success"));
+    EXPECT_TRUE(m.logged("Update Score Fail"));
+}
+
+TEST(Leaderboard, SigningOutReallySignsOutAndAFailedSignInIsLogged) {
+    Menu m;
+    m.run.click("btnLogIn");
+    m.run.click("btnLogOut");
+    EXPECT_FALSE(m.services.signedIn);
+    m.run.click("btnSendScore");
+    EXPECT_EQ(m.services.calls, (std::vector<std::string>{"sign in Player", "sign out"}));
+
+    m.run.state().PlayerName = "";
+    m.run.click("btnLogIn");
+    EXPECT_TRUE(m.logged("Login failed"));
+}
+
+TEST(Leaderboard, TheScreenListsTheClientsScoresInOrderUntilClosed) {
+    Menu m;
+    EXPECT_FALSE(m.run.anyObject("canvasLeaderboard").activeSelf());
+    m.run.click("btnLeaderboard");
+    EXPECT_EQ(m.services.calls, std::vector<std::string>{"show board-7"});
+    EXPECT_TRUE(m.run.anyObject("canvasLeaderboard").activeSelf());
+    EXPECT_EQ(m.run.labelText("txtRank1"), "1.  Ana");
+    EXPECT_EQ(m.run.labelText("txtScore1"), "9,000");
+    EXPECT_EQ(m.run.labelText("txtRank2"), "2.  Bojan");
+    EXPECT_EQ(m.run.labelText("txtRank3"), "");
+    m.run.click("btnCloseLeaderboard");
+    EXPECT_FALSE(m.run.anyObject("canvasLeaderboard").activeSelf());
+    EXPECT_FALSE(m.services.screen.has_value());
+}
+
+} // namespace
+} // namespace radarline

@@ -1,0 +1,176 @@
+#include "GameRun.h"
+
+#include "game/campaign/CampaignSaves.h"
+#include "game/campaign/SaveFiles.h"
+
+#include <gtest/gtest.h>
+
+namespace radarline {
+namespace {
+
+using testing::GameRun;
+
+SaveContext savesOf(GameRun& run) {
+    return SaveContext{run.folder.path(), run.log};
+}
+
+// A campaign saved by an earlier run of the game.
+void saveCampaign(GameRun& run, const std::string& name, int level, float points, bool lost = false) {
+    GameState saved;
+    saved.PlayerName = name;
+    saved.Level = level;
+    saved.Points = points;
+    saved.Money = 3100;
+    saved.Ammo = 12;
+    saved.RadarUpdate = 0.064f;
+    saved.GameOver = lost;
+    ASSERT_TRUE(LevelSave(saved, savesOf(run)).ok());
+}
+
+TEST(MainMenu, FirstRunOffersPlayerAndANewGameSavesItsCampaign) {
+    GameRun run;
+    run.state().sldMusicVol = 0.9f;
+    run.open("Menu3D");
+    EXPECT_EQ(run.fieldText("txtPlayerName"), "Player");
+    EXPECT_EQ(run.state().Level, 1);
+    EXPECT_EQ(run.state().sldMusicVol, 0.3f);
+    EXPECT_EQ(run.state().sldSFVol, 1.0f);
+    EXPECT_EQ(run.state().stranaListe, 1);
+
+    run.click("btnNewGame");
+    EXPECT_TRUE(run.exists("Player.dat"));
+    EXPECT_TRUE(run.exists("LastName.dat"));
+    EXPECT_EQ(run.scene(), "Instructions");
+    EXPECT_FALSE(run.state().StartInstruction);
+    EXPECT_EQ(run.state().Money, 25000.0f);
+    EXPECT_EQ(run.state().Ammo, 60.0f);
+    // The level setting ran for level 1.
+    EXPECT_EQ(run.state().trajanjePauzeMin, 247.0f);
+}
+
+TEST(MainMenu, TheNextRunOffersTheLastNameAndContinuesItsCampaignIntoTheTable) {
+    GameRun run;
+    saveCampaign(run, "Ana", 4, 5200);
+    run.open("Menu3D");
+    EXPECT_EQ(run.fieldText("txtPlayerName"), "Ana");
+    EXPECT_EQ(run.state().Level, 4);
+    EXPECT_EQ(run.state().Points, 5200.0f);
+
+    run.state().Hits = 9;
+    run.click("btnContinue");
+    EXPECT_EQ(run.scene(), "Tabela");
+    EXPECT_EQ(run.state().Hits, 0.0f);
+    // The save's own money and missiles replace the new-campaign values.
+    EXPECT_EQ(run.state().Money, 3100.0f);
+    EXPECT_EQ(run.state().Ammo, 12.0f);
+    SaveFileRead reread = readSaveFile(run.folder / "Ana.dat");
+    ASSERT_TRUE(reread.result.ok());
+    EXPECT_EQ(reread.record.level, 4);
+    EXPECT_EQ(reread.record.money, 3100.0f);
+}
+
+TEST(MainMenu, ContinueUnderANewNameKeepsTheLoadedProgressAndSavesIt) {
+    GameRun run;
+    saveCampaign(run, "Ana", 6, 900);
+    run.open("Menu3D");
+    run.type("txtPlayerName", "Bojan");
+    run.click("btnContinue");
+    EXPECT_EQ(run.scene(), "Tabela");
+    SaveFileRead reread = readSaveFile(run.folder / "Bojan.dat");
+    ASSERT_TRUE(reread.result.ok());
+    EXPECT_EQ(reread.record.level, 6);
+    EXPECT_EQ(reread.record.points, 900.0f);
+    EXPECT_EQ(reread.record.money, 25000.0f);
+    EXPECT_EQ(reread.record.missiles, 60.0f);
+}
+
+TEST(MainMenu, TheNameEntryDropsSpacesAndSlashesInTheFieldAndTheState) {
+    for (const auto& [typed, kept] : std::vector<std::pair<std::string, std::string>>{
+             {"Ana Marija", "AnaMarija"}, {" Neo ", "Neo"}, {"a/b\\c", "abc"}, {"Žika", "Žika"}}) {
+        GameRun run;
+        run.open("Menu3D");
+        // Tapping the field selects last time's name, so typing replaces it.
+        run.type("txtPlayerName", typed);
+        EXPECT_EQ(run.fieldText("txtPlayerName"), kept) << typed;
+        EXPECT_EQ(run.state().PlayerName, kept) << typed;
+        run.click("btnNewGame");
+        EXPECT_TRUE(run.exists(kept + ".dat")) << typed;
+    }
+}
+
+TEST(MainMenu, ANameWhoseSaveWouldBeTheLastNameFileIsRefusedWithAMessage) {
+    GameRun run;
+    run.open("Menu3D");
+    run.type("txtPlayerName", "lastname");
+    const GameState before = run.state();
+    run.click("btnNewGame");
+    EXPECT_EQ(run.scene(), "Menu3D");
+    EXPECT_FALSE(run.exists("LastName.dat"));
+    EXPECT_NE(run.labelText("txtMessage").find("lastname"), std::string::npos);
+    EXPECT_EQ(run.state(), before);
+    EXPECT_FALSE(run.anyObject("canvasLoading").activeSelf());
+    run.click("btnContinue");
+    EXPECT_EQ(run.scene(), "Menu3D");
+}
+
+TEST(MainMenu, ContinueRefusesToOverwriteASaveItCannotRead) {
+    GameRun run;
+    testing::writeBytes(run.folder / "Ana.dat", {0, 1, 2, 3});
+    run.open("Menu3D");
+    run.type("txtPlayerName", "Ana");
+    const GameState before = run.state();
+    run.click("btnContinue");
+    EXPECT_EQ(run.scene(), "Menu3D");
+    EXPECT_EQ(testing::readBytes(run.folder / "Ana.dat"), (std::vector<std::uint8_t>{0, 1, 2, 3}));
+    EXPECT_EQ(run.state(), before);
+    EXPECT_FALSE(run.labelText("txtMessage").empty());
+}
+
+TEST(MainMenu, AFailedSaveKeepsThePlayerInTheMenuWithTheStateAsItWas) {
+    GameRun run;
+    run.open("Menu3D");
+    // A folder where the save file should be: nothing can be written there.
+    std::filesystem::create_directory(run.folder / "Player.dat");
+    const GameState before = run.state();
+    run.click("btnNewGame");
+    EXPECT_EQ(run.scene(), "Menu3D");
+    EXPECT_EQ(run.state(), before);
+    EXPECT_NE(run.labelText("txtMessage").find("could not be saved"), std::string::npos);
+}
+
+TEST(MainMenu, InstructionsComeBackToTheMenuAndANewGameLeadsThroughThemIntoBattle) {
+    GameRun run;
+    run.open("Menu3D");
+    run.click("btnInstructions");
+    EXPECT_EQ(run.scene(), "Instructions");
+    EXPECT_TRUE(run.state().StartInstruction);
+    run.click("btnRepeatInstruction");
+    EXPECT_EQ(run.scene(), "Instructions");
+    run.click("btnQuitInstruction");
+    EXPECT_EQ(run.scene(), "Menu3D");
+    EXPECT_FALSE(run.state().StartInstruction);
+
+    run.click("btnNewGame");
+    run.click("btnRepeatInstruction");
+    run.click("btnRepeatInstruction");
+    run.engine.clock().setTimeScale(0);
+    run.click("btnQuitInstruction");
+    EXPECT_EQ(run.scene(), "01");
+    EXPECT_EQ(run.engine.clock().timeScale(), 1.0f);
+}
+
+TEST(MainMenu, ThePrivacyPolicyOpensTheBuildsAddressAndBackLeavesTheGame) {
+    GameRun run;
+    run.game.settings.privacyPolicyAddress = "https://example.org/p";
+    run.open("Menu3D");
+    run.click("btnPrivacyPolicy");
+    EXPECT_EQ(run.urls.opened, std::vector<std::string>{"https://example.org/p"});
+    EXPECT_EQ(run.scene(), "Menu3D");
+    EXPECT_FALSE(run.engine.quitRequested());
+    run.engine.input().setBackPressed();
+    run.step();
+    EXPECT_TRUE(run.engine.quitRequested());
+}
+
+} // namespace
+} // namespace radarline

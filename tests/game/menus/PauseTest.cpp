@@ -1,0 +1,116 @@
+#include "GameRun.h"
+
+#include "game/battle/New_Enemy.h"
+#include "game/campaign/CampaignSaves.h"
+
+#include <gtest/gtest.h>
+
+namespace radarline {
+namespace {
+
+using testing::GameRun;
+
+// A battle of a campaign saved with 60 missiles and 25000 W.
+struct Battle {
+    GameRun run;
+    Battle() {
+        run.state().PlayerName = "Ana";
+        run.state().Money = 25000;
+        EXPECT_TRUE(LevelSave(run.state(), SaveContext{run.folder.path(), run.log}).ok());
+        run.open("01");
+        run.step(10);
+    }
+    bool panelShown() { return run.anyObject("canvasPause").activeSelf(); }
+    float timeScale() { return run.engine.clock().timeScale(); }
+};
+
+TEST(PausePanel, PauseStopsTheClockUntilResumed) {
+    Battle b;
+    const auto steps = b.run.engine.clock().fixedStepCount();
+    b.run.click("btnPause");
+    EXPECT_TRUE(b.panelShown());
+    EXPECT_EQ(b.timeScale(), 0.0f);
+    b.run.step(20);
+    EXPECT_EQ(b.run.engine.clock().fixedStepCount(), steps) << "the press comes before its frame's steps";
+    b.run.click("btnResume");
+    EXPECT_FALSE(b.panelShown());
+    EXPECT_EQ(b.timeScale(), 1.0f);
+}
+
+TEST(PausePanel, LosingFocusPausesAndBackTogglesThePanel) {
+    Battle b;
+    b.run.engine.input().setFocusLost();
+    b.run.step();
+    EXPECT_TRUE(b.panelShown());
+    EXPECT_EQ(b.timeScale(), 0.0f);
+    b.run.engine.input().setFocusLost();
+    b.run.step();
+    EXPECT_TRUE(b.panelShown()) << "a second loss keeps it paused";
+    b.run.engine.input().setBackPressed();
+    b.run.step();
+    EXPECT_FALSE(b.panelShown());
+    EXPECT_EQ(b.timeScale(), 1.0f);
+    b.run.engine.input().setBackPressed();
+    b.run.step();
+    EXPECT_TRUE(b.panelShown());
+}
+
+TEST(PausePanel, NothingPausesWhileThePauseButtonIsUnusable) {
+    Battle b;
+    // The defeat takes the pause button away; focus loss and back must not bring the pause back.
+    b.run.object("btnPause").get<Button>()->interactable = false;
+    b.run.engine.input().setFocusLost();
+    b.run.step();
+    b.run.engine.input().setBackPressed();
+    b.run.step();
+    EXPECT_FALSE(b.panelShown());
+    EXPECT_EQ(b.timeScale(), 1.0f);
+}
+
+TEST(PausePanel, RestartBringsBackTheLastSaveAndStartsTheDayAgain) {
+    Battle b;
+    GameState& s = b.run.state();
+    s.Ammo = 50;
+    s.Money = 31000;
+    s.Hits = 4;
+    s.LevelPoints = 900;
+    b.run.click("btnPause");
+    b.run.click("btnRestart");
+    EXPECT_EQ(b.run.scene(), "01");
+    EXPECT_EQ(s.Ammo, 60.0f);
+    EXPECT_EQ(s.Money, 25000.0f);
+    EXPECT_EQ(s.Hits, 0.0f);
+    EXPECT_EQ(s.LevelPoints, 0.0f);
+    EXPECT_EQ(b.timeScale(), 1.0f);
+    EXPECT_FALSE(b.panelShown());
+    // A fresh battle: its timer starts again.
+    EXPECT_GT(b.run.engine.scene().find("GameManager")->get<New_Enemy>()->vremeLeft(), 59.9f);
+}
+
+TEST(PausePanel, RestartDoesNothingOnceTheBattleIsLost) {
+    Battle b;
+    b.run.state().GameOver = true;
+    b.run.state().Ammo = 50;
+    b.run.click("btnPause");
+    const auto* before = &b.run.engine.scene();
+    b.run.click("btnRestart");
+    EXPECT_EQ(&b.run.engine.scene(), before);
+    EXPECT_EQ(b.run.state().Ammo, 50.0f);
+    EXPECT_TRUE(b.panelShown());
+}
+
+TEST(PausePanel, BackToTheMenuSavesNothingAndRunsAtFullSpeed) {
+    Battle b;
+    const auto saved = testing::readBytes(b.run.folder / "Ana.dat");
+    b.run.state().Ammo = 10;
+    b.run.click("btnPause");
+    b.run.click("btnMainMenu");
+    EXPECT_EQ(b.run.scene(), "Menu3D");
+    EXPECT_EQ(b.timeScale(), 1.0f);
+    EXPECT_EQ(testing::readBytes(b.run.folder / "Ana.dat"), saved);
+    // The menu's start loaded the last save again.
+    EXPECT_EQ(b.run.state().Ammo, 60.0f);
+}
+
+} // namespace
+} // namespace radarline
