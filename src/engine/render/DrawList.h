@@ -85,7 +85,8 @@ struct DrawImage {
     Color tint{255, 255, 255, 255};
 };
 
-using DrawItem = std::variant<DrawLine, DrawCircle, DrawPolygon, DrawGradientFan, DrawRect, DrawText, DrawImage>;
+using DrawItem =
+    std::variant<DrawLine, DrawCircle, DrawPolygon, DrawGradientFan, DrawRect, DrawText, DrawImage>;
 
 struct DrawList {
     Color clear{0, 0, 0, 255};
