@@ -18,6 +18,10 @@ xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$data"' EXIT
 for _ in $(seq 1 50); do [ -s "$data/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$data/display")" SDL_AUDIODRIVER=dummy
+# Under the leak checker: the system's OpenGL driver, loaded at run time, keeps a few allocations to
+# the end, which the checker cannot tell from the game's (its frames have no names). The game's own
+# leaks are caught by every other run.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 unset SDL_VIDEODRIVER
 
 # Aircraft come in every second or so, so the replay has enemies to agree on too.
