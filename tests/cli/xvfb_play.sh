@@ -27,7 +27,9 @@ unset SDL_VIDEODRIVER
 # Aircraft come in every second or so, so the replay has enemies to agree on too.
 args=(--scene 01 --steps 400 --seed 3 --screen 1920x1080 --set trajanjePauzeMin=40 trajanjePauzeMax=60)
 mkdir "$data/played" "$data/replayed"
-"$radarline" "${args[@]}" --data-dir "$data/played" --record "$data/played.txt" --screenshot "190:$data/window.png" \
+# The capture at step 5 says the game is up and running frames; input goes in after it.
+"$radarline" "${args[@]}" --data-dir "$data/played" --record "$data/played.txt" --screenshot "5:$data/ready.png" \
+  --screenshot "190:$data/window.png" \
   --dump "$data/window.json" 2>"$data/err.txt" &
 game=$!
 window=""
@@ -37,7 +39,7 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 [ -n "$window" ] || fail "no game window appeared: $(cat "$data/err.txt")"
-sleep 0.8
+for _ in $(seq 1 300); do [ -s "$data/ready.png" ] && break; sleep 0.1; done
 # The trackball's centre is at about (1697, 784) from the window's top-left at 1920x1080.
 xdotool mousemove --window "$window" 1697 784 mousedown 1
 for k in 1 2 3 4 5; do
