@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/platform/StorageSync.h"
-#include <cstdint>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
