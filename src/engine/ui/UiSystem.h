@@ -57,6 +57,8 @@ public:
 
     bool isHeld(const Button& button) const;
     bool isFocused(const InputField& field) const;
+    // Some input field is taking typed text.
+    bool editingText() const { return focusedField_ != 0; }
 
     // Drops any press, drag or focus on `object`; widgets call it when they leave the scene.
     void forget(const SceneObject& object);
