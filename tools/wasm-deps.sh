@@ -112,5 +112,7 @@ build_cmake box2d "$(unpack box2d)" \
   -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
 
 printf '%s\n' "$key_text" >"$prefix/.complete"
+# Builds for older versions are of no more use.
+find "$cache_root" -mindepth 1 -maxdepth 1 -type d ! -name "$key" ! -name 'work-*' -exec rm -rf {} +
 log "done in $((SECONDS - start)) s"
 echo "$prefix"
