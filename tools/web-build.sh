@@ -15,6 +15,13 @@ site="$build/site"
 prefix="$(tools/wasm-deps.sh)"
 
 echo "== browser build (emscripten $(emcc -dumpversion))"
+# A build folder configured against another build of the libraries would keep their old paths
+# (CMake caches each library's path), so it starts afresh.
+if [ "$(cat "$build/.libraries" 2>/dev/null)" != "$prefix" ]; then
+  rm -rf "$build"
+  mkdir -p "$build"
+  echo "$prefix" >"$build/.libraries"
+fi
 emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DRADARLINE_TESTS=OFF -DRADARLINE_BENCH=OFF \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" >"$build.configure.log" 2>&1 ||
   { cat "$build.configure.log" >&2; exit 1; }
