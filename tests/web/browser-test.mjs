@@ -213,6 +213,8 @@ try {
     skip('dragging the trackball moves the crosshair', 'aiming not merged; RADARLINE_WEB_AIM_AND_FIRE=1 turns it on');
   }
   const audioAfter = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+  const fullScreen = await page.evaluate(() => document.fullscreenElement !== null);
+  check('the first touch takes the page full screen', fullScreen);
   check('suspended sound starts with a touch', audioBefore === 'suspended' && audioAfter === 'running',
         `${audioBefore} -> ${audioAfter}`);
 
