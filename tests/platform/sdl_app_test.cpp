@@ -157,6 +157,15 @@ TEST_F(SdlAppRun, ToldOnceOfEachChangeOfVisibility) {
     window(SDL_WINDOWEVENT_FOCUS_GAINED);
     ASSERT_TRUE(app.runFrame());
     EXPECT_EQ(told, (std::vector<bool>{true, false}));
+
+    // Hidden and shown again between two frames, as a browser tab reports it on its return: the time
+    // away does not reach the game.
+    const double before = engine_.clock().time();
+    SDL_Delay(300);
+    window(SDL_WINDOWEVENT_HIDDEN);
+    window(SDL_WINDOWEVENT_SHOWN);
+    ASSERT_TRUE(app.runFrame());
+    EXPECT_LT(engine_.clock().time() - before, 0.1);
 }
 
 } // namespace

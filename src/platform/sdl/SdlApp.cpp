@@ -112,6 +112,9 @@ void SdlApp::handleWindowEvent(const SDL_WindowEvent& event) {
     }
     if (hidden != hidden_) {
         hidden_ = hidden;
+        // A browser runs no frames while its page is hidden, and hands over both changes together when
+        // it is back: the first frame after must not carry the time away into the game.
+        lastCounter_ = 0;
         if (visibilityChanged) {
             visibilityChanged(hidden);
         }
