@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the source format, builds everything and runs every test: the suite,
-# the suite again under AddressSanitizer and UndefinedBehaviorSanitizer, and a short fuzz run of the
-# save reader.
+# the suite again under AddressSanitizer and UndefinedBehaviorSanitizer, a short fuzz run of the save
+# reader, and the browser build with its test in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh --test
@@ -22,3 +22,6 @@ ctest --preset asan -j "$jobs"
 
 echo "== fuzzing the save reader"
 tools/fuzz-saves.sh "${RADARLINE_FUZZ_SECONDS:-30}"
+
+echo "== the browser build and its test in headless Chromium"
+tools/web-test.sh

@@ -1,6 +1,7 @@
 #include "app/DesktopRun.h"
 
 #include "app/GameSession.h"
+#include "app/HiddenPause.h"
 #include "app/RunInputs.h"
 #include "app/StepWatcher.h"
 #include "engine/input/InputRecorder.h"
@@ -59,6 +60,9 @@ int runDesktop(const RunOptions& options, const std::filesystem::path& dataFolde
         err << "radarline: " << *error << "\n";
         return 2;
     }
+
+    HiddenPause hiddenPause;
+    app.visibilityChanged = [&](bool hidden) { hiddenPause.visibilityChanged(engine, hidden); };
 
     InputRecorder recorder;
     app.beforeFrame = [&](Engine& e, int frame) {

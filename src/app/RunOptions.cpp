@@ -1,5 +1,6 @@
 #include "app/RunOptions.h"
 
+#include "engine/util/FromChars.h"
 #include "game/state/GameState.h"
 #include "game/state/GameStateFields.h"
 
@@ -20,13 +21,13 @@ namespace {
 
 template <typename T> bool wholeNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    auto [ptr, ec] = fromChars(text.data(), end, out);
     return !text.empty() && ec == std::errc{} && ptr == end;
 }
 
 bool decimal(const std::string& text, float& out) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    auto [ptr, ec] = fromChars(text.data(), end, out);
     return !text.empty() && ec == std::errc{} && ptr == end;
 }
 

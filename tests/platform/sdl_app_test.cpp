@@ -124,5 +124,54 @@ TEST_F(SdlAppRun, EscapeIsTheGamesBackAndTheGamesOwnQuitEndsTheRun) {
     EXPECT_FALSE(app.runFrame());
 }
 
+TEST_F(SdlAppRun, APageWithoutQuittingRunsOnThroughEscapeAndQuit) {
+    SdlAppOptions options;
+    options.canQuit = false;
+    SdlApp app(engine_, options);
+    ASSERT_EQ(app.open(), std::nullopt);
+    SDL_Event escape{};
+    escape.type = SDL_KEYDOWN;
+    escape.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    escape.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&escape);
+    EXPECT_TRUE(app.runFrame());
+    push(SDL_QUIT);
+    EXPECT_TRUE(app.runFrame());
+    EXPECT_EQ(app.framesRun(), 2);
+}
+
+TEST_F(SdlAppRun, ToldOnceOfEachChangeOfVisibility) {
+    SdlApp app(engine_);
+    ASSERT_EQ(app.open(), std::nullopt);
+    // Opening the window shows and hides it on the way (SDL remakes it for its renderer).
+    ASSERT_TRUE(app.runFrame());
+    std::vector<bool> told;
+    app.visibilityChanged = [&](bool hidden) { told.push_back(hidden); };
+    auto window = [](SDL_WindowEventID what) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = static_cast<Uint8>(what);
+        SDL_PushEvent(&event);
+    };
+    window(SDL_WINDOWEVENT_HIDDEN);
+    window(SDL_WINDOWEVENT_MINIMIZED);
+    ASSERT_TRUE(app.runFrame());
+    EXPECT_EQ(told, (std::vector<bool>{true}));
+    window(SDL_WINDOWEVENT_RESTORED);
+    window(SDL_WINDOWEVENT_SHOWN);
+    window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    ASSERT_TRUE(app.runFrame());
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
+
+    // Hidden and shown again between two frames, as a browser tab reports it on its return: the time
+    // away does not reach the game.
+    const double before = engine_.clock().time();
+    SDL_Delay(300);
+    window(SDL_WINDOWEVENT_HIDDEN);
+    window(SDL_WINDOWEVENT_SHOWN);
+    ASSERT_TRUE(app.runFrame());
+    EXPECT_LT(engine_.clock().time() - before, 0.1);
+}
+
 } // namespace
 } // namespace radarline

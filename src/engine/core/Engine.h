@@ -6,6 +6,7 @@
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AudioOutput.h"
+#include "engine/platform/StorageSync.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
@@ -32,6 +33,8 @@ struct PlatformServices {
     DebugLog& log;
     std::filesystem::path dataFolder;
     NumberLocale numbers;
+    // Told after each file written whole into the data folder; none where the disk keeps files anyway.
+    StorageSync* storageSync = nullptr;
 };
 
 // Fills a fresh scene with its objects.
@@ -86,6 +89,7 @@ public:
     AudioOutput& audio() { return services_.audio; }
     UrlOpener& urls() { return services_.urls; }
     const std::filesystem::path& dataFolder() const { return services_.dataFolder; }
+    StorageSync* storageSync() const { return services_.storageSync; }
     const NumberLocale& numbers() const { return services_.numbers; }
 
 private:

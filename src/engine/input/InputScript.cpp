@@ -1,4 +1,5 @@
 #include "engine/input/InputScript.h"
+#include "engine/util/FromChars.h"
 
 #include "engine/util/JsonWriter.h"
 
@@ -38,7 +39,7 @@ std::vector<std::string_view> words(std::string_view line, std::size_t limit, st
 
 template <typename T> bool number(std::string_view text, T& out) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    auto [ptr, ec] = fromChars(text.data(), end, out);
     if constexpr (std::is_floating_point_v<T>) {
         if (!std::isfinite(out)) {
             return false;

@@ -93,7 +93,7 @@ void syncFolder(const std::filesystem::path& folder) {
 
 std::optional<std::string> AtomicFile::write(const std::filesystem::path& target,
                                              std::span<const std::uint8_t> content,
-                                             const BeforeReplace& beforeReplace) {
+                                             const BeforeReplace& beforeReplace, StorageSync* sync) {
     // The system's calls end a path at its first NUL, which would write some other file than the one
     // named.
     if (containsNul(target.native())) {
@@ -130,6 +130,9 @@ std::optional<std::string> AtomicFile::write(const std::filesystem::path& target
     }
     temporary.markRenamed();
     syncFolder(target.parent_path());
+    if (sync != nullptr) {
+        sync->fileReplaced(target);
+    }
     return std::nullopt;
 }
 

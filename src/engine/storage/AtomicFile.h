@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/platform/StorageSync.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -21,10 +23,12 @@ public:
     using BeforeReplace = std::function<std::optional<std::string>(const std::filesystem::path& temporary)>;
 
     // Returns nothing on success, or a message saying which step failed and why. On failure the target
-    // is untouched and the temporary file is removed.
+    // is untouched and the temporary file is removed. After a success `sync`, when given, is told of the
+    // replaced file.
     static std::optional<std::string> write(const std::filesystem::path& target,
                                             std::span<const std::uint8_t> content,
-                                            const BeforeReplace& beforeReplace = {});
+                                            const BeforeReplace& beforeReplace = {},
+                                            StorageSync* sync = nullptr);
 };
 
 } // namespace radarline

@@ -29,7 +29,8 @@ std::optional<int> parseInt(std::string_view text) {
 
 } // namespace
 
-PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {}
+PreferenceStore::PreferenceStore(std::filesystem::path file, StorageSync* sync)
+    : file_(std::move(file)), sync_(sync) {}
 
 std::optional<std::string> PreferenceStore::load() {
     values_.clear();
@@ -91,7 +92,7 @@ std::optional<std::string> PreferenceStore::setInt(std::string_view key, int val
     values_.insert_or_assign(std::string(key), value);
     const std::string text = serialised();
     const auto* begin = reinterpret_cast<const std::uint8_t*>(text.data());
-    if (auto error = AtomicFile::write(file_, std::span(begin, text.size()))) {
+    if (auto error = AtomicFile::write(file_, std::span(begin, text.size()), {}, sync_)) {
         return "preferences '" + file_.string() + "' not written: " + *error;
     }
     return std::nullopt;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/platform/StorageSync.h"
+
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -14,12 +16,13 @@ namespace radarline {
 // through AtomicFile at every change so that a cut-off write never loses the other keys.
 class PreferenceStore {
 public:
-    explicit PreferenceStore(std::filesystem::path file);
+    // `sync`, when given, is told after each rewrite of the file (see StorageSync).
+    explicit PreferenceStore(std::filesystem::path file, StorageSync* sync = nullptr);
 
     // The store's usual file in the app's data folder.
     static constexpr std::string_view kFileName = "Preferences.txt";
-    static PreferenceStore inFolder(const std::filesystem::path& dataFolder) {
-        return PreferenceStore(dataFolder / std::string(kFileName));
+    static PreferenceStore inFolder(const std::filesystem::path& dataFolder, StorageSync* sync = nullptr) {
+        return PreferenceStore(dataFolder / std::string(kFileName), sync);
     }
 
     // Reads the file. A missing file is an empty store and not an error. A file that cannot be read
@@ -41,6 +44,7 @@ private:
     std::string serialised() const;
 
     std::filesystem::path file_;
+    StorageSync* sync_ = nullptr;
     std::map<std::string, int, std::less<>> values_;
 };
 

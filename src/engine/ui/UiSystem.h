@@ -59,6 +59,8 @@ public:
     bool isFocused(const InputField& field) const;
     // The field being edited, if any: a backend shows its on-screen keyboard while there is one.
     const InputField* editingField(const Scene& scene) const;
+    // Some input field is taking typed text.
+    bool editingText() const { return focusedField_ != 0; }
 
     // Drops any press, drag or focus on `object`; widgets call it when they leave the scene.
     void forget(const SceneObject& object);

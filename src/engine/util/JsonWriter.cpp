@@ -1,4 +1,5 @@
 #include "engine/util/JsonWriter.h"
+#include "engine/util/ToChars.h"
 
 #include <charconv>
 #include <cmath>
@@ -72,7 +73,7 @@ JsonWriter& JsonWriter::value(double number) {
         return *this;
     }
     char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, number);
+    auto [end, ec] = toChars(buffer, buffer + sizeof buffer, number);
     out_.append(buffer, end);
     return *this;
 }
@@ -104,7 +105,7 @@ std::string JsonWriter::formatFloat(float number) {
         return "null";
     }
     char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, number);
+    auto [end, ec] = toChars(buffer, buffer + sizeof buffer, number);
     return std::string(buffer, end);
 }
 

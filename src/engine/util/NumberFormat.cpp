@@ -1,4 +1,5 @@
 #include "engine/util/NumberFormat.h"
+#include "engine/util/ToChars.h"
 
 #include <algorithm>
 #include <array>
@@ -51,8 +52,7 @@ std::string exactDigits(double magnitude, int minFraction) {
     const int fractionDigits = std::max(minFraction, std::clamp(53 - exponent, 0, 1100));
     // 309 integer digits at most, the point, the fraction.
     std::array<char, 1500> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                      std::chars_format::fixed, fractionDigits);
+    const auto result = toCharsFixed(buffer.data(), buffer.data() + buffer.size(), magnitude, fractionDigits);
     if (result.ec != std::errc{}) {
         return "0";
     }

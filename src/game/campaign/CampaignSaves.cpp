@@ -33,7 +33,7 @@ SaveResult writeLastName(const GameState& state, const SaveContext& context) {
     }
     PlayerData record;
     record.PlayerName = state.PlayerName;
-    if (auto error = writeSaveFile(file, record, context.beforeReplace)) {
+    if (auto error = writeSaveFile(file, record, context.beforeReplace, context.storageSync)) {
         return failedSave(file, *error, context);
     }
     return {};
@@ -52,7 +52,8 @@ SaveFileRead readForLoad(const std::filesystem::path& file, const SaveContext& c
 
 SaveResult LevelSave(const GameState& state, const SaveContext& context) {
     const std::filesystem::path file = playerSaveFilePath(context.dataFolder, state.PlayerName);
-    if (auto error = writeSaveFile(file, playerDataFromState(state), context.beforeReplace)) {
+    if (auto error =
+            writeSaveFile(file, playerDataFromState(state), context.beforeReplace, context.storageSync)) {
         return failedSave(file, *error, context);
     }
     return writeLastName(state, context);

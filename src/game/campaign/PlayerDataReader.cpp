@@ -1,8 +1,8 @@
 #include "game/campaign/PlayerDataReader.h"
 
+#include "engine/util/BitCast.h"
 #include "game/campaign/PlayerDataLayout.h"
 
-#include <bit>
 #include <cstdio>
 #include <string_view>
 
@@ -82,7 +82,7 @@ public:
         if (!uint32(raw, what)) {
             return false;
         }
-        out = std::bit_cast<float>(raw);
+        out = bitCast<float>(raw);
         return true;
     }
 

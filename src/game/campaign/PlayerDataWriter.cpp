@@ -1,9 +1,9 @@
 #include "game/campaign/PlayerDataWriter.h"
 
+#include "engine/util/BitCast.h"
 #include "game/campaign/PlayerDataLayout.h"
 #include "game/campaign/SaveSettings.h"
 
-#include <bit>
 #include <string_view>
 
 namespace radarline {
@@ -26,7 +26,7 @@ public:
     void int32(std::int32_t value) { uint32(static_cast<std::uint32_t>(value)); }
 
     // The bit pattern as it is, NaN payloads included.
-    void single(float value) { uint32(std::bit_cast<std::uint32_t>(value)); }
+    void single(float value) { uint32(bitCast<std::uint32_t>(value)); }
 
     void boolean(bool value) { byte(value ? 1 : 0); }
 

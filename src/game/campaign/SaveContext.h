@@ -13,6 +13,8 @@ struct SaveContext {
     DebugLog& log;
     // Passed to every file write; tests use it to cut a save off between writing and replacing.
     AtomicFile::BeforeReplace beforeReplace{};
+    // Told after each file the campaign replaces (see StorageSync); none on a desktop disk.
+    StorageSync* storageSync = nullptr;
 };
 
 } // namespace radarline

@@ -57,12 +57,12 @@ SaveFileRead readSaveFile(const std::filesystem::path& file) {
 }
 
 std::optional<std::string> writeSaveFile(const std::filesystem::path& file, const PlayerData& record,
-                                         const AtomicFile::BeforeReplace& beforeReplace) {
+                                         const AtomicFile::BeforeReplace& beforeReplace, StorageSync* sync) {
     std::vector<std::uint8_t> stream;
     if (auto error = encodePlayerData(record, stream)) {
         return error;
     }
-    return AtomicFile::write(file, stream, beforeReplace);
+    return AtomicFile::write(file, stream, beforeReplace, sync);
 }
 
 } // namespace radarline

@@ -35,6 +35,7 @@ SaveFileRead readSaveFile(const std::filesystem::path& file);
 // Replaces the file with the record's stream, so that the file holds exactly the new stream or is left
 // as it was. Returns the reason on failure.
 std::optional<std::string> writeSaveFile(const std::filesystem::path& file, const PlayerData& record,
-                                         const AtomicFile::BeforeReplace& beforeReplace = {});
+                                         const AtomicFile::BeforeReplace& beforeReplace = {},
+                                         StorageSync* sync = nullptr);
 
 } // namespace radarline

@@ -1,4 +1,5 @@
 #include "game/state/GameStateFields.h"
+#include "engine/util/FromChars.h"
 
 #include <algorithm>
 #include <array>
@@ -53,7 +54,7 @@ const std::array kFields = {
 
 template <typename T> bool parseNumber(std::string_view text, T& out) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    auto [ptr, ec] = fromChars(text.data(), end, out);
     return ec == std::errc{} && ptr == end;
 }
 

@@ -108,8 +108,28 @@ float SdlApp::nextFrameSeconds() {
     return std::min(static_cast<float>(seconds), kMaxFrameSeconds);
 }
 
+void SdlApp::handleWindowEvent(const SDL_WindowEvent& event) {
+    bool hidden = hidden_;
+    if (event.event == SDL_WINDOWEVENT_HIDDEN || event.event == SDL_WINDOWEVENT_MINIMIZED) {
+        hidden = true;
+    } else if (event.event == SDL_WINDOWEVENT_SHOWN || event.event == SDL_WINDOWEVENT_RESTORED) {
+        hidden = false;
+    }
+    if (hidden != hidden_) {
+        hidden_ = hidden;
+        // A browser runs no frames while its page is hidden, and hands over both changes together when
+        // it is back: the first frame after must not carry the time away into the game.
+        lastCounter_ = 0;
+        if (visibilityChanged) {
+            visibilityChanged(hidden);
+        }
+    }
+}
+
 void SdlApp::handleDeviceEvent(const SDL_Event& event) {
-    if (event.type == SDL_CONTROLLERDEVICEADDED) {
+    if (event.type == SDL_WINDOWEVENT) {
+        handleWindowEvent(event.window);
+    } else if (event.type == SDL_CONTROLLERDEVICEADDED) {
         // Here `which` is a device index; later events name the controller by its instance id.
         if (SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which)) {
             controllers_.push_back(controller);
@@ -184,7 +204,7 @@ bool SdlApp::runFrame() {
         handleDeviceEvent(event);
         translator_.handle(event);
     }
-    if (translator_.quitRequested() || engine_.quitRequested()) {
+    if ((translator_.quitRequested() || engine_.quitRequested()) && options_.canQuit) {
         return false;
     }
     measure();
@@ -205,6 +225,12 @@ bool SdlApp::runFrame() {
     lastFrameSeconds_ = nextFrameSeconds();
     engine_.frame(lastFrameSeconds_, &list_);
     followTextEditing(windowWidth, windowHeight, pixelWidth, pixelHeight);
+    if (const bool editing = engine_.ui().editingText(); editing != editingText_) {
+        editingText_ = editing;
+        if (textEditingChanged) {
+            textEditingChanged(editing);
+        }
+    }
     renderer_->draw(list_, pixelWidth, pixelHeight);
     if (captureFile_) {
         // Before presenting: afterwards the back buffer's content is undefined.

@@ -26,6 +26,9 @@ struct SdlAppOptions {
     bool vsync = true;
     // Skips the GPU: for machines without one, and for checks under a virtual display.
     bool softwareRenderer = false;
+    // A browser page has no quitting of its own: there, Escape and the page's unload leave the loop
+    // running.
+    bool canQuit = true;
 };
 
 // The desktop runner: a window, its renderer, and the engine driven one frame at a time. runFrame()
@@ -63,10 +66,17 @@ public:
     // Runs before each engine frame, after the real input has been written, so that a script can add
     // to it or replace it.
     std::function<void(Engine&, int frame)> beforeFrame;
+    // Told when the window stops being seen (minimised; in a browser, another tab or app in front) and
+    // when it is seen again; each change once.
+    std::function<void(bool hidden)> visibilityChanged;
+    // Told after a frame in which an input field started or stopped taking text, so that a touch screen
+    // can show or hide its keyboard.
+    std::function<void(bool editing)> textEditingChanged;
 
 private:
     float nextFrameSeconds();
     void handleDeviceEvent(const SDL_Event& event);
+    void handleWindowEvent(const SDL_WindowEvent& event);
     void capture(int width, int height);
     void followTextEditing(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight);
 
@@ -84,6 +94,8 @@ private:
     int frame_ = 0;
     float lastFrameSeconds_ = 0;
     bool textInputOn_ = false;
+    bool hidden_ = false;
+    bool editingText_ = false;
     std::optional<std::filesystem::path> captureFile_;
     std::optional<std::string> captureError_;
 };

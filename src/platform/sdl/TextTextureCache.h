@@ -11,6 +11,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <tuple>
 
 namespace radarline {
 
@@ -46,7 +47,15 @@ private:
         int lineHeight;
         bool bold;
         HAlign align;
-        friend auto operator<=>(const Key&, const Key&) = default;
+        // Spelled out: the browser build's libc++ has no <=> for std::string to default one from.
+        friend bool operator<(const Key& a, const Key& b) {
+            return std::tie(a.text, a.lineHeight, a.bold, a.align) <
+                   std::tie(b.text, b.lineHeight, b.bold, b.align);
+        }
+        friend bool operator==(const Key& a, const Key& b) {
+            return std::tie(a.text, a.lineHeight, a.bold, a.align) ==
+                   std::tie(b.text, b.lineHeight, b.bold, b.align);
+        }
     };
     struct Entry {
         Texture texture;

@@ -1,5 +1,6 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/TempFolder.h"
+#include "support/RecordingStorageSync.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,22 @@ TEST(AtomicFile, AWriteAbandonedBeforeTheReplaceLeavesTheTargetAndNoTemporary) {
     EXPECT_EQ(error, std::optional<std::string>("cut off"));
     EXPECT_EQ(readBytes(folder / "f.dat"), kOld);
     EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"f.dat"});
+}
+
+TEST(AtomicFile, TellsTheStorageSyncOfEachReplacedFileOnceItHoldsTheNewContent) {
+    TempFolder folder;
+    testing::RecordingStorageSync sync;
+    writeBytes(folder / "f.dat", kOld);
+    ASSERT_EQ(AtomicFile::write(folder / "f.dat", kNew, {}, &sync), std::nullopt);
+    ASSERT_EQ(sync.told.size(), 1u);
+    EXPECT_EQ(sync.told[0].file, folder / "f.dat");
+    EXPECT_EQ(sync.told[0].content, "new");
+
+    // A write that fails changed nothing, so there is nothing to flush.
+    const auto cutOff = [](const std::filesystem::path&) { return std::optional<std::string>("cut off"); };
+    EXPECT_TRUE(AtomicFile::write(folder / "f.dat", kOld, cutOff, &sync).has_value());
+    EXPECT_TRUE(AtomicFile::write(folder / "missing" / "f.dat", kOld, {}, &sync).has_value());
+    EXPECT_EQ(sync.told.size(), 1u);
 }
 
 // A real refused rename: the target is a folder with something in it.

@@ -1,5 +1,6 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/TempFolder.h"
+#include "support/RecordingStorageSync.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,17 @@ TEST(PreferenceStore, RefusesKeysThatWouldBreakTheFile) {
         EXPECT_FALSE(store.hasKey(key));
     }
     EXPECT_FALSE(std::filesystem::exists(folder / "prefs.txt"));
+}
+
+TEST(PreferenceStore, EachChangeIsHandedToTheStorageSync) {
+    TempFolder folder;
+    testing::RecordingStorageSync sync;
+    PreferenceStore store = PreferenceStore::inFolder(folder.path(), &sync);
+    ASSERT_EQ(store.setInt("hasRated", 1), std::nullopt);
+    ASSERT_EQ(store.setInt("volume", 3), std::nullopt);
+    ASSERT_EQ(sync.told.size(), 2u);
+    EXPECT_EQ(sync.told[1].file, store.file());
+    EXPECT_NE(sync.told[1].content.find("volume=3"), std::string::npos) << sync.told[1].content;
 }
 
 TEST(PreferenceStore, AFailedWriteKeepsTheValueForThisRun) {

@@ -129,9 +129,12 @@ TEST_F(UiInputFieldTest, MalformedBytesAndControlCharactersAreNotTyped) {
 
 TEST_F(UiInputFieldTest, ReturnOrATouchElsewhereEndsEditing) {
     buildFields();
+    EXPECT_FALSE(engine().ui().editingText());
     tap(kOnField);
+    EXPECT_TRUE(engine().ui().editingText()) << "a touch screen shows its keyboard now";
     typeFrame("Ana", 0, true);
     EXPECT_FALSE(engine().ui().isFocused(*field));
+    EXPECT_FALSE(engine().ui().editingText());
     EXPECT_EQ(journal.back(), "r:end Ana");
     typeFrame("x");
     EXPECT_EQ(field->text(), "Ana");
@@ -142,6 +145,7 @@ TEST_F(UiInputFieldTest, ReturnOrATouchElsewhereEndsEditing) {
     EXPECT_TRUE(journal.empty()) << "tapping the field being edited keeps editing";
     tap(kNowhere);
     EXPECT_EQ(journal, (std::vector<std::string>{"r:end Ana"}));
+    EXPECT_FALSE(engine().ui().editingText());
 
     journal.clear();
     tap(kOnField);
