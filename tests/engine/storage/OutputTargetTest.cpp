@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <thread>
+#include <unistd.h>
 
 namespace radarline {
 namespace {
@@ -18,11 +20,11 @@ using testing::writeBytes;
 const std::vector<std::uint8_t> kOld = {'o', 'l', 'd', ' ', 'c', 'o', 'n', 't', 'e', 'n', 't'};
 const std::vector<std::uint8_t> kNew = {'n', 'e', 'w'};
 
-OutputTarget opened(const std::filesystem::path& path) {
+std::optional<OutputTarget> opened(const std::filesystem::path& path) {
     auto target = OutputTarget::open(path);
     if (auto* error = std::get_if<std::string>(&target)) {
         ADD_FAILURE() << *error;
-        std::abort();
+        return std::nullopt;
     }
     return std::get<OutputTarget>(std::move(target));
 }
@@ -32,9 +34,10 @@ TEST(OutputTarget, AFileIsReplacedWhenTheOutputIsFinished) {
     TempFolder folder;
     writeBytes(folder / "dump.json", kOld);
     {
-        OutputTarget target = opened(folder / "dump.json");
-        EXPECT_TRUE(target.replacesAtomically());
-        ASSERT_EQ(target.write(kNew), std::nullopt);
+        std::optional<OutputTarget> target = opened(folder / "dump.json");
+        ASSERT_TRUE(target.has_value());
+        EXPECT_TRUE(target->replacesAtomically());
+        ASSERT_EQ(target->write(kNew), std::nullopt);
         EXPECT_EQ(readBytes(folder / "dump.json"), kOld);
         // Never finished: the old file stays.
     }
@@ -57,11 +60,17 @@ TEST(OutputTarget, AFifoIsWrittenStraight) {
         std::vector<std::uint8_t> received;
         std::thread reader([&] { received = readBytes(folder / "fifo"); });
         {
-            OutputTarget target = opened(folder / name);
-            EXPECT_FALSE(target.replacesAtomically());
-            ASSERT_EQ(target.write(kNew), std::nullopt);
-            ASSERT_EQ(target.write(kOld), std::nullopt);
-            ASSERT_EQ(target.finish(), std::nullopt);
+            std::optional<OutputTarget> target = opened(folder / name);
+            if (!target) {
+                // Let the reader go before failing: a writer that opens and closes at once.
+                ::close(::open((folder / "fifo").c_str(), O_WRONLY));
+                reader.join();
+                FAIL();
+            }
+            EXPECT_FALSE(target->replacesAtomically());
+            EXPECT_EQ(target->write(kNew), std::nullopt);
+            EXPECT_EQ(target->write(kOld), std::nullopt);
+            EXPECT_EQ(target->finish(), std::nullopt);
         }
         reader.join();
         std::vector<std::uint8_t> expected = kNew;
