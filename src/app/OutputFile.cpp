@@ -14,10 +14,12 @@ public:
         setp(chunk_.data(), chunk_.data() + chunk_.size());
     }
 
+    // Output that did not all get out is never put in place: the target then keeps what it had.
     std::optional<std::string> finish() {
-        pass();
-        auto finished = target_.finish();
-        return error_ ? error_ : finished;
+        if (!pass()) {
+            return error_;
+        }
+        return target_.finish();
     }
 
 protected:

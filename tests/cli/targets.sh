@@ -89,6 +89,14 @@ if [ "$device" -eq 1 ]; then
   [ -c null ] || fail "a dump or screenshot replaced the device node"
 fi
 
+# A dump or a screenshot cut short (here by a file size limit, as a full disk would) keeps the old file.
+echo old >cut.json
+cp cut.json cut.png
+(trap '' XFSZ; ulimit -f 1; run --dump cut.json --screen 640x480 --screenshot 2:cut.png 2>/dev/null); rc=$?
+[ "$rc" -eq 2 ] || fail "a run whose outputs were cut short exited $rc"
+[ "$(cat cut.json)" = old ] || fail "a cut-short dump replaced the old file"
+[ "$(cat cut.png)" = old ] || fail "a cut-short screenshot replaced the old file"
+
 err="$(run --screenshot 2:folder.dat 2>&1)"; rc=$?
 [ "$rc" -eq 2 ] && [[ "$err" == *"it is a folder"* ]] || fail "screenshot into a folder: $rc, $err"
 err="$(run --dump folder.dat 2>&1)"; rc=$?

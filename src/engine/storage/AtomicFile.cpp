@@ -133,7 +133,7 @@ AtomicFile::AtomicFile(std::filesystem::path target, std::filesystem::path tempo
 
 AtomicFile::AtomicFile(AtomicFile&& other) noexcept
     : target_(std::move(other.target_)), temporary_(std::move(other.temporary_)),
-      descriptor_(other.descriptor_) {
+      descriptor_(other.descriptor_), appendError_(std::move(other.appendError_)) {
     other.descriptor_ = -1;
 }
 
@@ -201,7 +201,11 @@ std::optional<std::string> AtomicFile::append(std::span<const std::uint8_t> byte
     if (descriptor_ < 0) {
         return std::string("the file is no longer open");
     }
-    return writeAll(descriptor_, bytes);
+    if (appendError_) {
+        return appendError_;
+    }
+    appendError_ = writeAll(descriptor_, bytes);
+    return appendError_;
 }
 
 std::optional<std::string> AtomicFile::commit(const BeforeReplace& beforeReplace) {
@@ -212,6 +216,11 @@ std::optional<std::string> AtomicFile::commit(const BeforeReplace& beforeReplace
         abandon();
         return message;
     };
+    // Part of the content is missing (a full disk): putting it in place would lose the old file for
+    // a cut-off new one.
+    if (appendError_) {
+        return fail(*appendError_);
+    }
     if (::fsync(descriptor_) != 0) {
         return fail(systemError("flushing the temporary file"));
     }

@@ -45,10 +45,11 @@ public:
     // A replacement never committed leaves the target as it was and removes its temporary file.
     ~AtomicFile();
 
+    // Once an append has failed, every later one fails the same way and commit() refuses.
     std::optional<std::string> append(std::span<const std::uint8_t> bytes);
     // Flushes the temporary file to disk, renames it over the target and removes temporary files that
-    // earlier, interrupted replacements of the same target left behind. On failure the target is
-    // untouched and the temporary file is removed.
+    // earlier, interrupted replacements of the same target left behind. On failure (an append that
+    // failed included) the target is untouched and the temporary file is removed.
     std::optional<std::string> commit(const BeforeReplace& beforeReplace = {});
 
     const std::filesystem::path& temporaryPath() const { return temporary_; }
@@ -68,6 +69,7 @@ private:
     // Open, and locked, from creation until the rename: a locked temporary file belongs to a write in
     // progress, so the sweep of another process leaves it alone.
     int descriptor_ = -1;
+    std::optional<std::string> appendError_;
 };
 
 } // namespace radarline

@@ -224,6 +224,28 @@ TEST(AtomicFile, ASuccessfulWriteRemovesTheStaleTemporariesOfItsTarget) {
                                         "f.dat.tmp-abcdefg", "g.dat.tmp-Ab12Cd"}));
 }
 
+// A full disk cuts the new content short: the old file must stay, not give way to the part that fitted.
+TEST(AtomicFile, ContentThatDidNotAllGetOutIsNeverPutInPlace) {
+    TempFolder folder;
+    writeBytes(folder / "f.dat", kOld);
+    const std::vector<std::uint8_t> big(4096, 'x');
+    {
+        testing::FileSizeLimit limit(1024);
+        auto begun = AtomicFile::begin(folder / "f.dat");
+        ASSERT_TRUE(std::holds_alternative<AtomicFile>(begun));
+        AtomicFile& file = std::get<AtomicFile>(begun);
+        EXPECT_TRUE(file.append(big).has_value());
+        EXPECT_TRUE(file.append(kNew).has_value()) << "a later append must not hide the lost part";
+        const auto error = file.commit();
+        ASSERT_TRUE(error.has_value());
+        EXPECT_NE(error->find("writing the temporary file"), std::string::npos) << *error;
+
+        EXPECT_TRUE(AtomicFile::write(folder / "f.dat", big).has_value());
+    }
+    EXPECT_EQ(readBytes(folder / "f.dat"), kOld);
+    EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"f.dat"});
+}
+
 TEST(AtomicFile, AStreamedReplacementLandsOnlyWhenCommitted) {
     TempFolder folder;
     writeBytes(folder / "f.dat", kOld);

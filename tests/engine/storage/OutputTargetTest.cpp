@@ -50,6 +50,22 @@ TEST(OutputTarget, AFileIsReplacedWhenTheOutputIsFinished) {
     EXPECT_EQ(folderEntries(folder.path()), (std::vector<std::string>{"dump.json", "new.json"}));
 }
 
+TEST(OutputTarget, OutputCutShortLeavesTheOldFile) {
+    TempFolder folder;
+    writeBytes(folder / "dump.json", kOld);
+    {
+        testing::FileSizeLimit limit(1024);
+        EXPECT_TRUE(
+            OutputTarget::writeWhole(folder / "dump.json", std::vector<std::uint8_t>(4096, 'x')).has_value());
+        std::optional<OutputTarget> target = opened(folder / "dump.json");
+        ASSERT_TRUE(target.has_value());
+        EXPECT_TRUE(target->write(std::vector<std::uint8_t>(4096, 'x')).has_value());
+        EXPECT_TRUE(target->finish().has_value());
+    }
+    EXPECT_EQ(readBytes(folder / "dump.json"), kOld);
+    EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"dump.json"});
+}
+
 // A FIFO, or a link to one, is written straight to whoever reads it, and stays a FIFO.
 TEST(OutputTarget, AFifoIsWrittenStraight) {
     TempFolder folder;
