@@ -182,6 +182,31 @@ TEST_F(CampaignSaves, ARefusedLoadChangesNothingAndIsLoggedOnce) {
     EXPECT_NE(log.lines()[1].find((folder / "LastName.dat").string()), std::string::npos);
 }
 
+// A crafted save with a level no campaign reaches: the battle's level arithmetic would overflow on it.
+TEST_F(CampaignSaves, ASaveWithALevelOutsideTheRangeIsRefusedAndChangesNothing) {
+    PlayerData record = playerDataFromState(playedState());
+    std::vector<std::uint8_t> stream = streamOf(record);
+    // The level is the third value, after the two floats that follow the class record's library id.
+    const std::size_t levelAt =
+        stream.size() - 1 - 4 - (1 + 4 + 1 + record.PlayerName.size()) - 1 - 4 * 6 - 4;
+    ASSERT_EQ(stream[levelAt], 12);
+    for (std::size_t i = 0; i < 4; ++i) {
+        stream[levelAt + i] = i == 3 ? 0x7F : 0xFF;
+    }
+    writeBytes(folder / "Milica.dat", stream);
+
+    GameState state = playedState();
+    state.Level = 3;
+    const GameState before = state;
+    const SaveResult result = LevelLoad(state, context);
+    EXPECT_EQ(result.status, SaveResult::Status::Failed);
+    EXPECT_NE(result.message.find("'level' is 2147483647, not a level from -1000000 to 1000000"),
+              std::string::npos)
+        << result.message;
+    EXPECT_EQ(state, before);
+    EXPECT_EQ(log.lines().size(), 1u);
+}
+
 TEST_F(CampaignSaves, ASaveFileThatIsAFolderIsRefused) {
     std::filesystem::create_directory(folder / "Milica.dat");
     GameState state = playedState();
