@@ -79,6 +79,9 @@ def main(folder):
                                                 b"\x06\x03\x00\x00\x00\xff\xff\xff\xff\x0fPlayer"),
         "refused_name_past_end": good.replace(b"\x06\x03\x00\x00\x00\x06Player", b"\x06\x03\x00\x00\x00\x7fPlayer"),
         "refused_header_id": good[:5] + i32(0) + good[9:],
+        "refused_level_too_low": stream(level=-2147483648),
+        "refused_level_too_high": stream(level=1000001),
+        "valid_lowest_level": stream(level=-1000000),
     }
     for name, data in seeds.items():
         with open(os.path.join(folder, name + ".dat"), "wb") as f:

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev
   libbox2d-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
 )

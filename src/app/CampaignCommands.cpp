@@ -16,7 +16,18 @@ namespace radarline {
 namespace {
 
 constexpr int kExitOk = 0;
+constexpr int kExitOutputFailed = 1;
 constexpr int kExitRefused = 2;
+
+// The JSON is the whole point of these commands: output that did not get out is a failure, not a 0.
+int printed(std::ostream& out, std::string_view command, std::ostream& err) {
+    out.flush();
+    if (!out) {
+        err << "radarline " << command << ": standard output could not be written\n";
+        return kExitOutputFailed;
+    }
+    return kExitOk;
+}
 
 constexpr std::string_view kSaveUsage = "usage: radarline save show FILE\n"
                                         "       radarline save write FILE [--set FIELD=VALUE ...]\n";
@@ -46,7 +57,7 @@ int showSave(std::string_view file, std::ostream& out, std::ostream& err) {
     switch (read.result.status) {
     case SaveResult::Status::Ok:
         out << playerDataJson(read.record) << '\n';
-        return kExitOk;
+        return printed(out, "save show", err);
     case SaveResult::Status::NoSave:
         err << "radarline save show: '" << file << "' does not exist\n";
         return kExitRefused;
@@ -136,7 +147,7 @@ int runDifficultyCommand(std::span<const std::string_view> args, std::ostream& o
     }
     json.endArray().endObject();
     out << json.str() << '\n';
-    return kExitOk;
+    return printed(out, "difficulty", err);
 }
 
 } // namespace radarline

@@ -4,6 +4,7 @@
 #include "app/DataFolder.h"
 #include "app/DesktopRun.h"
 #include "app/HeadlessRun.h"
+#include "app/PrintableLines.h"
 #include "app/RunOptions.h"
 
 #include <iostream>
@@ -13,32 +14,44 @@
 
 namespace radarline {
 
-int runCommandLine(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+namespace {
+
+int run(const std::vector<std::string>& args, std::ostream& err) {
     if (!args.empty() && (args[0] == "save" || args[0] == "difficulty")) {
         std::vector<std::string_view> rest(args.begin() + 1, args.end());
-        return args[0] == "save" ? runSaveCommand(rest, std::cout, std::cerr)
-                                 : runDifficultyCommand(rest, std::cout, std::cerr);
+        return args[0] == "save" ? runSaveCommand(rest, std::cout, err)
+                                 : runDifficultyCommand(rest, std::cout, err);
     }
 
     auto parsed = parseRunOptions(args);
     if (auto* error = std::get_if<std::string>(&parsed)) {
-        std::cerr << "radarline: " << *error << "\n" << kUsage;
+        err << "radarline: " << *error << "\n" << kUsage;
         return 2;
     }
     const RunOptions& options = std::get<RunOptions>(parsed);
     if (options.help) {
-        std::cout << kUsage;
-        return 0;
+        std::cout << kUsage << std::flush;
+        return std::cout ? 0 : 1;
     }
     auto folder = resolveDataFolder(options.dataDir);
     if (auto* error = std::get_if<std::string>(&folder)) {
-        std::cerr << "radarline: " << *error << "\n";
+        err << "radarline: " << *error << "\n";
         return 2;
     }
     const auto& dataFolder = std::get<std::filesystem::path>(folder);
-    return options.headless ? runHeadless(options, dataFolder, std::cout, std::cerr)
-                            : runDesktop(options, dataFolder, std::cerr);
+    return options.headless ? runHeadless(options, dataFolder, std::cout, err)
+                            : runDesktop(options, dataFolder, err);
+}
+
+} // namespace
+
+int runCommandLine(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    PrintableLines lines(*std::cerr.rdbuf());
+    std::ostream err(&lines);
+    const int status = run(args, err);
+    err.flush();
+    return status;
 }
 
 } // namespace radarline

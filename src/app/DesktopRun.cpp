@@ -5,12 +5,13 @@
 #include "app/RunInputs.h"
 #include "app/StepWatcher.h"
 #include "engine/input/InputRecorder.h"
+#include "engine/storage/OutputTarget.h"
+#include "platform/screenshot/PngFile.h"
 #include "platform/sdl/DesktopAudio.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/SdlUrlOpener.h"
 
-#include <fstream>
 #include <iostream>
 #include <random>
 
@@ -78,7 +79,9 @@ int runDesktop(const RunOptions& options, const std::filesystem::path& dataFolde
         options, session, dump,
         [&app](const std::filesystem::path& file) -> std::optional<std::string> {
             // The window's picture of this frame, read back once it is drawn.
-            app.captureNextFrame(file);
+            app.captureNextFrame([file](int width, int height, std::span<const std::uint8_t> rgb) {
+                return writePng(file, rgb, width, height, PngPixels::Rgb);
+            });
             return std::nullopt;
         },
         err);
@@ -101,13 +104,15 @@ int runDesktop(const RunOptions& options, const std::filesystem::path& dataFolde
     int status = watcher.failed() || captureTrouble ? 2 : 0;
     if (auto error = dump.close()) {
         err << "radarline: " << *error << "\n";
-        status = 2;
+        // As for every command: standard output that could not be written is status 1.
+        status = dump.toStandardOutput() ? 1 : 2;
     }
     if (options.record) {
-        std::ofstream out(*options.record, std::ios::binary | std::ios::trunc);
-        out << recorder.text();
-        if (!out) {
-            err << "radarline: cannot write the recording to '" << options.record->string() << "'\n";
+        const std::string text = recorder.text();
+        if (auto error = OutputTarget::writeWhole(
+                *options.record, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()})) {
+            err << "radarline: cannot write the recording to '" << options.record->string() << "': " << *error
+                << "\n";
             status = 2;
         }
     }

@@ -5,7 +5,7 @@
 #include "app/StepWatcher.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/LoggingUrlOpener.h"
-#include "platform/sdl/SoftwareScreenshot.h"
+#include "platform/screenshot/SoftwareScreenshot.h"
 
 namespace radarline {
 
@@ -75,7 +75,8 @@ int runHeadless(const RunOptions& options, const std::filesystem::path& dataFold
     int status = watcher.failed() ? 2 : 0;
     if (auto error = dump.close()) {
         err << "radarline: " << *error << "\n";
-        status = 2;
+        // As for every command: standard output that could not be written is status 1.
+        status = dump.toStandardOutput() ? 1 : 2;
     }
     return status;
 }

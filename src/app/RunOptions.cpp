@@ -42,7 +42,7 @@ bool screenSize(const std::string& text, std::pair<int, int>& out) {
         return false;
     }
     // Zero is allowed: a screen that reports no height still has to start.
-    if (w < 0 || h < 0 || w > 16384 || h > 16384) {
+    if (w < 0 || h < 0 || w > RunOptions::kMaxScreenSide || h > RunOptions::kMaxScreenSide) {
         return false;
     }
     out = {w, h};
@@ -80,8 +80,9 @@ std::variant<RunOptions, std::string> parseRunOptions(const std::vector<std::str
             options.steps = steps;
         } else if (arg == "--frame-time") {
             float seconds = 0;
-            if (!value(v) || !decimal(v, seconds) || !(seconds > 0) || seconds > 0.25f) {
-                return "--frame-time needs the seconds of one frame, above 0 and at most 0.25";
+            if (!value(v) || !decimal(v, seconds) || !(seconds >= RunOptions::kShortestFrameTime) ||
+                seconds > RunOptions::kLongestFrameTime) {
+                return "--frame-time needs the seconds of one frame, from 0.001 to 0.25";
             }
             options.frameTime = seconds;
         } else if (arg == "--seed") {
@@ -93,7 +94,8 @@ std::variant<RunOptions, std::string> parseRunOptions(const std::vector<std::str
         } else if (arg == "--screen") {
             std::pair<int, int> size;
             if (!value(v) || !screenSize(v, size)) {
-                return "--screen needs WIDTHxHEIGHT in pixels, such as 1920x1080";
+                return "--screen needs WIDTHxHEIGHT in pixels, such as 1920x1080, each side at most " +
+                       std::to_string(RunOptions::kMaxScreenSide);
             }
             options.screen = size;
         } else if (arg == "--data-dir") {

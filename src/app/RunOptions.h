@@ -12,6 +12,13 @@ namespace radarline {
 
 // What `radarline [options]` asked for.
 struct RunOptions {
+    // A frame shorter than this would take a thousand frames and more for each fixed step, so that a
+    // run would seem to hang; longer than the other bound the game is not meant to jump.
+    static constexpr float kShortestFrameTime = 0.001f;
+    static constexpr float kLongestFrameTime = 0.25f;
+    // Far past any screen made; a screenshot of this size is already a quarter of a gigabyte of pixels.
+    static constexpr int kMaxScreenSide = 8192;
+
     struct Screenshot {
         std::int64_t step = 0;
         std::filesystem::path file;

@@ -33,12 +33,19 @@ for ((i = 0; i < rounds; i++)); do
 done
 
 # Only the save and stray temporary files of killed writes may be there.
+stray=0
 for entry in "$work"/*; do
   case "$(basename "$entry")" in
-  Player.dat | Player.dat.tmp-*) ;;
+  Player.dat) ;;
+  Player.dat.tmp-*) stray=$((stray + 1)) ;;
   *) fail "unexpected file $(basename "$entry")" ;;
   esac
 done
+# The next save that gets through removes them.
+"$radarline" save write "$file" "${old_args[@]}" || fail "the save after the kills failed"
+for entry in "$work"/*; do
+  [ "$(basename "$entry")" = Player.dat ] || fail "left after a successful save: $(basename "$entry")"
+done
 
-[ "$failures" -eq 0 ] && echo "save_kill: ok ($rounds rounds, $killed killed while running)"
+[ "$failures" -eq 0 ] && echo "save_kill: ok ($rounds rounds, $killed killed while running, $stray stray temporaries swept)"
 exit $((failures > 0))

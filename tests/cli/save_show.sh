@@ -38,5 +38,30 @@ expect_refused "usage" show
 expect_refused "exactly one FILE" show "$saves/Player.dat" extra
 expect_refused "usage" frobnicate "$saves/Player.dat"
 
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# A name that is not UTF-8 stays as it is in the save, and shows as valid JSON with U+FFFD in its place.
+"$radarline" save write "$work/bytes.dat" --set $'PlayerName=Ana\xff\xc3' || fail "a save with raw bytes failed"
+grep -q $'Ana\xff\xc3' "$work/bytes.dat" || fail "the save does not keep the name's raw bytes"
+out="$("$radarline" save show "$work/bytes.dat")"
+[[ "$out" == *'"PlayerName":"Ana'$'\xef\xbf\xbd\xef\xbf\xbd''"'* ]] || fail "the name shows as: $out"
+printf '%s' "$out" | iconv -f UTF-8 -t UTF-8 >/dev/null 2>&1 || fail "save show printed invalid UTF-8"
+out="$("$radarline" --headless --steps 1 --data-dir "$work" --set $'PlayerName=\x80x' --dump -)"
+printf '%s' "$out" | iconv -f UTF-8 -t UTF-8 >/dev/null 2>&1 || fail "the dump is not valid UTF-8"
+
+# Output that cannot be written is a failure: exit status 1 and a message. A "full" device of the
+# scratch folder's own, which only root can make.
+if mknod "$work/full" c 1 7 2>/dev/null; then
+  for command in "save show $saves/Player.dat" "difficulty 1 2"; do
+    err="$($radarline $command 2>&1 >"$work/full")"; rc=$?
+    [ "$rc" -eq 1 ] || fail "$command to a full device exited $rc"
+    [[ "$err" == *"standard output could not be written"* ]] || fail "$command to a full device said: $err"
+  done
+  err="$("$radarline" --headless --steps 1 --data-dir "$work" --dump - 2>&1 >"$work/full")"; rc=$?
+  [ "$rc" -eq 1 ] || fail "a dump to a full standard output exited $rc: $err"
+  [ -c "$work/full" ] || fail "the device node was replaced"
+fi
+
 [ "$failures" -eq 0 ] && echo "save_show: ok"
 exit $((failures > 0))

@@ -9,9 +9,8 @@
 
 #include <SDL.h>
 
-#include <fstream>
-#include <iterator>
-#include <unistd.h>
+#include <cstdint>
+#include <span>
 
 namespace radarline {
 namespace {
@@ -82,30 +81,36 @@ TEST_F(SdlAppRun, RunsFramesWithTheHookAndStopsWhenTheWindowCloses) {
     EXPECT_EQ(app.framesRun(), 3);
 }
 
-TEST_F(SdlAppRun, CapturesTheDrawnFrame) {
+TEST_F(SdlAppRun, HandsTheDrawnFrameToItsCapture) {
     SdlAppOptions options;
     options.width = 64;
     options.height = 40;
     SdlApp app(engine_, options);
     ASSERT_EQ(app.open(), std::nullopt);
-    char pattern[] = "/tmp/sdl_app_test_XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    const std::filesystem::path folder = pattern;
 
-    app.captureNextFrame(folder / "frame.png");
+    int calls = 0;
+    std::vector<std::uint8_t> frame;
+    app.captureNextFrame([&](int width, int height, std::span<const std::uint8_t> rgb) {
+        ++calls;
+        EXPECT_EQ(width, 64);
+        EXPECT_EQ(height, 40);
+        frame.assign(rgb.begin(), rgb.end());
+        return std::optional<std::string>();
+    });
     ASSERT_TRUE(app.runFrame());
+    ASSERT_TRUE(app.runFrame());
+    EXPECT_EQ(calls, 1) << "one capture, of the next frame only";
     EXPECT_EQ(app.captureError(), std::nullopt);
-    std::ifstream in(folder / "frame.png", std::ios::binary);
-    const std::vector<unsigned char> bytes(std::istreambuf_iterator<char>(in), {});
-    ASSERT_GT(bytes.size(), 24u);
-    EXPECT_EQ(bytes[19], 64);
-    EXPECT_EQ(bytes[23], 40);
+    ASSERT_EQ(frame.size(), 64u * 40u * 3u);
+    // The camera clears to blue.
+    EXPECT_EQ(std::vector<std::uint8_t>(frame.begin(), frame.begin() + 3),
+              (std::vector<std::uint8_t>{0, 0, 255}));
 
-    app.captureNextFrame(folder / "missing" / "frame.png");
+    app.captureNextFrame(
+        [](int, int, std::span<const std::uint8_t>) { return std::optional<std::string>("disk full"); });
     ASSERT_TRUE(app.runFrame());
-    ASSERT_TRUE(app.captureError().has_value());
-    EXPECT_NE(app.captureError()->find("missing"), std::string::npos);
-    std::filesystem::remove_all(folder);
+    EXPECT_EQ(app.captureError(), std::optional<std::string>("disk full"));
+    EXPECT_EQ(log_.lines().back(), "disk full");
 }
 
 TEST_F(SdlAppRun, EscapeIsTheGamesBackAndTheGamesOwnQuitEndsTheRun) {

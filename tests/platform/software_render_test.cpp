@@ -1,5 +1,6 @@
+#include "PngRead.h"
+#include "platform/screenshot/SoftwareScreenshot.h"
 #include "platform/sdl/SoftwareCanvas.h"
-#include "platform/sdl/SoftwareScreenshot.h"
 
 #include <gtest/gtest.h>
 
@@ -208,19 +209,24 @@ protected:
     std::filesystem::path folder_;
 };
 
-TEST_F(Screenshot, WritesAPngOfTheRequestedSize) {
+TEST_F(Screenshot, WritesAPngOfTheScreenThatLibpngReadsBack) {
     DrawList list;
+    list.clear = kClear;
     list.add(DrawCircle{{20, 20}, 10, 0, Color{0, 255, 0, 255}});
     const auto file = folder_ / "shot.png";
     ASSERT_EQ(writeSoftwareScreenshot(list, 64, 48, file), std::nullopt);
 
-    std::ifstream in(file, std::ios::binary);
-    const std::vector<unsigned char> bytes(std::istreambuf_iterator<char>(in), {});
-    ASSERT_GT(bytes.size(), 33u);
-    EXPECT_EQ(bytes[1], 'P');
-    EXPECT_EQ(std::string(bytes.begin() + 12, bytes.begin() + 16), "IHDR");
-    EXPECT_EQ(bytes[16 + 3], 64);
-    EXPECT_EQ(bytes[20 + 3], 48);
+    const auto read = png_read::readPngFile(file);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->width, 64);
+    EXPECT_EQ(read->height, 48);
+    auto at = [&](int x, int yFromBottom) {
+        const std::size_t i =
+            (static_cast<std::size_t>(47 - yFromBottom) * 64 + static_cast<std::size_t>(x)) * 3;
+        return Pixel{read->pixels[i], read->pixels[i + 1], read->pixels[i + 2]};
+    };
+    EXPECT_EQ(at(20, 20), (Pixel{0, 255, 0}));
+    EXPECT_EQ(at(60, 44), (Pixel{kClear.r, kClear.g, kClear.b}));
 }
 
 TEST_F(Screenshot, ExplainsFailures) {

@@ -3,10 +3,12 @@
 
 #include "engine/util/JsonWriter.h"
 
+#include "engine/storage/FileRead.h"
+#include "engine/util/PrintableText.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -87,7 +89,7 @@ std::string parseLine(std::string_view line, InputScript::Event& event) {
         return "expected '<frame> <event> ...'";
     }
     if (!number(head[0], event.frame) || event.frame < 1) {
-        return "the frame must be a whole number from 1, not '" + std::string(head[0]) + "'";
+        return "the frame must be a whole number from 1, not '" + printableText(head[0]) + "'";
     }
     const std::string_view verb = head[1];
     if (verb == "touch") {
@@ -98,7 +100,7 @@ std::string parseLine(std::string_view line, InputScript::Event& event) {
             return "expected 'touch <phase> <x> <y> [finger]'";
         }
         if (!phaseNamed(args[0], event.phase)) {
-            return "unknown touch phase '" + std::string(args[0]) +
+            return "unknown touch phase '" + printableText(args[0]) +
                    "' (began, moved, stationary, ended, canceled)";
         }
         if (!number(args[1], event.position.x) || !number(args[2], event.position.y)) {
@@ -165,7 +167,7 @@ std::string parseLine(std::string_view line, InputScript::Event& event) {
         }
         return verb == "back" ? "expected 'back'" : "expected 'focus lost'";
     }
-    return "unknown event '" + std::string(verb) +
+    return "unknown event '" + printableText(verb) +
            "' (touch, press, release, click, axis, slider, type, frame, back, focus)";
 }
 
@@ -248,15 +250,23 @@ std::optional<std::string> InputScript::checkFits(const Screen& screen) const {
 }
 
 std::variant<InputScript, std::string> InputScript::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return "cannot read input script '" + file.string() + "'";
+    const std::string shownName = printableText(file.string());
+    const FileRead read = FileRead::streamPrefix(file, kMaxBytes);
+    switch (read.status) {
+    case FileRead::Status::Missing:
+        return "cannot read input script '" + shownName + "': there is no such file";
+    case FileRead::Status::Failed:
+        return "cannot read input script '" + shownName + "': " + read.error;
+    case FileRead::Status::Read:
+        break;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto result = parse(text.str());
+    if (read.truncated) {
+        return "input script '" + shownName + "' is longer than " +
+               std::to_string(kMaxBytes / (1024 * 1024)) + " MiB, the most a script may be";
+    }
+    auto result = parse({reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()});
     if (auto* error = std::get_if<std::string>(&result)) {
-        return file.string() + ": " + *error;
+        return shownName + ": " + *error;
     }
     return result;
 }

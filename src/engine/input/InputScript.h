@@ -46,8 +46,14 @@ public:
         std::string text;
     };
 
-    // A script, or the first error as "line N: what is wrong".
+    // A recording of hours of play is a few MiB; a longer "script" is something else (/dev/zero) and
+    // would only fill the memory.
+    static constexpr std::size_t kMaxBytes = 16 * 1024 * 1024;
+
+    // A script, or the first error as "line N: what is wrong". Text echoed from the line in the error
+    // has its control characters escaped.
     static std::variant<InputScript, std::string> parse(std::string_view text);
+    // Reads a file, a pipe or a FIFO (a folder is refused) of at most kMaxBytes.
     static std::variant<InputScript, std::string> load(const std::filesystem::path& file);
     // Every touch lies on a screen of that size (edges included), or the first that does not.
     std::optional<std::string> checkFits(const Screen& screen) const;

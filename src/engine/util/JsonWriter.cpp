@@ -1,6 +1,8 @@
 #include "engine/util/JsonWriter.h"
 #include "engine/util/ToChars.h"
 
+#include "engine/util/Utf8.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -110,8 +112,24 @@ std::string JsonWriter::formatFloat(float number) {
 }
 
 std::string JsonWriter::quote(std::string_view text) {
+    // JSON is UTF-8: a name or label read from a file may hold any bytes, so each ill-formed part
+    // becomes one U+FFFD and the output always parses.
+    static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
     std::string out = "\"";
-    for (unsigned char c : text) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const Utf8Step step = utf8StepAt(text, at);
+        if (!step.wellFormed) {
+            out += kReplacement;
+            at += step.length;
+            continue;
+        }
+        if (step.length > 1) {
+            out.append(text.substr(at, step.length));
+            at += step.length;
+            continue;
+        }
+        const auto c = static_cast<unsigned char>(text[at++]);
         switch (c) {
         case '"':
             out += "\\\"";

@@ -7,8 +7,9 @@
 namespace radarline {
 
 // A small streaming JSON writer: objects, arrays, strings with escapes, and floats written as the
-// shortest decimal that reads back to the same 32-bit value. Keys keep the order they are written in,
-// so the same data always gives the same bytes.
+// shortest decimal that reads back to the same 32-bit value. The output is always valid UTF-8: bytes in
+// a string that are not well-formed UTF-8 are written as U+FFFD, one for each ill-formed part. Keys keep the
+// order they are written in, so the same data always gives the same bytes.
 class JsonWriter {
 public:
     JsonWriter& beginObject();

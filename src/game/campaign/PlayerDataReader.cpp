@@ -2,6 +2,7 @@
 
 #include "engine/util/BitCast.h"
 #include "game/campaign/PlayerDataLayout.h"
+#include "game/state/LevelRange.h"
 
 #include <cstdio>
 #include <string_view>
@@ -245,9 +246,22 @@ bool readName(StreamCursor& in, std::string& name) {
     return in.lengthPrefixed(name, "the player name");
 }
 
+// A level outside the campaign's range could only come from a damaged or crafted file, and the battle's
+// arithmetic on it would overflow.
+bool readLevel(StreamCursor& in, std::int32_t& level) {
+    const std::size_t start = in.position();
+    if (!in.int32(level, "'level'")) {
+        return false;
+    }
+    if (!levelInRange(level)) {
+        return in.fail("'level' is " + std::to_string(level) + ", not a level " + levelRangeText(), start);
+    }
+    return true;
+}
+
 bool readValues(StreamCursor& in, PlayerData& record) {
     return in.single(record.missiles, "'missiles'") && in.single(record.points, "'points'") &&
-           in.int32(record.level, "'level'") && in.single(record.money, "'money'") &&
+           readLevel(in, record.level) && in.single(record.money, "'money'") &&
            in.single(record.RadarUpdate, "'RadarUpdate'") &&
            in.single(record.RocketUpdate, "'RocketUpdate'") && in.single(record.LevelMoney, "'LevelMoney'") &&
            in.single(record.RearmUpdate, "'RearmUpdate'") && in.single(record.TDRate, "'TDRate'") &&

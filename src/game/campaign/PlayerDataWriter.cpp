@@ -3,6 +3,7 @@
 #include "engine/util/BitCast.h"
 #include "game/campaign/PlayerDataLayout.h"
 #include "game/campaign/SaveSettings.h"
+#include "game/state/LevelRange.h"
 
 #include <string_view>
 
@@ -49,6 +50,10 @@ private:
 } // namespace
 
 std::optional<std::string> encodePlayerData(const PlayerData& record, std::vector<std::uint8_t>& out) {
+    if (!levelInRange(record.level)) {
+        return "the level " + std::to_string(record.level) + " is outside the campaign's range, " +
+               levelRangeText() + ", and would not read back";
+    }
     // Everything but the name is a few hundred bytes; checking the name against the whole limit first
     // keeps the length prefix arithmetic far from overflowing.
     if (record.PlayerName.size() > kMaxSaveStreamBytes) {

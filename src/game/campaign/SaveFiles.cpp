@@ -4,6 +4,7 @@
 #include "engine/storage/FileRead.h"
 #include "game/campaign/PlayerDataReader.h"
 #include "game/campaign/PlayerDataWriter.h"
+#include "game/campaign/PlayerNameRule.h"
 #include "game/campaign/SaveSettings.h"
 
 #include <vector>
@@ -11,14 +12,7 @@
 namespace radarline {
 
 std::string saveFileNameForm(std::string_view playerName) {
-    std::string form;
-    form.reserve(playerName.size());
-    for (char c : playerName) {
-        if (c != '/' && c != '\\') {
-            form += c;
-        }
-    }
-    return form;
+    return withoutFileNameCharacters(playerName);
 }
 
 std::filesystem::path playerSaveFilePath(const std::filesystem::path& dataFolder,

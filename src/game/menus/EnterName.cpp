@@ -1,7 +1,7 @@
 #include "game/menus/EnterName.h"
 
 #include "engine/ui/InputField.h"
-#include "game/menus/PlayerNameRule.h"
+#include "game/menus/NameEntryRule.h"
 
 namespace radarline {
 

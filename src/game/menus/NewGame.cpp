@@ -6,7 +6,7 @@
 #include "game/campaign/CampaignSaves.h"
 #include "game/campaign/EngineSaveContext.h"
 #include "game/campaign/LevelDifficulty.h"
-#include "game/menus/PlayerNameRule.h"
+#include "game/menus/NameEntryRule.h"
 
 namespace radarline {
 

@@ -1,6 +1,9 @@
 #include "game/state/GameStateFields.h"
 #include "engine/util/FromChars.h"
 
+#include "game/campaign/PlayerNameRule.h"
+#include "game/state/LevelRange.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -84,6 +87,9 @@ std::optional<std::string> setGameStateField(GameState& state, std::string_view 
         if (!parseNumber(text, value)) {
             return what + ": expected a whole number";
         }
+        if (*intMember == &GameState::Level && !levelInRange(value)) {
+            return what + ": a level is a whole number " + levelRangeText();
+        }
         state.*(*intMember) = value;
     } else if (auto floatMember = std::get_if<float GameState::*>(&field->member)) {
         float value = 0;
@@ -100,7 +106,13 @@ std::optional<std::string> setGameStateField(GameState& state, std::string_view 
             return what + ": expected true or false";
         }
     } else {
-        state.*std::get<std::string GameState::*>(field->member) = std::string(text);
+        const auto textMember = std::get<std::string GameState::*>(field->member);
+        if (textMember == &GameState::PlayerName) {
+            if (auto refusal = playerNameRefusal(text)) {
+                return what + ": " + *refusal;
+            }
+        }
+        state.*textMember = std::string(text);
     }
     return std::nullopt;
 }

@@ -25,7 +25,8 @@ std::span<const GameStateField> gameStateFields();
 const GameStateField* findGameStateField(std::string_view name);
 
 // Parses `text` as the field's type and stores it. Returns an error message, or nothing on success;
-// the state is untouched on error.
+// the state is untouched on error. Level must be in the campaign's range (LevelRange.h) and PlayerName
+// must be a name the player-name rule takes (PlayerNameRule.h).
 std::optional<std::string> setGameStateField(GameState& state, std::string_view name, std::string_view text);
 
 } // namespace radarline

@@ -2,7 +2,6 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/InputField.h"
-#include "engine/util/PngWriter.h"
 #include "platform/sdl/SdlRenderer.h"
 
 #include <algorithm>
@@ -147,13 +146,13 @@ void SdlApp::handleDeviceEvent(const SDL_Event& event) {
 }
 
 void SdlApp::capture(int width, int height) {
-    const std::filesystem::path file = *captureFile_;
-    captureFile_.reset();
+    const FrameCapture take = std::move(capture_);
+    capture_ = nullptr;
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
     if (SDL_RenderReadPixels(sdlRenderer_, nullptr, SDL_PIXELFORMAT_RGB24, pixels.data(), width * 3) != 0) {
-        captureError_ = sdlError("cannot read the frame back for " + file.string());
+        captureError_ = sdlError("cannot read the frame back");
     } else {
-        captureError_ = PngWriter::write(file, pixels, width, height, PngPixels::Rgb);
+        captureError_ = take(width, height, pixels);
     }
     if (captureError_) {
         engine_.log().write(*captureError_);
@@ -232,7 +231,7 @@ bool SdlApp::runFrame() {
         }
     }
     renderer_->draw(list_, pixelWidth, pixelHeight);
-    if (captureFile_) {
+    if (capture_) {
         // Before presenting: afterwards the back buffer's content is undefined.
         capture(pixelWidth, pixelHeight);
     }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -54,8 +55,14 @@ public:
     // Runs frames until the player quits. Returns the process exit status.
     int run();
 
-    // Writes the next drawn frame, read back from the window's renderer, as a PNG.
-    void captureNextFrame(std::filesystem::path file) { captureFile_ = std::move(file); }
+    // Receives a frame read back from the window: RGB bytes, rows from the top, tightly packed. Returns
+    // what went wrong with it, if anything. Writing the picture somewhere is left to the caller, so the
+    // runner itself needs no image format.
+    using FrameCapture =
+        std::function<std::optional<std::string>(int width, int height, std::span<const std::uint8_t> rgb)>;
+
+    // Hands the next drawn frame to `capture`.
+    void captureNextFrame(FrameCapture capture) { capture_ = std::move(capture); }
     // What the last capture reported: nothing when it worked or none was made.
     const std::optional<std::string>& captureError() const { return captureError_; }
 
@@ -96,7 +103,7 @@ private:
     bool textInputOn_ = false;
     bool hidden_ = false;
     bool editingText_ = false;
-    std::optional<std::filesystem::path> captureFile_;
+    FrameCapture capture_;
     std::optional<std::string> captureError_;
 };
 

@@ -63,4 +63,12 @@ std::vector<std::uint8_t> SoftwareCanvas::rgba() const {
     return pixels;
 }
 
+std::vector<std::uint8_t> SoftwareCanvas::rgb() const {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) *
+                                     3);
+    SDL_ConvertPixels(width_, height_, surface_->format->format, surface_->pixels, surface_->pitch,
+                      SDL_PIXELFORMAT_RGB24, pixels.data(), width_ * 3);
+    return pixels;
+}
+
 } // namespace radarline

@@ -28,6 +28,8 @@ public:
     void draw(const DrawList& list);
     // The picture as RGBA bytes, rows from the top.
     std::vector<std::uint8_t> rgba() const;
+    // The same without alpha (a screen is opaque), a quarter smaller for a large screenshot.
+    std::vector<std::uint8_t> rgb() const;
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -1,10 +1,16 @@
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputScript.h"
+#include "engine/storage/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <thread>
+
 namespace radarline {
 namespace {
+
+using testing::TempFolder;
 
 InputScript parsed(std::string_view text) {
     auto result = InputScript::parse(text);
@@ -92,6 +98,8 @@ TEST(InputScriptTest, BadLinesAreRefusedWithTheirLineNumber) {
         {"3 back now", "line 1: expected 'back'"},
         {"3 focus", "line 1: expected 'focus lost'"},
         {"3 focus gained", "line 1: expected 'focus lost'"},
+        {"3 jump\x1b[2J", "line 1: unknown event 'jump\\x1b[2J'"},
+        {"\x1b]0;x 1 press btnFire", "line 1: the frame must be a whole number from 1, not '\\x1b]0;x'"},
     };
     for (const auto& [text, message] : cases) {
         auto result = InputScript::parse(text);
@@ -136,6 +144,46 @@ TEST(InputScriptTest, MissingFileIsAClearError) {
     auto result = InputScript::load("/nonexistent/script.txt");
     ASSERT_TRUE(std::holds_alternative<std::string>(result));
     EXPECT_NE(std::get<std::string>(result).find("/nonexistent/script.txt"), std::string::npos);
+}
+
+std::string loadError(const std::filesystem::path& file) {
+    auto result = InputScript::load(file);
+    return std::holds_alternative<std::string>(result) ? std::get<std::string>(result) : "(loaded)";
+}
+
+// A folder is no script, and an endless or huge file must not fill the memory.
+TEST(InputScriptTest, RefusesFoldersAndScriptsPastTheSizeLimit) {
+    TempFolder folder;
+    EXPECT_NE(loadError(folder.path()).find("it is a folder"), std::string::npos) << loadError(folder.path());
+    EXPECT_NE(loadError("/dev/zero").find("is longer than 16 MiB"), std::string::npos)
+        << loadError("/dev/zero");
+
+    const std::string line = "# a comment line of a long recording\n";
+    std::string text;
+    while (text.size() + line.size() <= InputScript::kMaxBytes) {
+        text += line;
+    }
+    text.append(InputScript::kMaxBytes - text.size(), '#');
+    testing::writeBytes(folder / "longest.txt", {text.begin(), text.end()});
+    EXPECT_EQ(loadError(folder / "longest.txt"), "(loaded)");
+    text += "\n";
+    testing::writeBytes(folder / "too-long.txt", {text.begin(), text.end()});
+    EXPECT_NE(loadError(folder / "too-long.txt").find("is longer than 16 MiB"), std::string::npos);
+}
+
+// `--input <(generate)` hands the game a pipe.
+TEST(InputScriptTest, LoadsFromAPipe) {
+    TempFolder folder;
+    const auto fifo = folder / "script";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::thread writer([&] {
+        testing::writeBytes(fifo, {'4', ' ', 'p', 'r', 'e', 's', 's', ' ', 'b', '\n'});
+    });
+    auto result = InputScript::load(fifo);
+    writer.join();
+    ASSERT_TRUE(std::holds_alternative<InputScript>(result)) << std::get<std::string>(result);
+    ASSERT_EQ(std::get<InputScript>(result).events().size(), 1u);
+    EXPECT_EQ(std::get<InputScript>(result).events()[0].frame, 4);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sys/stat.h>
 
 namespace radarline {
 namespace {
@@ -181,6 +182,31 @@ TEST_F(CampaignSaves, ARefusedLoadChangesNothingAndIsLoggedOnce) {
     EXPECT_NE(log.lines()[1].find((folder / "LastName.dat").string()), std::string::npos);
 }
 
+// A crafted save with a level no campaign reaches: the battle's level arithmetic would overflow on it.
+TEST_F(CampaignSaves, ASaveWithALevelOutsideTheRangeIsRefusedAndChangesNothing) {
+    PlayerData record = playerDataFromState(playedState());
+    std::vector<std::uint8_t> stream = streamOf(record);
+    // The level is the third value, after the two floats that follow the class record's library id.
+    const std::size_t levelAt =
+        stream.size() - 1 - 4 - (1 + 4 + 1 + record.PlayerName.size()) - 1 - 4 * 6 - 4;
+    ASSERT_EQ(stream[levelAt], 12);
+    for (std::size_t i = 0; i < 4; ++i) {
+        stream[levelAt + i] = i == 3 ? 0x7F : 0xFF;
+    }
+    writeBytes(folder / "Milica.dat", stream);
+
+    GameState state = playedState();
+    state.Level = 3;
+    const GameState before = state;
+    const SaveResult result = LevelLoad(state, context);
+    EXPECT_EQ(result.status, SaveResult::Status::Failed);
+    EXPECT_NE(result.message.find("'level' is 2147483647, not a level from -1000000 to 1000000"),
+              std::string::npos)
+        << result.message;
+    EXPECT_EQ(state, before);
+    EXPECT_EQ(log.lines().size(), 1u);
+}
+
 TEST_F(CampaignSaves, ASaveFileThatIsAFolderIsRefused) {
     std::filesystem::create_directory(folder / "Milica.dat");
     GameState state = playedState();
@@ -188,6 +214,37 @@ TEST_F(CampaignSaves, ASaveFileThatIsAFolderIsRefused) {
     EXPECT_EQ(LevelLoad(state, context).status, SaveResult::Status::Failed);
     EXPECT_EQ(state, before);
     EXPECT_EQ(log.lines().size(), 1u);
+}
+
+// A save never puts a plain file where a FIFO or a link was, and a load never waits on a FIFO for a
+// writer that will not come: both are refused, logged, and leave the state and the files as they were.
+TEST_F(CampaignSaves, SaveFilesThatAreNotRegularFilesAreRefusedBothWays) {
+    writeBytes(folder / "elsewhere.dat", {1, 2, 3});
+    ASSERT_EQ(::mkfifo((folder / "Fifo.dat").c_str(), 0600), 0);
+    std::filesystem::create_symlink(folder / "elsewhere.dat", folder / "Link.dat");
+    for (const std::string name : {"Fifo", "Link"}) {
+        SCOPED_TRACE(name);
+        log = DebugLog();
+        GameState state = playedState();
+        state.PlayerName = name;
+        const GameState before = state;
+        const SaveResult saved = LevelSave(state, context);
+        EXPECT_EQ(saved.status, SaveResult::Status::Failed);
+        EXPECT_NE(saved.message.find("not a regular file"), std::string::npos) << saved.message;
+        // Through the link the file read is not a save; the FIFO is not even opened for reading.
+        const SaveResult loaded = LevelLoad(state, context);
+        EXPECT_EQ(loaded.status, SaveResult::Status::Failed);
+        if (name == "Fifo") {
+            EXPECT_NE(loaded.message.find("a FIFO, not a regular file"), std::string::npos) << loaded.message;
+        }
+        EXPECT_EQ(state, before);
+        EXPECT_EQ(log.lines().size(), 2u);
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(folder / "Fifo.dat"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "Link.dat"));
+    EXPECT_EQ(readBytes(folder / "elsewhere.dat"), (std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_EQ(folderEntries(folder.path()),
+              (std::vector<std::string>{"Fifo.dat", "Link.dat", "elsewhere.dat"}));
 }
 
 // Tests may run as root, which writes anywhere; a folder under a regular file fails for everyone.

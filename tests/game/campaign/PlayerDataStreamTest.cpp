@@ -2,6 +2,7 @@
 #include "game/campaign/PlayerDataReader.h"
 #include "game/campaign/PlayerDataWriter.h"
 #include "game/campaign/SaveSettings.h"
+#include "game/state/LevelRange.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +108,7 @@ TEST(PlayerDataStream, RoundTripsEveryFieldIncludingOddValues) {
     PlayerData record;
     record.missiles = -0.0f;
     record.points = std::numeric_limits<float>::max();
-    record.level = std::numeric_limits<std::int32_t>::min();
+    record.level = kLowestLevel;
     record.money = std::numeric_limits<float>::denorm_min();
     record.RadarUpdate = std::numeric_limits<float>::infinity();
     record.RocketUpdate = -1.5f;
@@ -116,13 +117,50 @@ TEST(PlayerDataStream, RoundTripsEveryFieldIncludingOddValues) {
     record.TDRate = 12345.678f;
     record.GameOver = true;
     record.PlayerName = "\xC4\x90or\xC4\x91"
-                        "e / \\ x"; // "Đorđe" in UTF-8, with slashes
+                        "e / \\ x \xFF"; // "Đorđe" in UTF-8, slashes and a byte that is not UTF-8
     record.BrojRestarta = std::numeric_limits<std::int32_t>::max();
 
     PlayerData read;
     ASSERT_EQ(decodePlayerData(encoded(record), read), std::nullopt);
     EXPECT_EQ(read, record);
     EXPECT_TRUE(std::signbit(read.missiles));
+}
+
+// A crafted save with a level no campaign reaches would make the battle's level arithmetic overflow;
+// the writer refuses what the reader would refuse, so every save written reads back.
+TEST(PlayerDataStream, LevelsOutsideTheCampaignsRangeAreRefusedBothWays) {
+    for (const std::int32_t level : {kLowestLevel, kHighestLevel}) {
+        PlayerData record = knownRecord();
+        record.level = level;
+        PlayerData read;
+        ASSERT_EQ(decodePlayerData(encoded(record), read), std::nullopt) << level;
+        EXPECT_EQ(read.level, level);
+    }
+    const std::size_t levelAt = knownStream().size() - 1 - 4 - 9 - 1 - 4 * 6 - 4;
+    for (const std::int32_t level :
+         {kLowestLevel - 1, kHighestLevel + 1, std::numeric_limits<std::int32_t>::min(),
+          std::numeric_limits<std::int32_t>::max()}) {
+        SCOPED_TRACE(level);
+        std::vector<std::uint8_t> stream = knownStream();
+        for (int i = 0; i < 4; ++i) {
+            stream[levelAt + static_cast<std::size_t>(i)] =
+                static_cast<std::uint8_t>(static_cast<std::uint32_t>(level) >> (8 * i));
+        }
+        PlayerData read = knownRecord();
+        read.PlayerName = "untouched";
+        const auto error = decodePlayerData(stream, read);
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(*error, "'level' is " + std::to_string(level) +
+                              ", not a level from -1000000 to 1000000 (at byte " + std::to_string(levelAt) +
+                              ")");
+        EXPECT_EQ(read.PlayerName, "untouched");
+
+        PlayerData record = knownRecord();
+        record.level = level;
+        std::vector<std::uint8_t> out = {1, 2, 3};
+        EXPECT_TRUE(encodePlayerData(record, out).has_value());
+        EXPECT_EQ(out, (std::vector<std::uint8_t>{1, 2, 3}));
+    }
 }
 
 TEST(PlayerDataStream, KeepsNanBitPatterns) {

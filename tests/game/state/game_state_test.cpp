@@ -48,18 +48,35 @@ TEST(GameStateFieldsTest, SetParsesByTheFieldsTypeAndRefusesWithoutChangingAnyth
     EXPECT_EQ(s.Money, 25000.5f);
     EXPECT_FALSE(setGameStateField(s, "GameOver", "true"));
     EXPECT_TRUE(s.GameOver);
-    EXPECT_FALSE(setGameStateField(s, "PlayerName", "Ana Marija/2"));
-    EXPECT_EQ(s.PlayerName, "Ana Marija/2");
+    EXPECT_FALSE(setGameStateField(s, "PlayerName", "Ana Marija 2"));
+    EXPECT_EQ(s.PlayerName, "Ana Marija 2");
 
     const GameState before = s;
-    const std::pair<const char*, const char*> refused[] = {
-        {"Level", "1.5"}, {"Level", ""},    {"Level", "99999999999"}, {"Money", "lots"},
-        {"Money", "inf"}, {"Money", "nan"}, {"GameOver", "yes"},      {"Nothing", "1"},
+    const std::pair<std::string, std::string> refused[] = {
+        {"Level", "1.5"},      {"Level", ""},          {"Level", "99999999999"},   {"Money", "lots"},
+        {"Money", "inf"},      {"Money", "nan"},       {"GameOver", "yes"},        {"Nothing", "1"},
+        {"PlayerName", "a/b"}, {"PlayerName", "a\\b"}, {"PlayerName", "LastName"},
     };
     for (const auto& [name, text] : refused) {
         EXPECT_TRUE(setGameStateField(s, name, text)) << name << "=" << text;
     }
     EXPECT_EQ(s, before);
+}
+
+// Past these a level only makes the level arithmetic overflow (400 - Level at -2147483648).
+TEST(GameStateFieldsTest, LevelsAreTakenOnlyInsideTheCampaignsRange) {
+    GameState s;
+    for (const char* level : {"-1000000", "1000000", "0"}) {
+        EXPECT_EQ(setGameStateField(s, "Level", level), std::nullopt) << level;
+        EXPECT_EQ(std::to_string(s.Level), level);
+    }
+    for (const char* level : {"-1000001", "1000001", "-2147483648", "2147483647"}) {
+        const auto error = setGameStateField(s, "Level", level);
+        ASSERT_TRUE(error.has_value()) << level;
+        EXPECT_EQ(*error,
+                  "'Level=" + std::string(level) + "': a level is a whole number from -1000000 to 1000000");
+        EXPECT_EQ(s.Level, 0);
+    }
 }
 
 } // namespace

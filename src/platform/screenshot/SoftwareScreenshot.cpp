@@ -1,6 +1,6 @@
-#include "platform/sdl/SoftwareScreenshot.h"
+#include "platform/screenshot/SoftwareScreenshot.h"
 
-#include "engine/util/PngWriter.h"
+#include "platform/screenshot/PngFile.h"
 #include "platform/sdl/SoftwareCanvas.h"
 
 namespace radarline {
@@ -13,13 +13,7 @@ std::optional<std::string> writeSoftwareScreenshot(const DrawList& list, int wid
         return "cannot take a screenshot for " + file.string() + ": " + error;
     }
     canvas->draw(list);
-    const std::vector<std::uint8_t> rgba = canvas->rgba();
-    std::vector<std::uint8_t> rgb;
-    rgb.reserve(rgba.size() / 4 * 3);
-    for (std::size_t i = 0; i < rgba.size(); i += 4) {
-        rgb.insert(rgb.end(), {rgba[i], rgba[i + 1], rgba[i + 2]});
-    }
-    return PngWriter::write(file, rgb, width, height, PngPixels::Rgb);
+    return writePng(file, canvas->rgb(), width, height, PngPixels::Rgb);
 }
 
 } // namespace radarline
