@@ -1,6 +1,6 @@
 #include "engine/storage/AtomicFile.h"
-#include "support/RecordingStorageSync.h"
 #include "engine/storage/TempFolder.h"
+#include "support/RecordingStorageSync.h"
 
 #include <gtest/gtest.h>
 
