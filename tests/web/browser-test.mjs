@@ -4,23 +4,18 @@
 // (window.radarlineTest, the same JSON as `radarline --dump`).
 //
 //   node tests/web/browser-test.mjs SITE_FOLDER SCREENSHOT.png
-//
-// The aiming and firing checks need the trackball's steering and the fire button, which come with the
-// battle's aiming-and-firing work. Until it is merged they print SKIP; RADARLINE_WEB_AIM_AND_FIRE=1 (or
-// the default below set to '1') turns them on, and then they must pass.
 import http from 'node:http';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
-const AIM_AND_FIRE = (process.env.RADARLINE_WEB_AIM_AND_FIRE ?? '0') === '1';
-
 // A landscape phone: 844x390 CSS pixels at device scale 3.
 const PHONE = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
 // The battle's trackball frame, where the scene builds it (world units); the dump's position wins.
 const TRACKBALL = { name: 'TraceBallOkvir', centre: [560, -160], radius: 190 };
-const SEED_ARGS = '?arg=--seed&arg=7';
+// The page opens on the start-up scene like the app; the checks want the battle at once.
+const SEED_ARGS = '?arg=--seed&arg=7&arg=--scene&arg=01';
 
 const [siteFolder, screenshotFile] = process.argv.slice(2);
 if (!siteFolder || !screenshotFile) {
@@ -129,17 +124,14 @@ function projector(dump, canvas) {
 }
 
 // A widget's screen rectangle [x, y, width, height] in the game's pixels (origin bottom-left), from the
-// dump's widget list once the dump has one.
+// dump's widget list, which gives [left, bottom, right, top].
 function widgetRect(dump, name) {
-  const widget = (dump.widgets || []).find((w) => w.object === name || w.name === name);
-  if (!widget) {
+  const widget = (dump.widgets || []).find((w) => w.object === name);
+  if (!widget || !Array.isArray(widget.rect)) {
     return null;
   }
-  const r = widget.rect || widget.screenRect;
-  if (Array.isArray(r)) {
-    return r;
-  }
-  return r ? [r.x, r.y, r.width, r.height] : null;
+  const [left, bottom, right, top] = widget.rect;
+  return [left, bottom, right - left, top - bottom];
 }
 
 try {
@@ -204,14 +196,10 @@ try {
         JSON.stringify(seen.slice(-3)));
   dump = await state();
   const crosshairAfter = find(dump, 'Presek');
-  if (AIM_AND_FIRE) {
-    check('dragging the trackball moves the crosshair',
-          crosshairBefore && crosshairAfter &&
-          (crosshairAfter.position[0] !== crosshairBefore.position[0] || crosshairAfter.position[1] !== crosshairBefore.position[1]),
-          `${JSON.stringify(crosshairBefore?.position)} -> ${JSON.stringify(crosshairAfter?.position)}`);
-  } else {
-    skip('dragging the trackball moves the crosshair', 'aiming not merged; RADARLINE_WEB_AIM_AND_FIRE=1 turns it on');
-  }
+  check('dragging the trackball moves the crosshair',
+        crosshairBefore && crosshairAfter &&
+        (crosshairAfter.position[0] !== crosshairBefore.position[0] || crosshairAfter.position[1] !== crosshairBefore.position[1]),
+        `${JSON.stringify(crosshairBefore?.position)} -> ${JSON.stringify(crosshairAfter?.position)}`);
   const audioAfter = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
   const fullScreen = await page.evaluate(() => document.fullscreenElement !== null);
   check('the first touch takes the page full screen', fullScreen);
@@ -239,7 +227,7 @@ try {
   // ---- the fire button launches an interceptor
   dump = await state();
   const fire = widgetRect(dump, 'btnFire');
-  if (fire || AIM_AND_FIRE) {
+  {
     if (check('the dump shows the fire button on the screen', fire !== null, 'no btnFire in the dump\'s widgets')) {
       const centre = { x: (fire[0] + fire[2] / 2) / PHONE.deviceScaleFactor,
                        y: (canvas.height - (fire[1] + fire[3] / 2)) / PHONE.deviceScaleFactor };
@@ -251,8 +239,6 @@ try {
       check('a tap on the fire button launches an interceptor',
             dump.objects.some((object) => object.name === 'bulletPrefab(Clone)'));
     }
-  } else {
-    skip('a tap on the fire button launches an interceptor', 'no btnFire in the dump\'s widgets yet; RADARLINE_WEB_AIM_AND_FIRE=1 requires it');
   }
 
   // ---- the screenshot of the running battle
