@@ -200,10 +200,18 @@ void BM_MoversStep(benchmark::State& state) {
         static_cast<double>(field.tally.contacts - contactsBefore) / static_cast<double>(steps);
     state.counters["stays/step"] =
         static_cast<double>(field.tally.stays - staysBefore) / static_cast<double>(steps);
-    state.counters["ns/mover"] = benchmark::Counter(static_cast<double>(steps) * static_cast<double>(state.range(0)),
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns/mover"] =
+        benchmark::Counter(static_cast<double>(steps) * static_cast<double>(state.range(0)),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_MoversStep)->Arg(100)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MoversStep)
+    ->Arg(100)
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Unit(benchmark::kMicrosecond);
 
 // A behaviour on every parked copy that does nothing but has the fixed step, like an idle aircraft.
 class Parked : public BehaviourOf<Parked> {

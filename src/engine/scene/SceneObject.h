@@ -10,6 +10,7 @@
 
 namespace radarline {
 
+class Behaviour;
 class Scene;
 
 // A thing in a scene: a name, a tag, an active flag, a transform and its components. Objects are made
@@ -27,7 +28,7 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
+    void setTag(std::string tag);
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
 
     bool activeSelf() const { return active_; }
@@ -72,6 +73,8 @@ private:
     bool destroyed_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    // The behaviours among the components, in the same order: contacts are delivered through these.
+    std::vector<Behaviour*> behaviours_;
 };
 
 template <typename T> T* SceneObject::getInChildren() const {
