@@ -19,6 +19,20 @@ void SceneObject::setTag(std::string tag) {
     scene_->retagged(*this, old);
 }
 
+void SceneObject::setActive(bool active) {
+    if (active == active_) {
+        return;
+    }
+    active_ = active;
+    transform_.markMoved();
+}
+
+void SceneObject::placementChanged() {
+    if (!colliders_.empty()) {
+        scene_->physics().objectMoved(*this);
+    }
+}
+
 bool SceneObject::activeInHierarchy() const {
     for (const Transform* t = &transform_; t != nullptr; t = t->parent()) {
         if (!t->owner().active_) {

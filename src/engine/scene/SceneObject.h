@@ -11,6 +11,8 @@
 namespace radarline {
 
 class Behaviour;
+class Collider;
+class PhysicsWorld;
 class Scene;
 
 // A thing in a scene: a name, a tag, an active flag, a transform and its components. Objects are made
@@ -32,7 +34,7 @@ public:
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
 
     bool activeSelf() const { return active_; }
-    void setActive(bool active) { active_ = active; }
+    void setActive(bool active);
     // Active itself and under active parents: only such objects take steps, contacts and are found.
     bool activeInHierarchy() const;
     // Destruction was requested; the object takes no further steps or contacts.
@@ -62,8 +64,13 @@ public:
     template <typename T> T* getInChildren() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+    // The world placement or the activity of this object may have changed (the transform calls this for
+    // each object under one that moved): the physics hears of it.
+    void placementChanged();
+
 private:
     friend class Scene;
+    friend class PhysicsWorld;
 
     Scene* scene_;
     std::uint64_t id_;
@@ -75,6 +82,8 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     // The behaviours among the components, in the same order: contacts are delivered through these.
     std::vector<Behaviour*> behaviours_;
+    // The colliders among them, kept by the physics, so that a move reaches it without a search.
+    std::vector<Collider*> colliders_;
 };
 
 template <typename T> T* SceneObject::getInChildren() const {
