@@ -68,16 +68,32 @@ b2Vec2 toBox2d(Vec2 v) {
 } // namespace
 
 // One collider in the world: a body of its own with at most one sensor fixture. The body is made at
-// the first pass in which the collider takes part; the fixture whenever its shape is one Box2D takes.
+// the first placement in which the collider takes part; the fixture whenever its shape is one Box2D
+// takes.
 struct PhysicsEntry {
+    static constexpr std::size_t kNotListed = static_cast<std::size_t>(-1);
+
     Collider* collider = nullptr;
     std::uint64_t serial = 0;
     b2Body* body = nullptr;
     b2Fixture* fixture = nullptr;
     bool built = false;
     ShapeInputs inputs;
+    ContactParty party;
+    // Its place among the world's entries.
+    std::size_t slot = 0;
+    // The trigger flag as the contact tracker last saw it.
+    bool wasTrigger = false;
+    // Put somewhere new (moved, reshaped, back in the world) since the last pass: its contacts need
+    // looking at. Bodies that were not are left asleep, so Box2D skips their pairs with each other.
+    bool changedSinceStep = false;
+    // In the list of entries whose object moved since they were placed.
+    std::size_t movedIndex = kNotListed;
+    // In the list of entries that have no shape in the broad phase (no body, disabled, degenerate).
+    std::size_t sittingOutIndex = kNotListed;
 
-    ColliderRank rank() const { return {collider->owner().id(), serial}; }
+    ColliderRank rank() const { return party.rank; }
+    bool inBroadPhase() const { return body != nullptr && body->IsEnabled() && fixture != nullptr; }
 };
 
 namespace {
@@ -94,44 +110,78 @@ public:
     }
 };
 
-// Collects the colliders whose shapes contain a point.
-class PointQuery : public b2QueryCallback {
+// Hands Box2D's word of shapes that begin and cease touching to the contact tracker.
+class TouchListener : public b2ContactListener {
 public:
-    explicit PointQuery(b2Vec2 point) : point_(point) {}
+    explicit TouchListener(ContactTracker& tracker) : tracker_(&tracker) {}
 
-    bool ReportFixture(b2Fixture* fixture) override {
-        PhysicsEntry* entry = entryOf(fixture);
-        if (takesPart(*entry->collider) && fixture->TestPoint(point_)) {
-            if (best_ == nullptr || entry->rank() < best_->rank()) {
-                best_ = entry;
-            }
-        }
-        return true;
+    void BeginContact(b2Contact* contact) override {
+        tracker_->touchBegan(entryOf(contact->GetFixtureA())->party, entryOf(contact->GetFixtureB())->party);
     }
-    PhysicsEntry* best() const { return best_; }
+    void EndContact(b2Contact* contact) override {
+        tracker_->touchEnded(entryOf(contact->GetFixtureA())->party, entryOf(contact->GetFixtureB())->party);
+    }
 
 private:
-    b2Vec2 point_;
-    PhysicsEntry* best_ = nullptr;
+    ContactTracker* tracker_;
 };
+
+// Collects the entries whose fixtures' boxes in the broad phase hold a point.
+class BoxQuery : public b2QueryCallback {
+public:
+    std::vector<PhysicsEntry*> found;
+
+    bool ReportFixture(b2Fixture* fixture) override {
+        found.push_back(entryOf(fixture));
+        return true;
+    }
+};
+
+// A list of entries that can drop any of its members at once: each entry keeps its own index.
+void enlist(std::vector<PhysicsEntry*>& list, PhysicsEntry& entry, std::size_t PhysicsEntry::*index) {
+    if (entry.*index == PhysicsEntry::kNotListed) {
+        entry.*index = list.size();
+        list.push_back(&entry);
+    }
+}
+
+void delist(std::vector<PhysicsEntry*>& list, PhysicsEntry& entry, std::size_t PhysicsEntry::*index) {
+    const std::size_t at = entry.*index;
+    if (at == PhysicsEntry::kNotListed) {
+        return;
+    }
+    PhysicsEntry* last = list.back();
+    list[at] = last;
+    last->*index = at;
+    list.pop_back();
+    entry.*index = PhysicsEntry::kNotListed;
+}
 
 } // namespace
 
 struct PhysicsWorld::Impl {
-    explicit Impl(float metreUnits) : unitsPerMetre(metreUnits), world(b2Vec2(0.0f, 0.0f)) {
+    explicit Impl(float metreUnits)
+        : unitsPerMetre(metreUnits), listener(contacts), world(b2Vec2(0.0f, 0.0f)) {
         world.SetAllowSleeping(false);
         // Nothing moves under Box2D's hand, so there is no motion to sweep between steps.
         world.SetContinuousPhysics(false);
         world.SetContactFilter(&filter);
+        world.SetContactListener(&listener);
     }
 
     float unitsPerMetre;
     SameObjectFilter filter;
-    b2World world;
-    // In the order colliders joined, so that bodies are made in the same order on every run.
-    std::vector<std::unique_ptr<PhysicsEntry>> entries;
-    std::uint64_t nextSerial = 1;
     ContactTracker contacts;
+    TouchListener listener;
+    b2World world;
+    // In the order colliders joined, so that bodies are made in the same order on every run. A removed
+    // collider leaves a hole, closed up by the next pass, which walks them all anyway.
+    std::vector<std::unique_ptr<PhysicsEntry>> entries;
+    std::size_t holes = 0;
+    std::uint64_t nextSerial = 1;
+    // What a point query must bring up to date before it asks the broad phase.
+    std::vector<PhysicsEntry*> moved;
+    std::vector<PhysicsEntry*> sittingOut;
 
     std::optional<Placement> placementOf(const Collider& collider) const {
         const Transform& transform = collider.owner().transform();
@@ -154,6 +204,7 @@ struct PhysicsWorld::Impl {
         }
         entry.inputs.take(*entry.collider, scale);
         entry.built = true;
+        entry.changedSinceStep = true;
         const std::optional<ColliderGeometry> geometry =
             buildColliderGeometry(*entry.collider, scale, unitsPerMetre);
         if (!geometry) {
@@ -193,6 +244,16 @@ struct PhysicsWorld::Impl {
 
     // Puts the collider's body where its object stands, with the shape its object's scale gives it.
     void place(PhysicsEntry& entry) {
+        delist(moved, entry, &PhysicsEntry::movedIndex);
+        placeBody(entry);
+        if (entry.inBroadPhase()) {
+            delist(sittingOut, entry, &PhysicsEntry::sittingOutIndex);
+        } else {
+            enlist(sittingOut, entry, &PhysicsEntry::sittingOutIndex);
+        }
+    }
+
+    void placeBody(PhysicsEntry& entry) {
         const Collider& collider = *entry.collider;
         if (!takesPart(collider)) {
             disable(entry);
@@ -212,6 +273,7 @@ struct PhysicsWorld::Impl {
             def.allowSleep = false;
             def.userData.pointer = reinterpret_cast<std::uintptr_t>(&entry);
             entry.body = world.CreateBody(&def);
+            entry.changedSinceStep = true;
         }
         if (!entry.built || !entry.inputs.matches(collider, placement->scale)) {
             rebuildFixture(entry, placement->scale);
@@ -219,32 +281,42 @@ struct PhysicsWorld::Impl {
         b2Body& body = *entry.body;
         if (body.GetPosition() != placement->position || body.GetAngle() != placement->angle) {
             body.SetTransform(placement->position, placement->angle);
+            entry.changedSinceStep = true;
         }
-        body.SetLinearVelocity(b2Vec2(0.0f, 0.0f));
-        body.SetAngularVelocity(0.0f);
         if (!body.IsEnabled()) {
             body.SetEnabled(true);
+            entry.changedSinceStep = true;
         }
     }
 
+    // Every collider, before a pass: closes the holes removals left, brings each body up to date, and
+    // wakes only the bodies that changed.
     void placeAll() {
-        for (auto& entry : entries) {
-            place(*entry);
-        }
-    }
-
-    std::vector<TouchingPair> touchingPairs() {
-        std::vector<TouchingPair> pairs;
-        for (b2Contact* contact = world.GetContactList(); contact != nullptr; contact = contact->GetNext()) {
-            if (!contact->IsTouching()) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (!entries[i]) {
                 continue;
             }
-            PhysicsEntry* a = entryOf(contact->GetFixtureA());
-            PhysicsEntry* b = entryOf(contact->GetFixtureB());
-            pairs.push_back({a->collider, a->rank(), b->collider, b->rank(),
-                             a->collider->isTrigger || b->collider->isTrigger});
+            if (kept != i) {
+                entries[kept] = std::move(entries[i]);
+                entries[kept]->slot = kept;
+            }
+            PhysicsEntry& entry = *entries[kept++];
+            place(entry);
+            if (entry.collider->isTrigger != entry.wasTrigger) {
+                entry.wasTrigger = entry.collider->isTrigger;
+                contacts.recheck(entry.party);
+            }
+            if (entry.body != nullptr && entry.body->IsEnabled()) {
+                // A body that stood still keeps the contacts it had with others that stood still.
+                if (entry.body->IsAwake() != entry.changedSinceStep) {
+                    entry.body->SetAwake(entry.changedSinceStep);
+                }
+            }
+            entry.changedSinceStep = false;
         }
-        return pairs;
+        entries.resize(kept);
+        holes = 0;
     }
 
     PhysicsEntry* find(const Collider& collider) const {
@@ -268,7 +340,13 @@ void PhysicsWorld::add(Collider& collider) {
     auto entry = std::make_unique<PhysicsEntry>();
     entry->collider = &collider;
     entry->serial = impl_->nextSerial++;
+    entry->party.collider = &collider;
+    entry->party.rank = {collider.owner().id(), entry->serial};
+    entry->wasTrigger = collider.isTrigger;
+    entry->slot = impl_->entries.size();
     collider.handle = entry.get();
+    enlist(impl_->sittingOut, *entry, &PhysicsEntry::sittingOutIndex);
+    collider.owner().colliders_.push_back(&collider);
     impl_->entries.push_back(std::move(entry));
 }
 
@@ -277,39 +355,71 @@ void PhysicsWorld::remove(Collider& collider) {
     if (entry == nullptr) {
         return;
     }
-    impl_->contacts.forget(collider);
+    // First, so that the ends Box2D reports as the body goes are ignored.
+    impl_->contacts.forget(entry->party);
     if (entry->body != nullptr) {
-        // No listener is installed, so the contacts Box2D ends here report nothing; the tracker above
-        // already dropped them.
         impl_->world.DestroyBody(entry->body);
     }
+    delist(impl_->moved, *entry, &PhysicsEntry::movedIndex);
+    delist(impl_->sittingOut, *entry, &PhysicsEntry::sittingOutIndex);
+    std::vector<Collider*>& onObject = collider.owner().colliders_;
+    onObject.erase(std::find(onObject.begin(), onObject.end(), &collider));
     collider.handle = nullptr;
-    std::erase_if(impl_->entries,
-                  [entry](const std::unique_ptr<PhysicsEntry>& e) { return e.get() == entry; });
+    impl_->entries[entry->slot].reset();
+    ++impl_->holes;
 }
 
-std::vector<ContactEvent> PhysicsWorld::step(float seconds) {
+void PhysicsWorld::objectMoved(const SceneObject& object) {
+    for (Collider* collider : object.colliders_) {
+        if (PhysicsEntry* entry = impl_->find(*collider)) {
+            enlist(impl_->moved, *entry, &PhysicsEntry::movedIndex);
+        }
+    }
+}
+
+std::vector<ContactEvent> PhysicsWorld::step(float /*seconds*/) {
     impl_->placeAll();
     // Placing a body (SetTransform, a new fixture, enabling) flags Box2D 2.4.1 to look for new pairs at
-    // the start of Step, and Step then brings every contact up to date with the placements just made,
-    // so a pass reports what touches now, not what touched a step ago. The tests pin this down.
-    impl_->world.Step(std::max(seconds, 0.0f), kVelocityIterations, kPositionIterations);
-    return impl_->contacts.update(impl_->touchingPairs(), [](const Collider& c) { return takesPart(c); });
+    // the start of Step, and Step then brings every contact of an awake body up to date with the
+    // placements just made, so a pass reports what touches now, not what touched a step ago. The tests
+    // pin this down. A step of no time skips the solver, which would only move bodies that nothing
+    // pushes.
+    impl_->world.Step(0.0f, kVelocityIterations, kPositionIterations);
+    return impl_->contacts.report([](const Collider& c) { return takesPart(c); });
 }
 
 Collider* PhysicsWorld::overlapPoint(Vec2 point) {
-    // Behaviours may have moved things since the last pass.
-    impl_->placeAll();
     const b2Vec2 p(point.x / impl_->unitsPerMetre, point.y / impl_->unitsPerMetre);
     if (!p.IsValid()) {
         return nullptr;
     }
-    PointQuery query(p);
+    // Behaviours may have moved things since the last pass, and things out of the broad phase may have
+    // come back: those are placed now. Everything else stands where the broad phase has it.
+    while (!impl_->moved.empty()) {
+        impl_->place(*impl_->moved.back());
+    }
+    const std::vector<PhysicsEntry*> waiting = impl_->sittingOut;
+    for (PhysicsEntry* entry : waiting) {
+        impl_->place(*entry);
+    }
+
+    BoxQuery query;
     b2AABB box;
     box.lowerBound = p - b2Vec2(kPointQueryHalfSize, kPointQueryHalfSize);
     box.upperBound = p + b2Vec2(kPointQueryHalfSize, kPointQueryHalfSize);
     impl_->world.QueryAABB(&query, box);
-    return query.best() != nullptr ? query.best()->collider : nullptr;
+
+    PhysicsEntry* best = nullptr;
+    for (PhysicsEntry* entry : query.found) {
+        // A candidate's own collider may have changed (disabled, reshaped) since it was placed.
+        impl_->place(*entry);
+        if (takesPart(*entry->collider) && entry->inBroadPhase() && entry->fixture->TestPoint(p)) {
+            if (best == nullptr || entry->rank() < best->rank()) {
+                best = entry;
+            }
+        }
+    }
+    return best != nullptr ? best->collider : nullptr;
 }
 
 bool PhysicsWorld::hasShape(const Collider& collider) const {

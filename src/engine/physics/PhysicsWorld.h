@@ -9,6 +9,7 @@
 namespace radarline {
 
 class Collider;
+class SceneObject;
 
 // The scene's 2D physics: every collider as a sensor on a body that the physics never moves. A pass
 // places the bodies where their objects stand, finds overlaps and reports contacts as they begin, last
@@ -30,6 +31,9 @@ public:
     void add(Collider& collider);
     void remove(Collider& collider);
 
+    // The object, or one above it, moved or changed activity: a point query places its colliders anew.
+    void objectMoved(const SceneObject& object);
+
     // One pass, after a fixed step. Events come in a fixed order: enters, then stays, then exits,
     // each group ordered by object id, then by the order colliders joined. A contact is a trigger
     // contact when either collider is a trigger, else a collision; a trigger contact that lasts is
@@ -39,7 +43,11 @@ public:
     std::vector<ContactEvent> step(float seconds);
 
     // The live, enabled collider whose shape contains a world point, or null; of several, the one on
-    // the object with the lowest id. Sees objects where they stand now, not where the last pass saw them.
+    // the object with the lowest id. Sees objects where they stand now, not where the last pass saw them:
+    // the colliders of objects that moved or changed activity since, and those that had no shape in the
+    // world, are placed first; the rest are found through Box2D's broad phase as it stands, so a query
+    // costs what moved, not what is in the world. A change to a collider's own shape fields is seen
+    // where the collider stood; elsewhere, from the next pass on.
     Collider* overlapPoint(Vec2 point);
 
     // Whether the collider has a shape in the world as of the last placement; false while its object's

@@ -5,7 +5,7 @@
 namespace radarline {
 
 void Behaviour::attached() {
-    owner().scene().queueStart(*this);
+    owner().scene().adopt(*this);
 }
 
 Engine& Behaviour::engine() const {

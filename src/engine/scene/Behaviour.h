@@ -4,13 +4,35 @@
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneObject.h"
 
+#include <cstdint>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 
 namespace radarline {
 
 class Collider;
 class Engine;
 class Scene;
+
+// The callbacks a behaviour can have, as bits: the scene calls a behaviour only for those its class
+// overrides, so a step does not visit every behaviour for every callback.
+enum BehaviourCallback : std::uint32_t {
+    kFixedUpdateCallback = 1u << 0,
+    kUpdateCallback = 1u << 1,
+    kCollisionEnterCallback = 1u << 2,
+    kCollisionExitCallback = 1u << 3,
+    kTriggerEnterCallback = 1u << 4,
+    kTriggerStayCallback = 1u << 5,
+    kTriggerExitCallback = 1u << 6,
+    kAllCallbacks = (1u << 7) - 1,
+};
+
+// Which callbacks a class overrides, and the class the answer is for.
+struct BehaviourCallbacks {
+    std::uint32_t mask = kAllCallbacks;
+    const std::type_info* type = nullptr;
+};
 
 // Game logic on a scene object. The engine calls, in its order: start (once, before the object's first
 // step), fixed step, frame step, and contact callbacks after each physics pass. Inactive or destroyed
@@ -34,8 +56,14 @@ public:
     virtual std::string_view typeName() const { return {}; }
     virtual void visitFields(FieldVisitor& /*visit*/) const {}
 
-    // Queues the start; behaviours do their setting up in start().
+    // Queues the start and joins the scene's callback lists; behaviours do their setting up in start().
     void attached() final;
+
+    // The callbacks this behaviour's own class overrides. A class made with BehaviourOf answers for
+    // itself; for any other (a class derived from one without its own BehaviourOf), the type does not
+    // match and the scene calls every callback, as it must when it cannot tell.
+    virtual BehaviourCallbacks callbacks() const { return {}; }
+    bool hasCallback(std::uint32_t callback) const { return (callbackMask_ & callback) != 0; }
 
 protected:
     Behaviour() = default;
@@ -50,9 +78,69 @@ private:
     friend class Scene;
     bool started_ = false;
     bool queuedForStart_ = false;
+    // Set as the behaviour joins its scene, from callbacks().
+    std::uint32_t callbackMask_ = kAllCallbacks;
 };
 
-// Gives a behaviour its clone() from its copy constructor.
-template <typename Derived> using BehaviourOf = ComponentOf<Derived, Behaviour>;
+namespace behaviour_detail {
+
+// Whether `Derived` (or a class between it and Behaviour) overrides the callback: the member pointer
+// found by name lookup then belongs to that class, not to Behaviour. A callback that cannot be looked
+// at from here (overridden as private) counts as overridden.
+template <typename Derived> constexpr std::uint32_t overriddenCallbacks() {
+    using Plain = void (Behaviour::*)();
+    using WithOther = void (Behaviour::*)(Collider&);
+    std::uint32_t mask = 0;
+    if constexpr (requires { &Derived::fixedUpdate; }) {
+        mask |= std::is_same_v<decltype(&Derived::fixedUpdate), Plain> ? 0u : kFixedUpdateCallback;
+    } else {
+        mask |= kFixedUpdateCallback;
+    }
+    if constexpr (requires { &Derived::update; }) {
+        mask |= std::is_same_v<decltype(&Derived::update), Plain> ? 0u : kUpdateCallback;
+    } else {
+        mask |= kUpdateCallback;
+    }
+    if constexpr (requires { &Derived::onCollisionEnter; }) {
+        mask |=
+            std::is_same_v<decltype(&Derived::onCollisionEnter), WithOther> ? 0u : kCollisionEnterCallback;
+    } else {
+        mask |= kCollisionEnterCallback;
+    }
+    if constexpr (requires { &Derived::onCollisionExit; }) {
+        mask |= std::is_same_v<decltype(&Derived::onCollisionExit), WithOther> ? 0u : kCollisionExitCallback;
+    } else {
+        mask |= kCollisionExitCallback;
+    }
+    if constexpr (requires { &Derived::onTriggerEnter; }) {
+        mask |= std::is_same_v<decltype(&Derived::onTriggerEnter), WithOther> ? 0u : kTriggerEnterCallback;
+    } else {
+        mask |= kTriggerEnterCallback;
+    }
+    if constexpr (requires { &Derived::onTriggerStay; }) {
+        mask |= std::is_same_v<decltype(&Derived::onTriggerStay), WithOther> ? 0u : kTriggerStayCallback;
+    } else {
+        mask |= kTriggerStayCallback;
+    }
+    if constexpr (requires { &Derived::onTriggerExit; }) {
+        mask |= std::is_same_v<decltype(&Derived::onTriggerExit), WithOther> ? 0u : kTriggerExitCallback;
+    } else {
+        mask |= kTriggerExitCallback;
+    }
+    return mask;
+}
+
+} // namespace behaviour_detail
+
+// Gives a behaviour its clone() from its copy constructor, and tells the scene which callbacks it has.
+// A behaviour derived from another behaviour class names that class as `Base`.
+template <typename Derived, typename Base = Behaviour> class BehaviourOf : public ComponentOf<Derived, Base> {
+public:
+    using ComponentOf<Derived, Base>::ComponentOf;
+
+    BehaviourCallbacks callbacks() const override {
+        return {behaviour_detail::overriddenCallbacks<Derived>(), &typeid(Derived)};
+    }
+};
 
 } // namespace radarline

@@ -30,19 +30,27 @@ public:
     }
 };
 
-// Calls each started, enabled behaviour of the object. Index loop: a callback may add components to
-// its own object. With `whileLive`, stops as soon as a callback takes the object out of the scene.
-template <typename F> void forEachBehaviour(SceneObject& object, F&& call, bool whileLive = true) {
-    for (std::size_t i = 0; i < object.components().size(); ++i) {
-        if (whileLive && !object.isLive()) {
-            return;
-        }
-        if (auto* behaviour = dynamic_cast<Behaviour*>(object.components()[i].get())) {
-            if (behaviour->enabled && behaviour->hasStarted()) {
-                call(*behaviour);
-            }
-        }
+// Whether the behaviour in the slot is to be called now. Looked at just before each call: an earlier
+// callback of the same walk may have destroyed, hidden or disabled it, and a callback that destroys
+// its own object stops the object's later behaviours.
+bool callable(const BehaviourList::Slot& slot) {
+    return slot.behaviour->enabled && slot.behaviour->hasStarted() && slot.object->isLive();
+}
+
+std::uint32_t callbackOf(ContactKind kind) {
+    switch (kind) {
+    case ContactKind::CollisionEnter:
+        return kCollisionEnterCallback;
+    case ContactKind::CollisionExit:
+        return kCollisionExitCallback;
+    case ContactKind::TriggerEnter:
+        return kTriggerEnterCallback;
+    case ContactKind::TriggerStay:
+        return kTriggerStayCallback;
+    case ContactKind::TriggerExit:
+        return kTriggerExitCallback;
     }
+    return 0;
 }
 
 } // namespace
@@ -63,6 +71,7 @@ SceneObject& Scene::create(std::string name, SceneObject* parent) {
     storage_.push_back(std::make_unique<SceneObject>(*this, std::move(name), nextId_++));
     SceneObject& object = *storage_.back();
     objects_.push_back(&object);
+    tags_.add(object);
     if (parent != nullptr) {
         object.transform().setParent(&parent->transform(), false);
     }
@@ -93,7 +102,7 @@ SceneObject& Scene::instantiate(const SceneObject& original, Vec3 position, Quat
             parent = remap.objects.at(&source->transform().parent()->owner());
         }
         SceneObject& copy = create(source == &original ? source->name() + "(Clone)" : source->name(), parent);
-        copy.tag_ = source->tag_;
+        copy.setTag(source->tag_);
         copy.active_ = source->active_;
         copy.transform().setLocalPosition(source->transform().localPosition());
         copy.transform().setLocalRotation(source->transform().localRotation());
@@ -148,6 +157,56 @@ SceneObject* Scene::find(std::string_view name) const {
     return nullptr;
 }
 
+std::vector<SceneObject*> Scene::findAllWithTag(std::string_view tag) const {
+    std::vector<SceneObject*> found;
+    for (SceneObject* object : tags_.withTag(tag)) {
+        if (object->isLive()) {
+            found.push_back(object);
+        }
+    }
+    return found;
+}
+
+SceneObject* Scene::findWithTag(std::string_view tag) const {
+    for (SceneObject* object : tags_.withTag(tag)) {
+        if (object->isLive()) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+void Scene::retagged(SceneObject& object, std::string_view oldTag) {
+    tags_.retag(object, oldTag);
+}
+
+std::vector<Behaviour*> Scene::collectBehaviours(BehaviourKind isKind) const {
+    // All behaviours of one class are of the kind asked for or none is, so one look per class will do.
+    std::vector<const BehaviourList*> classes;
+    for (const auto& [type, list] : byClass_) {
+        if (!list.slots().empty() && isKind(*list.slots().front().behaviour)) {
+            classes.push_back(&list);
+        }
+    }
+    std::vector<BehaviourList::Slot> slots;
+    for (const BehaviourList* list : classes) {
+        for (const BehaviourList::Slot& slot : list->slots()) {
+            if (slot.object->isLive()) {
+                slots.push_back(slot);
+            }
+        }
+    }
+    if (classes.size() > 1) {
+        std::sort(slots.begin(), slots.end(), [](const auto& a, const auto& b) { return a.order < b.order; });
+    }
+    std::vector<Behaviour*> found;
+    found.reserve(slots.size());
+    for (const BehaviourList::Slot& slot : slots) {
+        found.push_back(slot.behaviour);
+    }
+    return found;
+}
+
 Camera* Scene::mainCamera() const {
     for (SceneObject* object : objects_) {
         if (!object->isLive()) {
@@ -158,6 +217,28 @@ Camera* Scene::mainCamera() const {
         }
     }
     return nullptr;
+}
+
+void Scene::adopt(Behaviour& behaviour) {
+    SceneObject& object = behaviour.owner();
+    const BehaviourCallbacks callbacks = behaviour.callbacks();
+    behaviour.callbackMask_ = callbacks.type != nullptr && *callbacks.type == typeid(behaviour)
+                                  ? callbacks.mask
+                                  : static_cast<std::uint32_t>(kAllCallbacks);
+    // The object has just taken the behaviour as its last component.
+    const BehaviourList::Slot slot{
+        {object.id(), static_cast<std::uint32_t>(object.components().size() - 1)}, &object, &behaviour};
+    object.behaviours_.push_back(&behaviour);
+    if (behaviour.hasCallback(kFixedUpdateCallback)) {
+        fixedSteppers_.join(slot);
+    }
+    if (behaviour.hasCallback(kUpdateCallback)) {
+        frameSteppers_.join(slot);
+    }
+    BehaviourList& sameClass = byClass_[std::type_index(typeid(behaviour))];
+    sameClass.join(slot);
+    sameClass.settle();
+    queueStart(behaviour);
 }
 
 void Scene::queueStart(Behaviour& behaviour) {
@@ -196,9 +277,12 @@ void Scene::runPendingStarts() {
 }
 
 void Scene::fixedStep() {
-    const std::size_t count = objects_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        forEachBehaviour(*objects_[i], [](Behaviour& b) { b.fixedUpdate(); });
+    // Behaviours that join during the walk wait for the next one (they have not started yet anyway).
+    fixedSteppers_.settle();
+    for (const BehaviourList::Slot& slot : fixedSteppers_.slots()) {
+        if (callable(slot)) {
+            slot.behaviour->fixedUpdate();
+        }
     }
     dispatchContacts(physics_.step(engine_->clock().fixedDeltaTime()));
 }
@@ -212,29 +296,33 @@ void Scene::dispatchContacts(const std::vector<ContactEvent>& events) {
         if (!a.isLive() || !b.isLive()) {
             continue;
         }
-        auto deliver = [&event](SceneObject& self, Collider& other) {
-            forEachBehaviour(
-                self,
-                [&](Behaviour& behaviour) {
-                    switch (event.kind) {
-                    case ContactKind::CollisionEnter:
-                        behaviour.onCollisionEnter(other);
-                        break;
-                    case ContactKind::CollisionExit:
-                        behaviour.onCollisionExit(other);
-                        break;
-                    case ContactKind::TriggerEnter:
-                        behaviour.onTriggerEnter(other);
-                        break;
-                    case ContactKind::TriggerStay:
-                        behaviour.onTriggerStay(other);
-                        break;
-                    case ContactKind::TriggerExit:
-                        behaviour.onTriggerExit(other);
-                        break;
-                    }
-                },
-                false);
+        const std::uint32_t callback = callbackOf(event.kind);
+        auto deliver = [&event, callback](SceneObject& self, Collider& other) {
+            // Every behaviour of the party hears it, even after one of them removes the object. Index
+            // loop: a callback may add behaviours to its own object (they have not started).
+            for (std::size_t i = 0; i < self.behaviours_.size(); ++i) {
+                Behaviour& behaviour = *self.behaviours_[i];
+                if (!behaviour.hasCallback(callback) || !behaviour.enabled || !behaviour.hasStarted()) {
+                    continue;
+                }
+                switch (event.kind) {
+                case ContactKind::CollisionEnter:
+                    behaviour.onCollisionEnter(other);
+                    break;
+                case ContactKind::CollisionExit:
+                    behaviour.onCollisionExit(other);
+                    break;
+                case ContactKind::TriggerEnter:
+                    behaviour.onTriggerEnter(other);
+                    break;
+                case ContactKind::TriggerStay:
+                    behaviour.onTriggerStay(other);
+                    break;
+                case ContactKind::TriggerExit:
+                    behaviour.onTriggerExit(other);
+                    break;
+                }
+            }
         };
         deliver(a, *event.b);
         deliver(b, *event.a);
@@ -242,9 +330,11 @@ void Scene::dispatchContacts(const std::vector<ContactEvent>& events) {
 }
 
 void Scene::frameStep(float scaledSeconds) {
-    const std::size_t count = objects_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        forEachBehaviour(*objects_[i], [](Behaviour& b) { b.update(); });
+    frameSteppers_.settle();
+    for (const BehaviourList::Slot& slot : frameSteppers_.slots()) {
+        if (callable(slot)) {
+            slot.behaviour->update();
+        }
     }
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         SceneObject& object = *objects_[i];
@@ -276,6 +366,12 @@ void Scene::endFrame() {
         }
     }
     std::erase_if(objects_, [](SceneObject* object) { return object->isDestroyed(); });
+    fixedSteppers_.dropDestroyed();
+    frameSteppers_.dropDestroyed();
+    for (auto& [type, list] : byClass_) {
+        list.dropDestroyed();
+    }
+    tags_.dropDestroyed();
 }
 
 } // namespace radarline

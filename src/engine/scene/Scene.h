@@ -2,16 +2,21 @@
 
 #include "engine/math/Quat.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/BehaviourList.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TagIndex.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace radarline {
 
-class Behaviour;
 class Camera;
 class Engine;
 
@@ -44,10 +49,22 @@ public:
 
     // The first live object of that name, in creation order.
     SceneObject* find(std::string_view name) const;
+    // The live objects bearing the tag, in creation order; the first of them, or null. Kept by tag, so
+    // cheap enough for every fixed step.
+    std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
+    SceneObject* findWithTag(std::string_view tag) const;
+    // The behaviours of class T, or of classes derived from it, on live objects, in the order the scene
+    // calls them; started or not yet, enabled or not. The first of them, or null.
+    template <typename T> std::vector<T*> findBehaviours() const;
+    template <typename T> T* findBehaviour() const;
     // The objects still in the scene (destroyed ones leave at the end of the frame), in creation order.
     const std::vector<SceneObject*>& objects() const { return objects_; }
     // The first live camera marked as main.
     Camera* mainCamera() const;
+
+    // A behaviour has landed on one of this scene's objects: it joins the callback lists and waits for
+    // its start.
+    void adopt(Behaviour& behaviour);
 
     // Driven by the engine loop.
     void queueStart(Behaviour& behaviour);
@@ -57,6 +74,11 @@ public:
     void endFrame();
 
 private:
+    friend class SceneObject;
+    using BehaviourKind = bool (*)(const Behaviour&);
+
+    void retagged(SceneObject& object, std::string_view oldTag);
+    std::vector<Behaviour*> collectBehaviours(BehaviourKind isKind) const;
     void dispatchContacts(const std::vector<ContactEvent>& events);
     void collectSubtree(const SceneObject& root, std::vector<const SceneObject*>& out) const;
 
@@ -69,6 +91,27 @@ private:
     std::vector<SceneObject*> pendingDestroy_;
     std::vector<Behaviour*> pendingStart_;
     std::uint64_t nextId_ = 1;
+    // Only the behaviours that have the callback, so a step costs what it calls.
+    BehaviourList fixedSteppers_;
+    BehaviourList frameSteppers_;
+    // Every behaviour, by its exact class.
+    std::unordered_map<std::type_index, BehaviourList> byClass_;
+    TagIndex tags_;
 };
+
+template <typename T> std::vector<T*> Scene::findBehaviours() const {
+    static_assert(std::is_base_of_v<Behaviour, T>, "behaviours are found by a behaviour class");
+    std::vector<T*> found;
+    for (Behaviour* behaviour :
+         collectBehaviours([](const Behaviour& b) { return dynamic_cast<const T*>(&b) != nullptr; })) {
+        found.push_back(static_cast<T*>(behaviour));
+    }
+    return found;
+}
+
+template <typename T> T* Scene::findBehaviour() const {
+    const std::vector<T*> found = findBehaviours<T>();
+    return found.empty() ? nullptr : found.front();
+}
 
 } // namespace radarline

@@ -1,11 +1,37 @@
 #include "engine/scene/SceneObject.h"
 
+#include "engine/scene/Scene.h"
+
+#include <utility>
+
 namespace radarline {
 
 SceneObject::SceneObject(Scene& scene, std::string name, std::uint64_t id)
     : scene_(&scene), id_(id), name_(std::move(name)), transform_(*this) {}
 
 SceneObject::~SceneObject() = default;
+
+void SceneObject::setTag(std::string tag) {
+    if (tag == tag_) {
+        return;
+    }
+    const std::string old = std::exchange(tag_, std::move(tag));
+    scene_->retagged(*this, old);
+}
+
+void SceneObject::setActive(bool active) {
+    if (active == active_) {
+        return;
+    }
+    active_ = active;
+    transform_.markMoved();
+}
+
+void SceneObject::placementChanged() {
+    if (!colliders_.empty()) {
+        scene_->physics().objectMoved(*this);
+    }
+}
 
 bool SceneObject::activeInHierarchy() const {
     for (const Transform* t = &transform_; t != nullptr; t = t->parent()) {

@@ -10,6 +10,9 @@
 
 namespace radarline {
 
+class Behaviour;
+class Collider;
+class PhysicsWorld;
 class Scene;
 
 // A thing in a scene: a name, a tag, an active flag, a transform and its components. Objects are made
@@ -27,11 +30,11 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
+    void setTag(std::string tag);
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
 
     bool activeSelf() const { return active_; }
-    void setActive(bool active) { active_ = active; }
+    void setActive(bool active);
     // Active itself and under active parents: only such objects take steps, contacts and are found.
     bool activeInHierarchy() const;
     // Destruction was requested; the object takes no further steps or contacts.
@@ -61,8 +64,13 @@ public:
     template <typename T> T* getInChildren() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+    // The world placement or the activity of this object may have changed (the transform calls this for
+    // each object under one that moved): the physics hears of it.
+    void placementChanged();
+
 private:
     friend class Scene;
+    friend class PhysicsWorld;
 
     Scene* scene_;
     std::uint64_t id_;
@@ -72,6 +80,10 @@ private:
     bool destroyed_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    // The behaviours among the components, in the same order: contacts are delivered through these.
+    std::vector<Behaviour*> behaviours_;
+    // The colliders among them, kept by the physics, so that a move reaches it without a search.
+    std::vector<Collider*> colliders_;
 };
 
 template <typename T> T* SceneObject::getInChildren() const {

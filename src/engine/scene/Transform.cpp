@@ -1,5 +1,7 @@
 #include "engine/scene/Transform.h"
 
+#include "engine/scene/SceneObject.h"
+
 #include <algorithm>
 
 namespace radarline {
@@ -19,6 +21,7 @@ Vec3 Transform::position() const {
 
 void Transform::setPosition(Vec3 world) {
     localPosition_ = parent_ == nullptr ? world : parent_->inverseTransformPoint(world);
+    markMoved();
 }
 
 Quat Transform::rotation() const {
@@ -27,6 +30,7 @@ Quat Transform::rotation() const {
 
 void Transform::setRotation(Quat world) {
     localRotation_ = (parent_ == nullptr ? world : parent_->rotation().inverse() * world).normalized();
+    markMoved();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -41,7 +45,7 @@ void Transform::translate(Vec3 delta, Space space) {
 void Transform::rotate(Vec3 eulerDegrees, Space space) {
     const Quat turn = Quat::euler(eulerDegrees);
     if (space == Space::Self) {
-        localRotation_ = (localRotation_ * turn).normalized();
+        setLocalRotation(localRotation_ * turn);
     } else {
         setRotation(turn * rotation());
     }
@@ -50,7 +54,7 @@ void Transform::rotate(Vec3 eulerDegrees, Space space) {
 void Transform::rotate(Vec3 axis, float degrees, Space space) {
     const Quat turn = Quat::axisAngle(axis, degrees);
     if (space == Space::Self) {
-        localRotation_ = (localRotation_ * turn).normalized();
+        setLocalRotation(localRotation_ * turn);
     } else {
         setRotation(turn * rotation());
     }
@@ -83,6 +87,14 @@ void Transform::setParent(Transform* parent, bool keepWorldPlacement) {
         setPosition(worldPosition);
         setRotation(worldRotation);
         localScale_ = parent_ == nullptr ? worldScale : divided(worldScale, parent_->lossyScale());
+    }
+    markMoved();
+}
+
+void Transform::markMoved() {
+    owner_->placementChanged();
+    for (Transform* child : children_) {
+        child->markMoved();
     }
 }
 

@@ -24,19 +24,28 @@ public:
     Vec3 position() const;
     void setPosition(Vec3 world);
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 local) { localPosition_ = local; }
+    void setLocalPosition(Vec3 local) {
+        localPosition_ = local;
+        markMoved();
+    }
 
     Quat rotation() const;
     void setRotation(Quat world);
     Quat localRotation() const { return localRotation_; }
-    void setLocalRotation(Quat local) { localRotation_ = local.normalized(); }
+    void setLocalRotation(Quat local) {
+        localRotation_ = local.normalized();
+        markMoved();
+    }
     Vec3 eulerAngles() const { return rotation().eulerAngles(); }
     void setEulerAngles(Vec3 degrees) { setRotation(Quat::euler(degrees)); }
     Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(Quat::euler(degrees)); }
 
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 scale) { localScale_ = scale; }
+    void setLocalScale(Vec3 scale) {
+        localScale_ = scale;
+        markMoved();
+    }
     // Scale in world terms, ignoring any skew a rotated parent would add.
     Vec3 lossyScale() const;
 
@@ -55,6 +64,10 @@ public:
     // Re-parents, keeping the world placement when asked (the usual case).
     void setParent(Transform* parent, bool keepWorldPlacement = true);
     const std::vector<Transform*>& children() const { return children_; }
+
+    // Tells this object and every one under it that their world placement, or whether they are active
+    // in the hierarchy, may have changed.
+    void markMoved();
 
 private:
     SceneObject* owner_;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace radarline {
+
+class SceneObject;
+
+// The scene's objects by tag, each tag's in creation order, so that looking up what bears a tag costs
+// what bears it, not what is in the scene. Destroyed objects stay until dropDestroyed(); callers skip
+// what is not live.
+class TagIndex {
+public:
+    void add(SceneObject& object);
+    // The object's tag has just changed from `oldTag`.
+    void retag(SceneObject& object, std::string_view oldTag);
+    void dropDestroyed();
+
+    // Empty when no object ever bore the tag.
+    const std::vector<SceneObject*>& withTag(std::string_view tag) const;
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_map<std::string, std::vector<SceneObject*>, Hash, std::equal_to<>> buckets_;
+    std::vector<SceneObject*> none_;
+};
+
+} // namespace radarline
