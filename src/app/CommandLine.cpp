@@ -5,6 +5,7 @@
 #include "app/DesktopRun.h"
 #include "app/HeadlessRun.h"
 #include "app/RunOptions.h"
+#include "app/bot/BotCommand.h"
 
 #include <iostream>
 #include <string>
@@ -15,6 +16,10 @@ namespace radarline {
 
 int runCommandLine(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "bot") {
+        return runBotCommand(std::vector<std::string_view>(args.begin() + 1, args.end()), std::cout,
+                             std::cerr);
+    }
     if (!args.empty() && (args[0] == "save" || args[0] == "difficulty")) {
         std::vector<std::string_view> rest(args.begin() + 1, args.end());
         return args[0] == "save" ? runSaveCommand(rest, std::cout, std::cerr)

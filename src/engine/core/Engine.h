@@ -56,6 +56,9 @@ public:
     // Replaces the scene at once; for the first scene of a run.
     bool loadSceneNow(const std::string& name);
     const std::optional<std::string>& pendingLoad() const { return pendingLoad_; }
+    // How many scenes have been loaded so far: tools that watch a run tell a reload of the same scene
+    // by it.
+    std::uint64_t sceneLoads() const { return sceneLoads_; }
 
     // Runs one frame of `unscaledSeconds` real time. When `draw` is given, the frame is drawn into it
     // before the end-of-frame work.
@@ -93,6 +96,7 @@ private:
     std::unique_ptr<Scene> scene_;
     std::optional<std::string> pendingLoad_;
     std::function<void()> stepObserver_;
+    std::uint64_t sceneLoads_ = 0;
 };
 
 } // namespace radarline
