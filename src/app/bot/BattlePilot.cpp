@@ -22,11 +22,14 @@ constexpr float kInterceptorSpeed = 4;
 constexpr std::int64_t kAircraftMemory = 250;
 constexpr std::int64_t kThreatMemory = 5;
 constexpr float kOnTarget = 8;
-// A flare ring reaches a little over 150 units; a missile caught inside that is stopped.
-constexpr float kFlareDistance = 120;
+// A ring of flares opens out from the radar with gaps that grow as it goes: released a dozen steps
+// before a missile would strike, the ring is still tight where it meets it. The strike comes when the
+// missile is 23 units off (the radar's body and its own).
+constexpr float kStrikeDistance = 23;
+constexpr float kFlareLeadSteps = 12;
 // Missiles close on the radar; one inside this is worth an interceptor more than any aircraft.
 constexpr float kThreatShootDistance = 260;
-constexpr std::int64_t kFlareCooldown = 60;
+constexpr std::int64_t kFlareCooldown = 8;
 
 float length(Vec2 v) {
     return std::sqrt(v.x * v.x + v.y * v.y);
@@ -149,8 +152,8 @@ void BattlePilot::defend(std::int64_t frame) {
             continue;
         }
         const Vec2 toRadar = kRadar - track.at;
-        const bool closing = track.velocity.x * toRadar.x + track.velocity.y * toRadar.y > 0;
-        if (!closing || length(toRadar) > kFlareDistance) {
+        const float closing = (track.velocity.x * toRadar.x + track.velocity.y * toRadar.y) / length(toRadar);
+        if (closing <= 0 || (length(toRadar) - kStrikeDistance) / closing > kFlareLeadSteps) {
             continue;
         }
         const std::optional<double> power = moves_.shownNumber("txtMoney");

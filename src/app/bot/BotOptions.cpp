@@ -1,12 +1,16 @@
 #include "app/bot/BotOptions.h"
 
+#include "engine/util/JsonWriter.h"
+
 #include <charconv>
+#include <cmath>
 
 namespace radarline {
 
 const char* const kBotUsage =
-    "usage: radarline bot [--days N] [--seed S] [--data-dir DIR] [--start-level L] [--name NAME]\n"
-    "                     [--screen WxH] [--report FILE|-] [--memory-growth KIB] [--verbose]\n";
+    "usage: radarline bot [--days N] [--seed S] [--data-dir DIR] [--start-level L]\n"
+    "                     [--start-money W] [--climb] [--name NAME] [--screen WxH] [--report FILE|-] "
+    "[--memory-growth KIB] [--verbose]\n";
 
 namespace {
 
@@ -39,6 +43,12 @@ std::string BotOptions::replayCommand() const {
     if (startLevel) {
         command += " --start-level " + std::to_string(*startLevel);
     }
+    if (startMoney != 25000) {
+        command += " --start-money " + JsonWriter::formatFloat(startMoney);
+    }
+    if (climb) {
+        command += " --climb";
+    }
     if (playerName != "Bot") {
         command += " --name " + playerName;
     }
@@ -66,9 +76,14 @@ std::variant<BotOptions, std::string> parseBotOptions(const std::vector<std::str
             options.verbose = true;
             continue;
         }
+        if (arg == "--climb") {
+            options.climb = true;
+            continue;
+        }
         if (!hasValue) {
             if (arg == "--days" || arg == "--seed" || arg == "--data-dir" || arg == "--start-level" ||
-                arg == "--name" || arg == "--screen" || arg == "--report" || arg == "--memory-growth") {
+                arg == "--start-money" || arg == "--name" || arg == "--screen" || arg == "--report" ||
+                arg == "--memory-growth") {
                 return bad("a value");
             }
             return "unknown bot option '" + std::string(arg) + "'";
@@ -93,6 +108,14 @@ std::variant<BotOptions, std::string> parseBotOptions(const std::vector<std::str
                 return bad("a whole day from 1");
             }
             options.startLevel = level;
+        } else if (arg == "--start-money") {
+            float money = 0;
+            const char* end = value.data() + value.size();
+            auto [ptr, ec] = std::from_chars(value.data(), end, money);
+            if (ec != std::errc{} || ptr != end || !std::isfinite(money) || money < 0) {
+                return bad("a power from 0");
+            }
+            options.startMoney = money;
         } else if (arg == "--name") {
             // The name must make a file of its own in the data folder.
             if (value.empty() || value.find_first_of("/\\") != std::string_view::npos ||

@@ -19,6 +19,11 @@ struct BotOptions {
     std::optional<std::filesystem::path> dataDir;
     // A campaign begun at this day (written as its save before the first launch).
     std::optional<int> startLevel;
+    // A campaign lost beyond paying for starts again one day past the highest day reached (rather than
+    // at day 1), so that a soak climbs through every band of difficulty however its battles go.
+    bool climb = false;
+    // The power that campaign starts with.
+    float startMoney = 25000;
     std::string playerName = "Bot";
     std::pair<int, int> screen{1920, 1080};
     std::optional<std::filesystem::path> report;

@@ -86,12 +86,12 @@ void BotRun::log(std::string_view line) {
     }
 }
 
-void BotRun::writeStartSave() {
+void BotRun::writeStartSave(int level) {
     // A campaign begun far along, written as `radarline save write` would: the bot then continues it.
     GameState start;
     start.PlayerName = options_.playerName;
-    start.Level = *options_.startLevel;
-    start.Money = 25000;
+    start.Level = level;
+    start.Money = options_.startMoney;
     if (auto error =
             writeSaveFile(playerSaveFilePath(folder_, options_.playerName), playerDataFromState(start))) {
         err_ << "bot: cannot write the starting save: " << *error << "\n";
@@ -189,6 +189,13 @@ void BotRun::sceneChanged(const std::string& from, const std::string& to) {
         fold(&record.level, sizeof record.level);
         fold(&record.BrojRestarta, sizeof record.BrojRestarta);
     }
+    if (climbPending_ && to != "01" && to != "Tabela") {
+        // The lost campaign was saved on the way out; the next one starts one day past the highest.
+        climbPending_ = false;
+        campaignOver_ = false;
+        writeStartSave(highestLevel_ + 1);
+        checks_->filesChangedOutside();
+    }
     if (to == "01") {
         sampleMemory();
         app.pilot.begin();
@@ -216,8 +223,9 @@ bool BotRun::playFrame() {
         app.pilot.act(framesInScene_);
     } else if (scene_ == "Tabela") {
         app.table.act(framesInScene_);
-        if (app.table.broke()) {
-            campaignOver_ = true;
+        if (app.table.broke() && !campaignOver_ && !climbPending_) {
+            (options_.climb ? climbPending_ : campaignOver_) = true;
+            ++campaignsLost_;
         }
     } else {
         if (campaignOver_) {
@@ -270,8 +278,9 @@ int BotRun::failed(const std::string& message) {
 
 int BotRun::run() {
     const auto began = std::chrono::steady_clock::now();
-    if (options_.startLevel && !std::filesystem::exists(playerSaveFilePath(folder_, options_.playerName))) {
-        writeStartSave();
+    if ((options_.startLevel || options_.startMoney != 25000) &&
+        !std::filesystem::exists(playerSaveFilePath(folder_, options_.playerName))) {
+        writeStartSave(options_.startLevel.value_or(1));
     }
     launch(false);
     int status = 0;
@@ -322,6 +331,7 @@ std::string BotRun::report() const {
     json.key("ratingPrompts").value(static_cast<long long>(tally_.ratings));
     json.key("menuContinues").value(static_cast<long long>(tally_.menuContinues));
     json.key("newGames").value(static_cast<long long>(tally_.newGames));
+    json.key("campaignsLost").value(static_cast<long long>(campaignsLost_));
     json.key("relaunches").value(static_cast<long long>(tally_.relaunches));
     json.key("skippedMoves").beginObject();
     for (const auto& [what, count] : tally_.skipped) {

@@ -34,7 +34,7 @@ private:
     struct App;
 
     void launch(bool newCampaign);
-    void writeStartSave();
+    void writeStartSave(int level);
     bool playFrame();
     void sceneChanged(const std::string& from, const std::string& to);
     void sampleMemory();
@@ -51,6 +51,8 @@ private:
     std::unique_ptr<SoakChecks> checks_;
     std::uint64_t launches_ = 0;
     bool campaignOver_ = false;
+    bool climbPending_ = false;
+    std::int64_t campaignsLost_ = 0;
 
     std::string scene_;
     std::uint64_t sceneLoad_ = 0;

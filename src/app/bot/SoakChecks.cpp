@@ -219,7 +219,7 @@ void SoakChecks::checkDeltas(const std::vector<std::string>& clicked) {
                  " in one frame of battle");
         }
         // Kills pay; only a ring of flares costs, 1000 a press.
-        if (!mayLose && moneyChange < -1000 * clicks("btnFlares")) {
+        if (!mayLose && s.Money < before_.Money - 1000 * clicks("btnFlares")) {
             fail("power went from " + number(before_.Money) + " to " + number(s.Money) +
                  " in one frame of battle");
         }
@@ -236,8 +236,10 @@ void SoakChecks::checkDeltas(const std::vector<std::string>& clicked) {
         }
         const bool paid = clicks("btnPay") > 0;
         const float price = static_cast<float>(continuePrice(before_.Money));
-        const bool shopChange = std::fabs(moneyChange) == 1000 && shopKeys > 0;
-        if (moneyChange != 0 && !shopChange && !(paid && moneyChange == -price)) {
+        // Worked out as the game does, in floats: far up, a thousand is rounded to the power's own steps.
+        const bool shopChange =
+            shopKeys > 0 && (s.Money == before_.Money - 1000 || s.Money == before_.Money + 1000);
+        if (moneyChange != 0 && !shopChange && !(paid && s.Money == before_.Money - price)) {
             fail("power went from " + number(before_.Money) + " to " + number(s.Money) + " at the table");
         }
         if (s.Money < 0 && before_.Money >= 0) {

@@ -36,6 +36,8 @@ public:
     void afterFrame(const std::vector<std::string>& clicked);
     // A fresh run of the app: its engine and state, with the files as they are now.
     void relaunched(Engine& engine, const GameState& state);
+    // The campaign's files were written by someone other than the game (a campaign set up ahead).
+    void filesChangedOutside() { saves_.settle(*state_); }
 
     const std::optional<std::string>& failure() const { return failure_; }
     std::int64_t saves() const { return saves_.saves(); }
