@@ -99,6 +99,13 @@ void BotRun::writeStartSave(int level) {
 }
 
 void BotRun::launch(bool newCampaign) {
+    if (checks_) {
+        earlierSaves_ += checks_->saves();
+        earlierTablesWithProblem_ += checks_->tablesWithSaveProblem();
+        if (!checks_->lastSaveProblem().empty()) {
+            lastSaveProblem_ = checks_->lastSaveProblem();
+        }
+    }
     checks_.reset();
     app_.reset();
     app_ = std::make_unique<App>(*this, options_.seed + launches_);
@@ -338,10 +345,14 @@ std::string BotRun::report() const {
         json.key(what).value(static_cast<long long>(count));
     }
     json.endObject();
-    json.key("saves").value(static_cast<long long>(checks_ ? checks_->saves() : 0));
+    const bool checked = checks_ != nullptr;
+    json.key("saves").value(static_cast<long long>(earlierSaves_ + (checked ? checks_->saves() : 0)));
     json.key("tablesWithSaveProblem")
-        .value(static_cast<long long>(checks_ ? checks_->tablesWithSaveProblem() : 0));
-    json.key("lastSaveProblem").value(checks_ ? checks_->lastSaveProblem() : std::string());
+        .value(static_cast<long long>(earlierTablesWithProblem_ +
+                                      (checked ? checks_->tablesWithSaveProblem() : 0)));
+    json.key("lastSaveProblem")
+        .value(checked && !checks_->lastSaveProblem().empty() ? checks_->lastSaveProblem()
+                                                              : lastSaveProblem_);
     json.key("frames").value(static_cast<long long>(frames_));
     json.key("gameLogLines").value(static_cast<long long>(gameLogLines_));
     char digest[17];

@@ -53,6 +53,10 @@ private:
     bool campaignOver_ = false;
     bool climbPending_ = false;
     std::int64_t campaignsLost_ = 0;
+    // What the checks of earlier runs of the app counted.
+    std::int64_t earlierSaves_ = 0;
+    std::int64_t earlierTablesWithProblem_ = 0;
+    std::string lastSaveProblem_;
 
     std::string scene_;
     std::uint64_t sceneLoad_ = 0;

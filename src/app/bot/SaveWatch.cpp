@@ -3,6 +3,9 @@
 #include "game/campaign/PlayerData.h"
 #include "game/campaign/SaveFiles.h"
 
+#include <fstream>
+#include <iterator>
+
 #include <sys/stat.h>
 
 namespace radarline {
@@ -28,13 +31,38 @@ SaveWatch::Signature SaveWatch::signatureOf(const std::filesystem::path& file) {
             static_cast<std::int64_t>(info.st_size)};
 }
 
-void SaveWatch::settle(const GameState& state) {
-    watchedName_ = state.PlayerName;
-    player_ = signatureOf(playerSaveFilePath(folder_, state.PlayerName));
-    lastName_ = signatureOf(lastNameFilePath(folder_));
+bool SaveWatch::changed(const std::filesystem::path& file, Seen& seen, bool readAlways) {
+    const Signature now = signatureOf(file);
+    if (!readAlways && now == seen.signature) {
+        return false;
+    }
+    seen.signature = now;
+    std::string bytes;
+    if (now.exists) {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    if (bytes == seen.bytes) {
+        return false;
+    }
+    seen.bytes = std::move(bytes);
+    return true;
 }
 
-std::optional<std::string> SaveWatch::look(const GameState& state) {
+bool SaveWatch::holds(const GameState& state) const {
+    const SaveFileRead read = readSaveFile(playerSaveFilePath(folder_, state.PlayerName));
+    return read.result.ok() && read.record == playerDataFromState(state);
+}
+
+void SaveWatch::settle(const GameState& state) {
+    watchedName_ = state.PlayerName;
+    player_ = {};
+    lastName_ = {};
+    changed(playerSaveFilePath(folder_, state.PlayerName), player_, true);
+    changed(lastNameFilePath(folder_), lastName_, true);
+}
+
+std::optional<std::string> SaveWatch::look(const GameState& state, bool readAlways) {
     if (state.PlayerName != watchedName_) {
         // Another name is another file; what it held before this run is not this run's save.
         settle(state);
@@ -42,9 +70,7 @@ std::optional<std::string> SaveWatch::look(const GameState& state) {
     }
     const std::filesystem::path playerFile = playerSaveFilePath(folder_, state.PlayerName);
     const std::filesystem::path lastNameFile = lastNameFilePath(folder_);
-    const Signature player = signatureOf(playerFile);
-    if (!(player == player_)) {
-        player_ = player;
+    if (changed(playerFile, player_, readAlways)) {
         ++saves_;
         const SaveFileRead read = readSaveFile(playerFile);
         if (!read.result.ok()) {
@@ -56,9 +82,7 @@ std::optional<std::string> SaveWatch::look(const GameState& state) {
                    describe(expected);
         }
     }
-    const Signature lastName = signatureOf(lastNameFile);
-    if (!(lastName == lastName_)) {
-        lastName_ = lastName;
+    if (changed(lastNameFile, lastName_, readAlways)) {
         const SaveFileRead read = readSaveFile(lastNameFile);
         if (!read.result.ok()) {
             return "the last-name file just written does not read back: " + read.result.message;

@@ -165,7 +165,7 @@ void SoakChecks::afterStep() {
     }
     checkState();
     checkObjects();
-    if (auto problem = saves_.look(*state_)) {
+    if (auto problem = saves_.look(*state_, sceneName_ != "01")) {
         fail(*problem);
     }
 }
@@ -182,14 +182,14 @@ void SoakChecks::noteSaveProblem() {
 void SoakChecks::sceneChanged(const std::string& previous) {
     const Scene& scene = engine_->scene();
     if (previous == "Tabela") {
-        // Every way out of the table saves: the file changed, or the player was told why it did not.
-        if (saves_.saves() == savesAtTableStart_ && !tableToldProblem_) {
+        // Every way out of the table saves: the file holds the campaign as it leaves, or the player was
+        // told why it does not.
+        if (!tableToldProblem_ && !saves_.holds(*state_)) {
             fail("the table was left without a save and without telling the player");
         }
         tablesWithProblem_ += tableToldProblem_ ? 1 : 0;
     }
     if (scene.name() == "Tabela") {
-        savesAtTableStart_ = saves_.saves();
         tableToldProblem_ = false;
     }
     seen_.clear();
@@ -272,7 +272,7 @@ void SoakChecks::afterFrame(const std::vector<std::string>& clicked) {
     }
     checkState();
     checkObjects();
-    if (auto problem = saves_.look(*state_)) {
+    if (auto problem = saves_.look(*state_, sceneName_ != "01")) {
         fail(*problem);
     }
     before_ = *state_;

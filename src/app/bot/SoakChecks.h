@@ -70,7 +70,6 @@ private:
     GameState before_;
     float mostMissiles_ = 250;
     bool negativeKillsSeen_ = false;
-    std::int64_t savesAtTableStart_ = 0;
     bool tableToldProblem_ = false;
     std::int64_t tablesWithProblem_ = 0;
     std::string lastProblem_;
