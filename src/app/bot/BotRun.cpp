@@ -265,9 +265,9 @@ bool BotRun::playFrame() {
 }
 
 int BotRun::failed(const std::string& message) {
-    const std::string scene = app_ ? app_->session.engine().scene().name() : std::string();
-    err_ << "bot: FAILED on day " << days_ + 1 << " (scene " << scene << ", frame " << framesInScene_
-         << " of the scene): " << message << "\n";
+    const std::string now = app_ ? app_->session.engine().scene().name() : std::string();
+    err_ << "bot: FAILED on day " << days_ + 1 << " (frame " << framesInScene_ << " of scene " << scene_
+         << (now != scene_ ? ", on the way to " + now : std::string()) << "): " << message << "\n";
     if (app_) {
         for (const std::string& line : app_->lastLines) {
             err_ << "bot: game log: " << line << "\n";
