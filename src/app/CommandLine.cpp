@@ -6,6 +6,7 @@
 #include "app/HeadlessRun.h"
 #include "app/PrintableLines.h"
 #include "app/RunOptions.h"
+#include "app/bot/BotCommand.h"
 
 #include <iostream>
 #include <string>
@@ -17,6 +18,9 @@ namespace radarline {
 namespace {
 
 int run(const std::vector<std::string>& args, std::ostream& err) {
+    if (!args.empty() && args[0] == "bot") {
+        return runBotCommand(std::vector<std::string_view>(args.begin() + 1, args.end()), std::cout, err);
+    }
     if (!args.empty() && (args[0] == "save" || args[0] == "difficulty")) {
         std::vector<std::string_view> rest(args.begin() + 1, args.end());
         return args[0] == "save" ? runSaveCommand(rest, std::cout, err)

@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
 # A save killed at any moment leaves the file either as it was or as it was meant to be: `save write`
 # is started over and over and killed with SIGKILL after a random few milliseconds, and after each
-# kill the file must read back as one of the two records.
+# kill the file must read back as one of the two records. Then the game itself is killed while the bot
+# plays it, day after day: its save and last-name file must read back after every kill.
 set -u
 radarline="$1"
-rounds="${SAVE_KILL_ROUNDS:-300}"
+rounds="${SAVE_KILL_ROUNDS:-1000}"
+game_rounds="${SAVE_KILL_GAME_ROUNDS:-40}"
+if grep -qa "AddressSanitizer" "$radarline"; then
+  rounds="${SAVE_KILL_ROUNDS:-300}"
+  game_rounds="${SAVE_KILL_GAME_ROUNDS:-10}"
+fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 file="$work/Player.dat"
@@ -47,5 +53,23 @@ for entry in "$work"/*; do
   [ "$(basename "$entry")" = Player.dat ] || fail "left after a successful save: $(basename "$entry")"
 done
 
-[ "$failures" -eq 0 ] && echo "save_kill: ok ($rounds rounds, $killed killed while running, $stray stray temporaries swept)"
+# The game killed mid-play: the table saves at every day's end, so a kill lands before, during or after
+# a save. A run that found the file as a killed run left it continues the campaign from it.
+game="$work/game"
+mkdir -p "$game"
+for ((i = 0; i < game_rounds; i++)); do
+  "$radarline" bot --days 1000 --seed "$i" --data-dir "$game" >/dev/null 2>&1 &
+  pid=$!
+  sleep "0.$(printf '%03d' $((100 + RANDOM % 700)))"
+  kill -KILL "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  for f in Bot.dat LastName.dat; do
+    if [ -e "$game/$f" ] && ! "$radarline" save show "$game/$f" >/dev/null 2>"$work/err.txt"; then
+      fail "game round $i: $f does not read back: $(cat "$work/err.txt")"
+    fi
+  done
+done
+[ -e "$game/Bot.dat" ] || fail "the killed games never saved"
+
+[ "$failures" -eq 0 ] && echo "save_kill: ok ($rounds rounds, $killed killed while running, $stray stray temporaries swept; $game_rounds games killed)"
 exit $((failures > 0))

@@ -35,6 +35,7 @@ void Engine::swapScene(const std::string& name) {
     // The old scene goes first, so the new one never sees its objects.
     scene_.reset();
     scene_ = std::make_unique<Scene>(*this, name);
+    ++sceneLoads_;
     builders_.at(name)(*scene_);
 }
 

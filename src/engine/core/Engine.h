@@ -60,6 +60,9 @@ public:
     // Replaces the scene at once; for the first scene of a run.
     bool loadSceneNow(const std::string& name);
     const std::optional<std::string>& pendingLoad() const { return pendingLoad_; }
+    // How many scenes have been loaded so far: tools that watch a run tell a reload of the same scene
+    // by it.
+    std::uint64_t sceneLoads() const { return sceneLoads_; }
 
     // The backend's video decoder, if it has one; a build without one plays no video.
     void setVideoCodec(VideoCodec* codec) { videoCodec_ = codec; }
@@ -108,6 +111,7 @@ private:
     std::function<void()> stepObserver_;
     bool quitRequested_ = false;
     VideoCodec* videoCodec_ = nullptr;
+    std::uint64_t sceneLoads_ = 0;
 };
 
 } // namespace radarline

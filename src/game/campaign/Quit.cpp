@@ -12,7 +12,12 @@ void Quit::visitFields(FieldVisitor& visit) const {
 
 void Quit::QuitApp() {
     playEffect(gameObject(), impact3, state_->sldSFVol);
-    saveFromTable(*state_, engine());
+    const bool alreadyTold = saveProblemShown(engine());
+    const SaveResult saved = saveFromTable(*state_, engine());
+    if (saved.status == SaveResult::Status::Failed && !alreadyTold && !toldFailure_) {
+        toldFailure_ = true;
+        return;
+    }
     engine().loadScene("Menu3D");
 }
 

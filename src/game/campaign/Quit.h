@@ -9,6 +9,9 @@
 namespace radarline {
 
 // The table's quit button: saves, so the shop's purchases are kept, and goes back to the main menu.
+// A save that fails where the table has not yet said so keeps the player on the table for that press:
+// leaving at once would take them to the menu before they could read that the day was not kept. The
+// next press leaves.
 class Quit : public BehaviourOf<Quit> {
 public:
     explicit Quit(GameState& state) : state_(&state) {}
@@ -21,6 +24,7 @@ public:
 
 private:
     GameState* state_;
+    bool toldFailure_ = false;
 };
 
 } // namespace radarline

@@ -12,15 +12,16 @@ namespace radarline {
 
 namespace {
 
-void showNotice(Engine& engine, const std::string& text) {
+TextLabel* noticeLabel(Engine& engine) {
     if (!engine.hasActiveScene()) {
-        return;
+        return nullptr;
     }
     SceneObject* object = engine.scene().find(kSaveProblemLabel);
-    if (object == nullptr) {
-        return;
-    }
-    if (TextLabel* label = object->get<TextLabel>()) {
+    return object != nullptr ? object->get<TextLabel>() : nullptr;
+}
+
+void showNotice(Engine& engine, const std::string& text) {
+    if (TextLabel* label = noticeLabel(engine)) {
         label->text = text;
     }
 }
@@ -52,6 +53,11 @@ SaveResult saveFromTable(const GameState& state, Engine& engine) {
         showNotice(engine, saveProblemText(result, false));
     }
     return result;
+}
+
+bool saveProblemShown(Engine& engine) {
+    const TextLabel* label = noticeLabel(engine);
+    return label != nullptr && !label->text.empty();
 }
 
 void reportLoad(const SaveResult& result, Engine& engine) {

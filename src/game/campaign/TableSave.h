@@ -18,6 +18,9 @@ inline constexpr const char* kSaveProblemLabel = "txtSaveProblem";
 // that an earlier one (or the restore after a lost battle) went wrong.
 SaveResult saveFromTable(const GameState& state, Engine& engine);
 
+// The notice line shows a problem already.
+bool saveProblemShown(Engine& engine);
+
 // Shows a refused load the same way. A missing save is no problem and shows nothing.
 void reportLoad(const SaveResult& result, Engine& engine);
 

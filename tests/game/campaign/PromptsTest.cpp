@@ -196,6 +196,31 @@ TEST(Quit, SavesThePurchasesAndGoesToTheMenu) {
     EXPECT_FLOAT_EQ(saved.RadarUpdate, 0.032f);
 }
 
+// QUIT pressed while the day is still being tallied is the first save of the table; when it fails, the
+// player stays to read why (the menu would never show it), and a second press leaves. Once the table has
+// said so, QUIT leaves at once.
+TEST(Quit, AFailedSaveNotYetToldStaysOnTheTableForOnePress) {
+    Table t;
+    std::filesystem::create_directory(t.data / "Player.dat");
+    t.state().LevelPoints = 5000;
+    t.open();
+    t.step();
+    ASSERT_EQ(t.label("txtSaveProblem"), "");
+    t.click("btnQuit");
+    EXPECT_EQ(t.pending(), "");
+    EXPECT_EQ(t.label("txtSaveProblem").rfind("Campaign not saved: ", 0), 0u) << t.label("txtSaveProblem");
+    t.click("btnQuit");
+    EXPECT_EQ(t.pending(), "Menu3D");
+
+    Table told;
+    std::filesystem::create_directory(told.data / "Player.dat");
+    told.open();
+    told.step();
+    ASSERT_NE(told.label("txtSaveProblem"), "");
+    told.click("btnQuit");
+    EXPECT_EQ(told.pending(), "Menu3D");
+}
+
 // "hasRated" lives in the data folder's preference store: a new engine on the same folder, as in a
 // later run of the app, no longer shows the prompt.
 TEST(Rating, RateOpensTheStoreOnceAndTheChoiceOutlivesTheRun) {

@@ -1,0 +1,152 @@
+#include "app/bot/PlayerView.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextLabel.h"
+
+namespace radarline {
+
+namespace {
+
+constexpr std::string_view kCloneSuffix = "(Clone)";
+
+bool isCopy(const SceneObject& object) {
+    const std::string& name = object.name();
+    return name.size() > kCloneSuffix.size() &&
+           std::string_view(name).substr(name.size() - kCloneSuffix.size()) == kCloneSuffix;
+}
+
+} // namespace
+
+std::string PlayerView::sceneName() const {
+    return engine_.hasActiveScene() ? engine_.scene().name() : std::string();
+}
+
+std::vector<PlayerView::Blip> PlayerView::litAircraft() const {
+    std::vector<Blip> out;
+    if (!engine_.hasActiveScene()) {
+        return out;
+    }
+    for (const SceneObject* object : engine_.scene().objects()) {
+        if (!object->isLive() || !object->compareTag("Enemy") || !isCopy(*object)) {
+            continue;
+        }
+        const Animator* animator = object->get<Animator>();
+        if (animator != nullptr && animator->getBool("Col")) {
+            out.push_back({object->id(), object->transform().position().xy()});
+        }
+    }
+    return out;
+}
+
+std::vector<PlayerView::Blip> PlayerView::threats() const {
+    std::vector<Blip> out;
+    if (!engine_.hasActiveScene()) {
+        return out;
+    }
+    for (const SceneObject* object : engine_.scene().objects()) {
+        const std::string& name = object->name();
+        if (object->isLive() && (name == "EnemyRocket(Clone)" || name == "EWPulse(Clone)")) {
+            out.push_back({object->id(), object->transform().position().xy()});
+        }
+    }
+    return out;
+}
+
+std::optional<Vec2> PlayerView::crosshair() const {
+    if (!engine_.hasActiveScene()) {
+        return std::nullopt;
+    }
+    const SceneObject* cross = engine_.scene().find("Presek");
+    if (cross == nullptr) {
+        return std::nullopt;
+    }
+    return cross->transform().position().xy();
+}
+
+std::optional<Vec2> PlayerView::toScreen(Vec2 world) const {
+    if (!engine_.hasActiveScene()) {
+        return std::nullopt;
+    }
+    const Camera* camera = engine_.scene().mainCamera();
+    if (camera == nullptr) {
+        return std::nullopt;
+    }
+    return camera->worldToScreen({world.x, world.y, 0}, engine_.screen());
+}
+
+Vec2 PlayerView::screenSize() const {
+    return {static_cast<float>(engine_.screen().width), static_cast<float>(engine_.screen().height)};
+}
+
+float PlayerView::unitsPerPixel() const {
+    if (!engine_.hasActiveScene()) {
+        return 1;
+    }
+    const Camera* camera = engine_.scene().mainCamera();
+    return camera != nullptr ? camera->unitsPerPixel(engine_.screen()) : 1;
+}
+
+const Button* PlayerView::button(std::string_view objectName) const {
+    if (!engine_.hasActiveScene()) {
+        return nullptr;
+    }
+    const SceneObject* object = engine_.scene().find(objectName);
+    if (object == nullptr) {
+        return nullptr;
+    }
+    const Button* found = object->get<Button>();
+    return found != nullptr && found->enabled ? found : nullptr;
+}
+
+std::optional<std::string> PlayerView::buttonDoing(std::string_view operation) const {
+    if (!engine_.hasActiveScene()) {
+        return std::nullopt;
+    }
+    for (const SceneObject* object : engine_.scene().objects()) {
+        if (!object->isLive()) {
+            continue;
+        }
+        const Button* found = object->get<Button>();
+        if (found == nullptr || !found->enabled) {
+            continue;
+        }
+        for (const UiBinding& binding : found->onClick.bindings) {
+            if (binding.target == nullptr) {
+                continue;
+            }
+            std::string name(binding.target->typeName());
+            name.append(".").append(binding.operation);
+            if (name == operation) {
+                return object->name();
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool PlayerView::usable(std::string_view objectName) const {
+    const Button* found = button(objectName);
+    return found != nullptr && found->isUsable();
+}
+
+bool PlayerView::shown(std::string_view objectName) const {
+    return engine_.hasActiveScene() && engine_.scene().find(objectName) != nullptr;
+}
+
+std::string PlayerView::label(std::string_view objectName) const {
+    if (!engine_.hasActiveScene()) {
+        return {};
+    }
+    const SceneObject* object = engine_.scene().find(objectName);
+    if (object == nullptr) {
+        return {};
+    }
+    const TextLabel* text = object->get<TextLabel>();
+    return text != nullptr ? text->text : std::string();
+}
+
+} // namespace radarline
