@@ -1,4 +1,5 @@
 #include "app/GameSession.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Scene.h"
 #include "platform/headless/HeadlessAudio.h"
@@ -6,26 +7,36 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace radarline {
 namespace {
 
-// A whole 60-second level of the battle scene, headless, at the busiest spawn rate: what one frame of
-// game costs end to end (director, aircraft, physics, and drawing when asked for).
+// A whole 60-second day of the battle scene, headless, an aircraft every 1.2 s: what the day costs end
+// to end (director, aircraft and their fire, physics, and drawing when asked for).
 void runLevel(benchmark::State& state, bool draw) {
+    HeadlessAudio audio;
+    DebugLog log;
+    LoggingUrlOpener urls(log);
     for (auto _ : state) {
-        HeadlessAudio audio;
-        DebugLog log;
-        LoggingUrlOpener urls(log);
-        GameSession session(PlatformServices{audio, urls, log, {}, {}}, 5);
-        session.applySets({{"Level", "5"}, {"trajanjePauzeMin", "60"}, {"trajanjePauzeMax", "60"}});
-        session.start("01");
-        Engine& engine = session.engine();
+        // Setting the battle up (the scene, and the game's music, composed once a run) is not the day.
+        state.PauseTiming();
+        auto session = std::make_unique<GameSession>(PlatformServices{audio, urls, log, {}, {}}, 5);
+        session->applySets({{"Level", "5"}, {"trajanjePauzeMin", "60"}, {"trajanjePauzeMax", "60"}});
+        session->start("01");
+        Engine& engine = session->engine();
+        // Nobody defends the radar here: it takes no hits, so the whole 60 seconds run.
+        engine.scene().find("Radar")->get<Collider>()->enabled = false;
         DrawList list;
+        state.ResumeTiming();
         while (engine.scene().name() == "01") {
             engine.frame(engine.clock().fixedDeltaTime(), draw ? &list : nullptr);
         }
         benchmark::DoNotOptimize(engine.clock().fixedStepCount());
         state.counters["steps"] = static_cast<double>(engine.clock().fixedStepCount());
+        state.PauseTiming();
+        session.reset();
+        state.ResumeTiming();
     }
     state.SetLabel(draw ? "with drawing" : "logic only");
 }

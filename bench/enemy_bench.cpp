@@ -102,9 +102,12 @@ BENCHMARK(BM_StressDayStep)->Unit(benchmark::kMillisecond);
 void BM_Level50Day(benchmark::State& state) {
     double simulated = 0;
     for (auto _ : state) {
+        // Setting the battle up (the scene, and the game's music, composed once a run) is not the day.
+        state.PauseTiming();
         BenchBattle b(50, true);
         // No player defends the radar here: it takes no hits, so the whole 60 seconds run.
         b.engine->scene().find("Radar")->get<Collider>()->enabled = false;
+        state.ResumeTiming();
         while (b.engine->scene().name() == "01") {
             b.frame();
         }

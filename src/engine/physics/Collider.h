@@ -3,6 +3,7 @@
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace radarline {
@@ -29,6 +30,12 @@ public:
     std::vector<Vec2> points;
     bool isTrigger = false;
     bool enabled = true;
+    // Which layers the collider is on, and which it can touch: two colliders touch only when each is on
+    // a layer the other can touch. Set before the collider takes part (a change later is not seen). For
+    // a wide trigger that cares about a few kinds of body, this keeps the physics from tracking every
+    // pair it crosses.
+    std::uint16_t layers = 1;
+    std::uint16_t touchesLayers = 0xFFFF;
 
     void attached() override;
     void detached() override;

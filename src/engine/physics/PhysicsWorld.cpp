@@ -102,10 +102,15 @@ PhysicsEntry* entryOf(b2Fixture* fixture) {
     return reinterpret_cast<PhysicsEntry*>(fixture->GetUserData().pointer);
 }
 
-// Two colliders on one object never touch each other.
-class SameObjectFilter : public b2ContactFilter {
+// Two colliders on one object never touch each other, nor two whose layers keep them apart.
+class TouchFilter : public b2ContactFilter {
 public:
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        const b2Filter& fa = a->GetFilterData();
+        const b2Filter& fb = b->GetFilterData();
+        if ((fa.maskBits & fb.categoryBits) == 0 || (fb.maskBits & fa.categoryBits) == 0) {
+            return false;
+        }
         return &entryOf(a)->collider->owner() != &entryOf(b)->collider->owner();
     }
 };
@@ -170,7 +175,7 @@ struct PhysicsWorld::Impl {
     }
 
     float unitsPerMetre;
-    SameObjectFilter filter;
+    TouchFilter filter;
     ContactTracker contacts;
     TouchListener listener;
     b2World world;
@@ -214,6 +219,8 @@ struct PhysicsWorld::Impl {
         b2FixtureDef def;
         def.isSensor = true;
         def.density = 0.0f;
+        def.filter.categoryBits = entry.collider->layers;
+        def.filter.maskBits = entry.collider->touchesLayers;
         def.userData.pointer = reinterpret_cast<std::uintptr_t>(&entry);
         b2CircleShape circle;
         b2PolygonShape polygon;

@@ -44,6 +44,8 @@ SceneObject& addInterceptorTemplate(Scene& scene, GameState& state) {
     missile.add<Collider>(Collider::circle(kInterceptorBodyRadius));
     Collider& seeker = missile.add<Collider>(Collider::circle(kInterceptorHomingRadius));
     seeker.isTrigger = true;
+    seeker.layers = kLayerSeekers;
+    seeker.touchesLayers = kLayerHomingTargets;
 
     Animator& blink = missile.add<Animator>(Animator::blinker(kInterceptorBlinkSeconds));
     ShapeRenderer& art = missile.add<ShapeRenderer>();

@@ -162,7 +162,7 @@ SceneObject& makeTemplate(Scene& scene, const AircraftRow& row, const EnemyTarge
     SceneObject& plane = scene.create(row.name);
     plane.setTag("Enemy");
     plane.transform().setPosition({at.x, at.y, 0});
-    plane.add<Collider>(Collider::circle(row.colliderRadius));
+    plane.add<Collider>(Collider::circle(row.colliderRadius)).layers = kLayerAll | kLayerHomingTargets;
     // Unseen until the sweep or the visibility zone lights it; then it blinks and fades.
     Animator& blink = plane.add<Animator>(Animator::blinker(1.0f));
     SoundSource& explosion = plane.add<SoundSource>();

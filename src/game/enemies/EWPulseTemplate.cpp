@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/scene/Scene.h"
+#include "game/battle/BattleLayout.h"
 #include "game/enemies/EWPulse.h"
 #include "game/enemies/EnemyLooks.h"
 #include "game/enemies/EnemyParts.h"
@@ -15,7 +16,8 @@ SceneObject& addEWPulseTemplate(Scene& scene, const EnemyTargets& targets, Vec2 
     // missiles, which is what the player's defences are for.
     pulse.setTag("Enemy_Rocket");
     pulse.transform().setPosition({at.x, at.y, 0});
-    pulse.add<Collider>(Collider::circle(6));
+    pulse.add<Collider>(Collider::circle(6)).layers =
+        battle_layout::kLayerAll | battle_layout::kLayerHomingTargets;
     Animator& blink = pulse.add<Animator>(Animator::blinker(1.0f));
     pulse.add<SoundSource>();
 

@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/scene/Scene.h"
+#include "game/battle/BattleLayout.h"
 #include "game/enemies/EnemyLooks.h"
 #include "game/enemies/EnemyParts.h"
 #include "game/enemies/EnemyRocketScript.h"
@@ -13,7 +14,8 @@ SceneObject& addEnemyRocketTemplate(Scene& scene, const EnemyTargets& targets, V
     SceneObject& rocket = scene.create("EnemyRocket");
     rocket.setTag("Enemy_Rocket");
     rocket.transform().setPosition({at.x, at.y, 0});
-    rocket.add<Collider>(Collider::circle(5));
+    rocket.add<Collider>(Collider::circle(5)).layers =
+        battle_layout::kLayerAll | battle_layout::kLayerHomingTargets;
     Animator& blink = rocket.add<Animator>(Animator::blinker(1.0f));
     rocket.add<SoundSource>();
 

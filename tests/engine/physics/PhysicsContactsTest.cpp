@@ -119,6 +119,24 @@ TEST_F(PhysicsContacts, CollidersOnOneObjectNeverTouchEachOther) {
               (Lines{"A:CollisionEnter:B", "B:CollisionEnter:A", "A:TriggerEnter:B", "B:TriggerEnter:A"}));
 }
 
+TEST_F(PhysicsContacts, TwoCollidersTouchOnlyWhenEachTouchesALayerOfTheOther) {
+    Scene& scene = emptyScene();
+    auto onLayers = [](Collider c, std::uint16_t layers, std::uint16_t touches) {
+        c.layers = layers;
+        c.touchesLayers = touches;
+        return c;
+    };
+    // A seeker that touches only layer 2; a target on layers 1 and 2; a bystander on layer 1 alone;
+    // a picky body on layer 1 that will not touch layer 4, where the seeker is.
+    thing(scene, "Seeker", {0, 0}, trigger(onLayers(Collider::circle(50), 4, 2)));
+    thing(scene, "Target", {10, 0}, onLayers(Collider::circle(2), 3, 0xFFFF));
+    thing(scene, "Bystander", {13, 0}, Collider::circle(2));
+    thing(scene, "Picky", {10, 3}, onLayers(Collider::circle(2), 3, 1));
+    EXPECT_EQ(heardOver(), (Lines{"Seeker:TriggerEnter:Target", "Target:TriggerEnter:Seeker",
+                                  "Target:CollisionEnter:Bystander", "Bystander:CollisionEnter:Target",
+                                  "Target:CollisionEnter:Picky", "Picky:CollisionEnter:Target"}));
+}
+
 TEST_F(PhysicsContacts, TurningTriggerWhileTouchingEndsTheCollisionAndEntersTheTrigger) {
     Scene& scene = emptyScene();
     SceneObject& a = thing(scene, "A", {0, 0}, Collider::circle(10));
