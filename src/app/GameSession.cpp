@@ -1,13 +1,18 @@
 #include "app/GameSession.h"
 
+#include "app/IntroVideo.h"
 #include "game/scenes/GameScenes.h"
 #include "game/state/GameStateFields.h"
 
 namespace radarline {
 
 GameSession::GameSession(PlatformServices services, std::uint64_t seed)
-    : engine_(std::move(services), seed), services_(engine_.dataFolder(), engine_.log()) {
+    : video_(makeVideoCodec()), engine_(std::move(services), seed),
+      services_(engine_.dataFolder(), engine_.log()) {
     game_.services = &services_;
+    // Headless runs decode too, so that dumps and screenshots of the instructions show the video.
+    engine_.setVideoCodec(video_.get());
+    game_.introVideo = introVideoClip();
     registerGameScenes(engine_, game_);
 }
 
