@@ -8,6 +8,7 @@
 #include "engine/platform/AudioOutput.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PictureOptions.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/util/NumberFormat.h"
@@ -62,6 +63,9 @@ public:
     void setVideoCodec(VideoCodec* codec) { videoCodec_ = codec; }
     VideoCodec* videoCodec() const { return videoCodec_; }
 
+    // How the player wants the picture drawn; render() applies it to every frame's list.
+    PictureOptions& pictureOptions() { return pictureOptions_; }
+
     // Asks the backend to end the run after this frame, as a quit button does; nothing is saved by it.
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -104,6 +108,7 @@ private:
     std::function<void()> stepObserver_;
     bool quitRequested_ = false;
     VideoCodec* videoCodec_ = nullptr;
+    PictureOptions pictureOptions_;
 };
 
 } // namespace radarline
