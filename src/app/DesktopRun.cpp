@@ -1,5 +1,6 @@
 #include "app/DesktopRun.h"
 
+#include "app/GameIcon.h"
 #include "app/GameSession.h"
 #include "app/RunInputs.h"
 #include "app/StepWatcher.h"
@@ -16,6 +17,8 @@
 namespace radarline {
 
 namespace {
+
+constexpr int kWindowIconSize = 64;
 
 std::uint64_t freshSeed() {
     std::random_device device;
@@ -49,6 +52,13 @@ int runDesktop(const RunOptions& options, const std::filesystem::path& dataFolde
     if (options.screen && options.screen->first > 0 && options.screen->second > 0) {
         window.width = options.screen->first;
         window.height = options.screen->second;
+    }
+    // The same icon the desktop entry shows, drawn by the game's code at start-up.
+    std::string iconError;
+    if (auto icon = renderGameIcon(kWindowIconSize, iconError)) {
+        window.icon = std::move(*icon);
+    } else {
+        log.write("no window icon: " + iconError);
     }
     SdlApp app(engine, window);
     if (auto error = app.open()) {

@@ -26,6 +26,8 @@ struct SdlAppOptions {
     bool vsync = true;
     // Skips the GPU: for machines without one, and for checks under a virtual display.
     bool softwareRenderer = false;
+    // The window's icon, RGBA; none leaves the desktop's default.
+    Picture icon;
 };
 
 // The desktop runner: a window, its renderer, and the engine driven one frame at a time. runFrame()
