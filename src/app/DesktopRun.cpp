@@ -96,6 +96,11 @@ int runDesktop(const RunOptions& options, const std::filesystem::path& dataFolde
             // The replay runs frames of the same lengths, so each meets the same fixed steps.
             recordedFrames = app.framesRun();
             recorder.recordFrameLength(recordedFrames, app.lastFrameSeconds());
+            // Typed names replay as `type` lines: the keys themselves reach no script.
+            if (engine.hasActiveScene()) {
+                recorder.recordEditing(recordedFrames, engine.scene(),
+                                       engine.ui().editingField(engine.scene()));
+            }
         }
         if (const auto& error = app.captureError(); error && error != captureTrouble) {
             err << "radarline: screenshot: " << *error << "\n";
@@ -110,6 +115,10 @@ int runDesktop(const RunOptions& options, const std::filesystem::path& dataFolde
         status = 2;
     }
     if (options.record) {
+        if (engine.hasActiveScene()) {
+            // A name still being typed when the game closed.
+            recorder.recordEditing(recordedFrames, engine.scene(), nullptr);
+        }
         std::ofstream out(*options.record, std::ios::binary | std::ios::trunc);
         out << recorder.text();
         if (!out) {
