@@ -7,6 +7,7 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev
   libbox2d-dev fonts-dejavu-core
+  libtheora-dev libogg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 web=false

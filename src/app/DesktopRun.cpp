@@ -1,5 +1,6 @@
 #include "app/DesktopRun.h"
 
+#include "app/GameIcon.h"
 #include "app/GameSession.h"
 #include "app/HiddenPause.h"
 #include "app/RunInputs.h"
@@ -18,6 +19,8 @@
 namespace radarline {
 
 namespace {
+
+constexpr int kWindowIconSize = 64;
 
 std::uint64_t freshSeed() {
     std::random_device device;
@@ -51,6 +54,13 @@ int runDesktop(const RunOptions& options, const std::filesystem::path& dataFolde
     if (options.screen && options.screen->first > 0 && options.screen->second > 0) {
         window.width = options.screen->first;
         window.height = options.screen->second;
+    }
+    // The same icon the desktop entry shows, drawn by the game's code at start-up.
+    std::string iconError;
+    if (auto icon = renderGameIcon(kWindowIconSize, iconError)) {
+        window.icon = std::move(*icon);
+    } else {
+        log.write("no window icon: " + iconError);
     }
     SdlApp app(engine, window);
     if (auto error = app.open()) {
@@ -93,6 +103,11 @@ int runDesktop(const RunOptions& options, const std::filesystem::path& dataFolde
             // The replay runs frames of the same lengths, so each meets the same fixed steps.
             recordedFrames = app.framesRun();
             recorder.recordFrameLength(recordedFrames, app.lastFrameSeconds());
+            // Typed names replay as `type` lines: the keys themselves reach no script.
+            if (engine.hasActiveScene()) {
+                recorder.recordEditing(recordedFrames, engine.scene(),
+                                       engine.ui().editingField(engine.scene()));
+            }
         }
         if (const auto& error = app.captureError(); error && error != captureTrouble) {
             err << "radarline: screenshot: " << *error << "\n";
@@ -108,6 +123,10 @@ int runDesktop(const RunOptions& options, const std::filesystem::path& dataFolde
         status = dump.toStandardOutput() ? 1 : 2;
     }
     if (options.record) {
+        if (engine.hasActiveScene()) {
+            // A name still being typed when the game closed.
+            recorder.recordEditing(recordedFrames, engine.scene(), nullptr);
+        }
         const std::string text = recorder.text();
         if (auto error = OutputTarget::writeWhole(
                 *options.record, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()})) {

@@ -1,13 +1,22 @@
 #include "app/GameSession.h"
 
+#include "app/IntroVideo.h"
 #include "game/scenes/GameScenes.h"
 #include "game/state/GameStateFields.h"
 
 namespace radarline {
 
 GameSession::GameSession(PlatformServices services, std::uint64_t seed)
-    : engine_(std::move(services), seed), services_(engine_.dataFolder(), engine_.log()) {
+    : video_(makeVideoCodec()), engine_(std::move(services), seed),
+      services_(engine_.dataFolder(), engine_.log()) {
     game_.services = &services_;
+    // Headless runs decode too, so that dumps and screenshots of the instructions show the video.
+    engine_.setVideoCodec(video_.get());
+    game_.introVideo = introVideoClip();
+    // The player's settings from the last run: the picture from the first frame, the trackball from
+    // the first battle.
+    game_.options = PlayerOptions::load(engine_);
+    game_.options.applyTo(engine_);
     registerGameScenes(engine_, game_);
 }
 

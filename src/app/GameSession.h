@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/Engine.h"
+#include "engine/video/VideoCodec.h"
 #include "game/GameContext.h"
 #include "platform/local/LocalGameServices.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,7 +14,7 @@
 namespace radarline {
 
 // One run of the game: the game state, the engine with every scene registered, the game-services
-// client, and the first scene.
+// client, the video decoder with the intro clip (in a build that has them), and the first scene.
 class GameSession {
 public:
     GameSession(PlatformServices services, std::uint64_t seed);
@@ -27,6 +29,7 @@ public:
 
 private:
     GameContext game_;
+    std::unique_ptr<VideoCodec> video_;
     Engine engine_;
     LocalGameServices services_;
 };

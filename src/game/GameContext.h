@@ -3,6 +3,7 @@
 #include "engine/platform/AudioOutput.h"
 #include "engine/platform/GameServices.h"
 #include "game/GameSettings.h"
+#include "game/settings/PlayerOptions.h"
 #include "game/state/GameState.h"
 
 #include <array>
@@ -18,6 +19,8 @@ namespace radarline {
 struct GameContext {
     GameState state;
     GameSettings settings = GameSettings::ofThisBuild();
+    // The player's own settings (colours, flashing, trackball), as the run loaded or last changed them.
+    PlayerOptions options;
     // The intro video file the instructions play; empty when the build has none.
     std::shared_ptr<const std::vector<std::uint8_t>> introVideo;
     // The game's music, composed the first time a scene plays it (see gameMusic()).

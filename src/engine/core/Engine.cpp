@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 
+#include "engine/render/PictureFilter.h"
 #include "engine/scene/Scene.h"
 
 namespace radarline {
@@ -80,6 +81,7 @@ void Engine::render(DrawList& list) {
     }
     renderer_.renderWorld(*scene_, screen_, list);
     ui_.render(*scene_, screen_, list);
+    applyPictureOptions(pictureOptions_, screen_, list);
 }
 
 } // namespace radarline

@@ -9,6 +9,7 @@
 #include "engine/platform/StorageSync.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PictureOptions.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/util/NumberFormat.h"
@@ -68,6 +69,9 @@ public:
     void setVideoCodec(VideoCodec* codec) { videoCodec_ = codec; }
     VideoCodec* videoCodec() const { return videoCodec_; }
 
+    // How the player wants the picture drawn; render() applies it to every frame's list.
+    PictureOptions& pictureOptions() { return pictureOptions_; }
+
     // Asks the backend to end the run after this frame, as a quit button does; nothing is saved by it.
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -112,6 +116,7 @@ private:
     bool quitRequested_ = false;
     VideoCodec* videoCodec_ = nullptr;
     std::uint64_t sceneLoads_ = 0;
+    PictureOptions pictureOptions_;
 };
 
 } // namespace radarline

@@ -1,6 +1,8 @@
 #include "engine/input/InputRecorder.h"
 
 #include "engine/input/InputScript.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/InputField.h"
 
 namespace radarline {
 
@@ -48,6 +50,42 @@ void InputRecorder::recordFrameLength(std::int64_t frame, float seconds) {
     event.kind = InputScript::Event::Kind::Frame;
     event.value = seconds;
     text_ += InputScript::format(event) + "\n";
+}
+
+void InputRecorder::recordEditing(std::int64_t frame, const Scene& scene, const InputField* editing) {
+    if (editing_ && (editing == nullptr || editing->owner().name() != editing_->field)) {
+        endEditing(frame, scene);
+    }
+    if (editing == nullptr) {
+        return;
+    }
+    if (!editing_) {
+        editing_ =
+            Editing{editing->owner().name(), editing->text(), editing->text(), editing->selectAllOnFocus};
+    }
+    // Kept every frame: a field whose scene goes with the frame that ends its editing leaves this.
+    editing_->lastText = editing->text();
+}
+
+void InputRecorder::endEditing(std::int64_t frame, const Scene& scene) {
+    std::string text = editing_->lastText;
+    if (const SceneObject* object = scene.find(editing_->field)) {
+        if (const auto* field = object->get<InputField>()) {
+            text = field->text();
+        }
+    }
+    // A field that appends gets only what was added; a text shortened below what it had cannot be told
+    // by a `type` line, and is written whole.
+    if (!editing_->selectsAll && text.starts_with(editing_->textAtFocus)) {
+        text.erase(0, editing_->textAtFocus.size());
+    }
+    InputScript::Event event;
+    event.frame = frame;
+    event.kind = InputScript::Event::Kind::Type;
+    event.name = editing_->field;
+    event.text = text;
+    text_ += InputScript::format(event) + "\n";
+    editing_.reset();
 }
 
 } // namespace radarline

@@ -4,9 +4,13 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace radarline {
+
+class InputField;
+class Scene;
 
 // Writes what the player did, frame by frame, in the input script's syntax, so that a played session
 // can be replayed headless: touches that begin, move or end, axes when they change, and how long each
@@ -18,10 +22,24 @@ public:
     void record(std::int64_t frame, const Input& input);
     // How long `frame` was, as the engine was given it.
     void recordFrameLength(std::int64_t frame, float seconds);
+    // After each frame: the field being edited then, if any. When its editing ends, what the player
+    // typed into it is written as one `type` line at that frame: the whole text for a field that
+    // selects its text when tapped (typing replaces it, as the replay's `type` does), else what was added
+    // to it. Keystrokes and backspaces themselves are not kept, only their outcome.
+    void recordEditing(std::int64_t frame, const Scene& scene, const InputField* editing);
     const std::string& text() const { return text_; }
 
 private:
+    struct Editing {
+        std::string field;
+        std::string textAtFocus;
+        std::string lastText;
+        bool selectsAll = false;
+    };
+    void endEditing(std::int64_t frame, const Scene& scene);
+
     std::map<std::string, float, std::less<>> axes_;
+    std::optional<Editing> editing_;
     std::string text_ = "# recorded input: one line an event, each starting with its frame\n";
 };
 

@@ -12,8 +12,9 @@ class SceneObject;
 namespace battle_parts {
 
 SceneObject& addCamera(Scene& scene);
-// The sight lines, the crosshair (returned) and the trackball that steers them.
-SceneObject& addSightAndTrackball(Scene& scene);
+// The sight lines, the crosshair (returned) and the trackball that steers them at the player's
+// `sensitivity` (1: the standard speed).
+SceneObject& addSightAndTrackball(Scene& scene, float sensitivity = 1);
 // The head-up display; returns its canvas.
 SceneObject& addHud(Scene& scene, New_Enemy& director);
 // The launch point at the radar, the interceptor template and the fire and flare buttons on the canvas.

@@ -46,6 +46,8 @@ void Kugla::start() {
         ScreenSize = 1080.0f / height;
         ScreenWidth = width;
     }
+    // The player's speed: 1 leaves the standard arithmetic as it is.
+    ScreenSize *= sensitivity;
 }
 
 bool Kugla::onFrame(const Touch& touch) {

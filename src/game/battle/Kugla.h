@@ -17,6 +17,9 @@ public:
     SceneObject* rb2dVertical = nullptr;
     SceneObject* rb2dHorizontal = nullptr;
     TextLabel* txtPodaci = nullptr;
+    // The player's trackball speed: scales the finger's travel when the battle starts. At 1 the
+    // arithmetic is the standard one, to the bit.
+    float sensitivity = 1;
 
     // The frame's name: only touches over it steer.
     static constexpr const char* kFrameName = "TraceBallOkvir";

@@ -57,7 +57,7 @@ SightParts addSightLines(Scene& scene) {
     return {&vertical, &horizontal, &crosshair};
 }
 
-void addTrackball(Scene& scene, const SightParts& sight) {
+void addTrackball(Scene& scene, const SightParts& sight, float sensitivity) {
     // The frame is what a touch must land on to steer; the ball inside turns as the finger drags.
     SceneObject& frame = scene.create(Kugla::kFrameName);
     frame.transform().setPosition({kTrackballCentre.x, kTrackballCentre.y, 0});
@@ -87,13 +87,14 @@ void addTrackball(Scene& scene, const SightParts& sight) {
     kugla.pozicija = sight.crosshair;
     kugla.rb2dVertical = sight.vertical;
     kugla.rb2dHorizontal = sight.horizontal;
+    kugla.sensitivity = sensitivity;
 }
 
 } // namespace
 
-SceneObject& addSightAndTrackball(Scene& scene) {
+SceneObject& addSightAndTrackball(Scene& scene, float sensitivity) {
     const SightParts sight = addSightLines(scene);
-    addTrackball(scene, sight);
+    addTrackball(scene, sight, sensitivity);
     return *sight.crosshair;
 }
 

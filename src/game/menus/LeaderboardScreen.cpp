@@ -45,6 +45,10 @@ void LeaderboardScreen::update() {
     }
 }
 
+bool LeaderboardScreen::isOpen() const {
+    return services_ != nullptr && services_->openScreen().has_value();
+}
+
 void LeaderboardScreen::Close() {
     if (services_ != nullptr) {
         services_->closeScreen();

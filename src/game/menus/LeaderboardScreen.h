@@ -22,6 +22,8 @@ public:
 
     void update() override;
     void Close();
+    // The client says its screen is open.
+    bool isOpen() const;
 
     void visitReferences(ReferenceVisitor& visit) override;
     std::string_view typeName() const override { return "LeaderboardScreen"; }

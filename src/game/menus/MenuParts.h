@@ -41,6 +41,9 @@ void tieVolumeSliders(Scene& scene, GameContext& game, const std::string& musicS
 // The leaderboard's buttons on `parent`, and the leaderboard screen that shows the best scores.
 void addLeaderboard(Scene& scene, SceneObject& parent, GameContext& game);
 
+// The settings button on `parent`, and the players' settings screen it opens.
+void addSettings(Scene& scene, SceneObject& parent, GameContext& game);
+
 // The main menu's side panel: sound, the leaderboard and the players' settings.
 void addMenuSidePanel(Scene& scene, GameContext& game);
 

@@ -17,6 +17,7 @@ void addMenuSidePanel(Scene& scene, GameContext& game) {
                               kPanelFill, kPhosphorFaint);
 
     addLeaderboard(scene, box, game);
+    addSettings(scene, box, game);
 
     addText(scene, box, "txtSound", "SOUND", UiRect::at({0.5f, 0}, {0, 250}, {460, 50}), 40, kPhosphor,
             HAlign::Left)

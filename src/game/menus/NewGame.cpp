@@ -6,9 +6,15 @@
 #include "game/campaign/CampaignSaves.h"
 #include "game/campaign/EngineSaveContext.h"
 #include "game/campaign/LevelDifficulty.h"
+#include "game/menus/LeaderboardScreen.h"
 #include "game/menus/NameEntryRule.h"
+#include "game/menus/SettingsScreen.h"
 
 namespace radarline {
+
+void NewGame::visitReferences(ReferenceVisitor& visit) {
+    visit.all(canvasLoading, txtPlayerName, txtMessage, settingsScreen, leaderboardScreen);
+}
 
 void NewGame::visitFields(FieldVisitor& visit) const {
     visit("canvasLoading", canvasLoading);
@@ -41,8 +47,15 @@ void NewGame::start() {
 void NewGame::update() {
     // A name loaded from a save (or set from outside) is held to the name entry's rule as well.
     state_->PlayerName = cleanPlayerName(state_->PlayerName);
-    if (engine().input().backPressed()) {
-        // Back from the main menu leaves the game; closing the window does the same.
+    if (!engine().input().backPressed()) {
+        return;
+    }
+    if (settingsScreen != nullptr && settingsScreen->isOpen()) {
+        settingsScreen->Close();
+    } else if (leaderboardScreen != nullptr && leaderboardScreen->isOpen()) {
+        leaderboardScreen->Close();
+    } else {
+        // Back from the main menu itself leaves the game; closing the window does the same.
         engine().requestQuit();
     }
 }

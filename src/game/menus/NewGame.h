@@ -8,6 +8,8 @@
 namespace radarline {
 
 class InputField;
+class LeaderboardScreen;
+class SettingsScreen;
 class TextLabel;
 
 // The main menu: prepares the game state each time the menu is shown, remembers the last player, and
@@ -21,6 +23,9 @@ public:
     InputField* txtPlayerName = nullptr;
     // Where a name that cannot be used, or a campaign that could not be saved, is told.
     TextLabel* txtMessage = nullptr;
+    // Screens over the menu: back closes the one that is open before it leaves the game.
+    SettingsScreen* settingsScreen = nullptr;
+    LeaderboardScreen* leaderboardScreen = nullptr;
 
     void start() override;
     void update() override;
@@ -30,9 +35,7 @@ public:
     void Instruction();
     void PrivacyPolicy();
 
-    void visitReferences(ReferenceVisitor& visit) override {
-        visit.all(canvasLoading, txtPlayerName, txtMessage);
-    }
+    void visitReferences(ReferenceVisitor& visit) override;
     std::string_view typeName() const override { return "NewGame"; }
     void visitFields(FieldVisitor& visit) const override;
 

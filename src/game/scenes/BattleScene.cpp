@@ -21,7 +21,7 @@ void buildBattleScene(Scene& scene, GameContext& game) {
 
     battle_parts::addRadarPicture(scene);
     battle_parts::addRadarSweep(scene, game.state);
-    SceneObject& crosshair = battle_parts::addSightAndTrackball(scene);
+    SceneObject& crosshair = battle_parts::addSightAndTrackball(scene, game.options.trackballFactor());
     EnemySounds sounds = EnemySounds::make();
     const battle_parts::BattleEffects effects =
         battle_parts::addBattleEffects(scene, game.state, sounds.defeat);

@@ -1,6 +1,10 @@
 #include "game/scenes/MenuScene.h"
 
+#include "engine/scene/Scene.h"
+#include "game/menus/LeaderboardScreen.h"
 #include "game/menus/MenuParts.h"
+#include "game/menus/NewGame.h"
+#include "game/menus/SettingsScreen.h"
 
 namespace radarline {
 
@@ -10,6 +14,9 @@ void buildMenuScene(Scene& scene, GameContext& game) {
     // The menu first: its start resets the volumes that the side panel's sliders then show.
     menu_parts::addMainMenu(scene, game);
     menu_parts::addMenuSidePanel(scene, game);
+    NewGame* menu = scene.find("MenuManager")->get<NewGame>();
+    menu->settingsScreen = scene.find("SettingsScreen")->get<SettingsScreen>();
+    menu->leaderboardScreen = scene.find("LeaderboardScreen")->get<LeaderboardScreen>();
 }
 
 } // namespace radarline

@@ -65,6 +65,16 @@ std::optional<std::string> SdlApp::open() {
     if (window_ == nullptr) {
         return sdlError("cannot open the window");
     }
+    if (!options_.icon.empty()) {
+        // SDL copies the pixels, so the surface only borrows the picture's bytes for the call.
+        SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+            options_.icon.rgba.data(), options_.icon.width, options_.icon.height, 32, options_.icon.width * 4,
+            SDL_PIXELFORMAT_RGBA32);
+        if (icon != nullptr) {
+            SDL_SetWindowIcon(window_, icon);
+            SDL_FreeSurface(icon);
+        }
+    }
     if (!options_.softwareRenderer) {
         const Uint32 flags =
             SDL_RENDERER_ACCELERATED | (options_.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u);

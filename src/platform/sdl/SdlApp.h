@@ -30,6 +30,8 @@ struct SdlAppOptions {
     // A browser page has no quitting of its own: there, Escape and the page's unload leave the loop
     // running.
     bool canQuit = true;
+    // The window's icon, RGBA; none leaves the desktop's default.
+    Picture icon;
 };
 
 // The desktop runner: a window, its renderer, and the engine driven one frame at a time. runFrame()

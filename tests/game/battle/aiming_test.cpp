@@ -45,6 +45,29 @@ TEST(Aiming, DisplacementIsMeasuredInUnitsOfA1080PixelScreen) {
     }
 }
 
+// The player's trackball speed scales the travel; at the standard speed the arithmetic is the
+// standard one to the bit, so the default changes nothing.
+TEST(Aiming, TheTrackballSpeedScalesTheTravelAndTheStandardSpeedIsExact) {
+    for (int percent : {100, 50, 150, 200}) {
+        Aiming a({1280, 720});
+        a.game.options.trackballPercent = percent;
+        a.t.engine.loadSceneNow("01");
+        a.step();
+        const Vec2 start = a.ball();
+        const Vec2 to = start + Vec2{40, -20};
+        a.drag(start, {to});
+        const float standardX = kRadarCentre.x + (to.x - start.x) * (1080.0f / 720.0f);
+        if (percent == 100) {
+            EXPECT_EQ(a.lineX(), standardX);
+            EXPECT_EQ(a.lineY(), kRadarCentre.y + (to.y - start.y) * (1080.0f / 720.0f));
+        } else {
+            EXPECT_FLOAT_EQ(a.lineX() - kRadarCentre.x, 60.0f * static_cast<float>(percent) / 100) << percent;
+            EXPECT_FLOAT_EQ(a.lineY() - kRadarCentre.y, -30.0f * static_cast<float>(percent) / 100)
+                << percent;
+        }
+    }
+}
+
 TEST(Aiming, TheLeftThirdSteersNothingAndKeepsTheAnchor) {
     Aiming a;
     const Vec2 start = a.ball();

@@ -100,5 +100,19 @@ TEST(Leaderboard, TheScreenListsTheClientsScoresInOrderUntilClosed) {
     EXPECT_FALSE(m.services.screen.has_value());
 }
 
+TEST(Leaderboard, BackClosesTheScreenBeforeItLeavesTheGame) {
+    Menu m;
+    m.run.click("btnLeaderboard");
+    m.run.engine.input().setBackPressed();
+    m.run.step();
+    EXPECT_FALSE(m.run.engine.quitRequested());
+    EXPECT_FALSE(m.services.screen.has_value());
+    m.run.step();
+    EXPECT_FALSE(m.run.anyObject("canvasLeaderboard").activeSelf());
+    m.run.engine.input().setBackPressed();
+    m.run.step();
+    EXPECT_TRUE(m.run.engine.quitRequested());
+}
+
 } // namespace
 } // namespace radarline

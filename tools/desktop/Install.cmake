@@ -1,0 +1,27 @@
+# Installed like a desktop game: `cmake --install BUILD [--prefix DIR]` puts the program in bin/, its
+# desktop entry in share/applications/ and its icon, drawn by the game's own code at build time, in
+# the hicolor icon theme. Included at the end of src/CMakeLists.txt, once the program exists.
+include(GNUInstallDirs)
+
+add_executable(radarline_make_icon ${CMAKE_SOURCE_DIR}/tools/desktop/make_icon.cpp)
+target_link_libraries(radarline_make_icon PRIVATE radarline_app radarline_warnings)
+
+set(radarline_icon_dir ${CMAKE_CURRENT_BINARY_DIR}/generated/icons)
+set(radarline_icon_sizes 64 128 256)
+set(radarline_icon_files "")
+foreach(size ${radarline_icon_sizes})
+  list(APPEND radarline_icon_files ${radarline_icon_dir}/radarline-${size}.png)
+endforeach()
+add_custom_command(
+  OUTPUT ${radarline_icon_files}
+  COMMAND radarline_make_icon ${radarline_icon_dir}
+  DEPENDS radarline_make_icon
+  COMMENT "Drawing the game's icon")
+add_custom_target(radarline_icons ALL DEPENDS ${radarline_icon_files})
+
+install(TARGETS radarline RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${CMAKE_SOURCE_DIR}/tools/desktop/radarline.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+foreach(size ${radarline_icon_sizes})
+  install(FILES ${radarline_icon_dir}/radarline-${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME radarline.png)
+endforeach()
