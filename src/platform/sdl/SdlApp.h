@@ -6,7 +6,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -26,6 +28,9 @@ struct SdlAppOptions {
     bool vsync = true;
     // Skips the GPU: for machines without one, and for checks under a virtual display.
     bool softwareRenderer = false;
+    // When the program started: the debug log gives the time from here to the first frame on the
+    // screen. Left empty, the time counts from when the app is made.
+    std::optional<std::chrono::steady_clock::time_point> startedAt;
 };
 
 // The desktop runner: a window, its renderer, and the engine driven one frame at a time. runFrame()
@@ -84,6 +89,11 @@ private:
     float lastFrameSeconds_ = 0;
     std::optional<std::filesystem::path> captureFile_;
     std::optional<std::string> captureError_;
+    // For the debug log's figures: how soon the first frame showed, and what the frames cost.
+    std::chrono::steady_clock::time_point startedAt_;
+    std::chrono::steady_clock::time_point firstPresentAt_;
+    std::clock_t firstPresentCpu_ = 0;
+    std::chrono::steady_clock::duration drawTime_{};
 };
 
 } // namespace radarline
