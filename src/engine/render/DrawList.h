@@ -3,6 +3,7 @@
 #include "engine/math/Vec.h"
 #include "engine/render/Color.h"
 
+#include <cstdint>
 #include <string>
 #include <variant>
 #include <vector>
@@ -20,6 +21,8 @@ struct DrawLine {
     float width = 1;
     Color color;
     Blend blend = Blend::Alpha;
+
+    friend bool operator==(const DrawLine&, const DrawLine&) = default;
 };
 
 struct DrawCircle {
@@ -29,6 +32,8 @@ struct DrawCircle {
     float width = 1;
     Color color;
     Blend blend = Blend::Alpha;
+
+    friend bool operator==(const DrawCircle&, const DrawCircle&) = default;
 };
 
 struct DrawPolygon {
@@ -38,6 +43,8 @@ struct DrawPolygon {
     float width = 1;
     Color color;
     Blend blend = Blend::Alpha;
+
+    friend bool operator==(const DrawPolygon&, const DrawPolygon&) = default;
 };
 
 // Triangles fanned out from a centre to a rim, with a colour at each rim point that runs smoothly to the
@@ -49,6 +56,8 @@ struct DrawGradientFan {
     // One a rim point.
     std::vector<Color> colors;
     Blend blend = Blend::Alpha;
+
+    friend bool operator==(const DrawGradientFan&, const DrawGradientFan&) = default;
 };
 
 struct DrawRect {
@@ -57,6 +66,8 @@ struct DrawRect {
     Color fill{0, 0, 0, 0};
     Color border{0, 0, 0, 0};
     float borderWidth = 0;
+
+    friend bool operator==(const DrawRect&, const DrawRect&) = default;
 };
 
 enum class HAlign { Left, Centre, Right };
@@ -73,9 +84,24 @@ struct DrawText {
     HAlign hAlign = HAlign::Left;
     VAlign vAlign = VAlign::Middle;
     bool bold = false;
+
+    friend bool operator==(const DrawText&, const DrawText&) = default;
 };
 
-using DrawItem = std::variant<DrawLine, DrawCircle, DrawPolygon, DrawGradientFan, DrawRect, DrawText>;
+// The items between a DrawLayerBegin and its DrawLayerEnd are a picture that seldom changes (a scope's
+// rings, a dial): a backend may keep it drawn in a texture and show that while the items stay equal,
+// and must draw it as it would draw the items themselves. `key` tells the layers of one frame apart.
+struct DrawLayerBegin {
+    std::uint64_t key = 0;
+
+    friend bool operator==(const DrawLayerBegin&, const DrawLayerBegin&) = default;
+};
+struct DrawLayerEnd {
+    friend bool operator==(const DrawLayerEnd&, const DrawLayerEnd&) = default;
+};
+
+using DrawItem = std::variant<DrawLine, DrawCircle, DrawPolygon, DrawGradientFan, DrawRect, DrawText,
+                              DrawLayerBegin, DrawLayerEnd>;
 
 struct DrawList {
     Color clear{0, 0, 0, 255};

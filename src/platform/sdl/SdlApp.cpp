@@ -101,6 +101,9 @@ std::optional<std::string> SdlApp::open() {
         engine_.log().write(std::string("drawing with SDL's ") + info.name + " renderer");
     }
     renderer_ = std::make_unique<SdlRenderer>(*sdlRenderer_);
+    if (!renderer_->cacheLayers()) {
+        engine_.log().write("this renderer cannot keep pictures in textures; every frame is drawn whole");
+    }
     if (!renderer_->textAvailable()) {
         engine_.log().write("the embedded font did not load; text will not show");
     }
