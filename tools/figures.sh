@@ -12,6 +12,9 @@ set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$top/build/figures}"
 runs="${RADARLINE_FIGURE_RUNS:-3}"
+# The cores the timed runs are pinned to: one for the game and benchmarks, one for the window runs.
+core="${RADARLINE_FIGURE_CORE:-0}"
+window_core="${RADARLINE_FIGURE_WINDOW_CORE:-1}"
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DRADARLINE_BENCH=ON -DRADARLINE_TESTS=OFF >/dev/null
 cmake --build "$build" -j6 --target radarline radarline_bench >/dev/null
 game="$build/src/radarline"
@@ -32,7 +35,7 @@ echo "| figure | measured |"
 echo "|---|---|"
 
 # The fixed step against live movers: Google Benchmark, one core.
-taskset -c 0 "$bench" --benchmark_filter='BM_FixedStepInterceptorsAndFlares' --benchmark_format=csv 2>/dev/null |
+taskset -c "$core" "$bench" --benchmark_filter='BM_FixedStepInterceptorsAndFlares' --benchmark_format=csv 2>/dev/null |
   awk -F, '/BM_FixedStep/ { scale = $5 == "\"ns\"" ? 1e6 : ($5 == "\"us\"" ? 1e3 : 1);
                             printf "| fixed step, %d live movers (one core) | %.2f ms |\n", $NF, $4 / scale }' ||
   echo "| fixed step against movers | benchmark failed |"
@@ -46,7 +49,7 @@ print(" ".join(f"{k}={v}" for k, v in level.items()))')
   for _ in $(seq "$runs"); do
     start=$(date +%s.%N)
     # shellcheck disable=SC2086
-    taskset -c 0 "$game" --headless --steps 3000 --data-dir "$scratch/data" --set $sets >/dev/null 2>&1
+    taskset -c "$core" "$game" --headless --steps 3000 --data-dir "$scratch/data" --set $sets >/dev/null 2>&1
     end=$(date +%s.%N)
     times+=("$(echo "$end - $start" | bc -l)")
   done
@@ -54,7 +57,8 @@ print(" ".join(f"{k}={v}" for k, v in level.items()))')
   echo "| headless level $level: days a second (one core) | $days |"
 done
 
-peak=$( { /usr/bin/time -f '%M' taskset -c 0 "$game" --headless --steps 3000 --data-dir "$scratch/data" >/dev/null 2>/dev/null; } 2>&1 | tail -1)
+/usr/bin/time -o "$scratch/memory" -f '%M' taskset -c "$core" "$game" --headless --steps 3000 --data-dir "$scratch/data" >/dev/null 2>&1
+peak=$(tail -1 "$scratch/memory")
 echo "| peak memory, headless day | $((peak / 1024)) MB |"
 
 if ! command -v Xvfb >/dev/null; then
@@ -70,7 +74,7 @@ export DISPLAY=":$(cat "$scratch/display")" LIBGL_ALWAYS_SOFTWARE=1
 # then draws on that core too); the game logs its own frame rate, CPU share and first frame.
 window_run() {
   local size=$1 log=$2
-  /usr/bin/time -f 'peak %M' taskset -c 1 "$game" --screen "$size" --steps 1500 --data-dir "$scratch/data" 2>"$log" >/dev/null || true
+  /usr/bin/time -f 'peak %M' taskset -c "$window_core" "$game" --screen "$size" --steps 1500 --data-dir "$scratch/data" 2>"$log" >/dev/null || true
 }
 for size in 1920x1080 1280x720; do
   : >"$scratch/cpu" ; : >"$scratch/fps" ; : >"$scratch/first" ; : >"$scratch/peak" ; : >"$scratch/present"
