@@ -13,6 +13,7 @@
 #include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/SdlUrlOpener.h"
 
+#include <chrono>
 #include <iostream>
 #include <random>
 
@@ -30,6 +31,7 @@ std::uint64_t freshSeed() {
 } // namespace
 
 int runDesktop(const RunOptions& options, const std::filesystem::path& dataFolder, std::ostream& err) {
+    const auto startedAt = std::chrono::steady_clock::now();
     RunInputs inputs;
     if (auto error = openRunInputs(options, std::cout, inputs)) {
         err << "radarline: " << *error << "\n";
@@ -51,6 +53,7 @@ int runDesktop(const RunOptions& options, const std::filesystem::path& dataFolde
     }
 
     SdlAppOptions window;
+    window.startedAt = startedAt;
     if (options.screen && options.screen->first > 0 && options.screen->second > 0) {
         window.width = options.screen->first;
         window.height = options.screen->second;

@@ -4,6 +4,7 @@
 #include "engine/render/Color.h"
 #include "engine/render/Picture.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <variant>
@@ -22,6 +23,8 @@ struct DrawLine {
     float width = 1;
     Color color;
     Blend blend = Blend::Alpha;
+
+    friend bool operator==(const DrawLine&, const DrawLine&) = default;
 };
 
 struct DrawCircle {
@@ -31,6 +34,8 @@ struct DrawCircle {
     float width = 1;
     Color color;
     Blend blend = Blend::Alpha;
+
+    friend bool operator==(const DrawCircle&, const DrawCircle&) = default;
 };
 
 struct DrawPolygon {
@@ -40,6 +45,8 @@ struct DrawPolygon {
     float width = 1;
     Color color;
     Blend blend = Blend::Alpha;
+
+    friend bool operator==(const DrawPolygon&, const DrawPolygon&) = default;
 };
 
 // Triangles fanned out from a centre to a rim, with a colour at each rim point that runs smoothly to the
@@ -51,6 +58,8 @@ struct DrawGradientFan {
     // One a rim point.
     std::vector<Color> colors;
     Blend blend = Blend::Alpha;
+
+    friend bool operator==(const DrawGradientFan&, const DrawGradientFan&) = default;
 };
 
 struct DrawRect {
@@ -59,6 +68,8 @@ struct DrawRect {
     Color fill{0, 0, 0, 0};
     Color border{0, 0, 0, 0};
     float borderWidth = 0;
+
+    friend bool operator==(const DrawRect&, const DrawRect&) = default;
 };
 
 enum class HAlign { Left, Centre, Right };
@@ -75,6 +86,8 @@ struct DrawText {
     HAlign hAlign = HAlign::Left;
     VAlign vAlign = VAlign::Middle;
     bool bold = false;
+
+    friend bool operator==(const DrawText&, const DrawText&) = default;
 };
 
 // A picture stretched over a rectangle, such as a video frame; `tint` multiplies its colours.
@@ -83,10 +96,24 @@ struct DrawImage {
     Vec2 max;
     std::shared_ptr<const Picture> picture;
     Color tint{255, 255, 255, 255};
+
+    friend bool operator==(const DrawImage&, const DrawImage&) = default;
 };
 
-using DrawItem =
-    std::variant<DrawLine, DrawCircle, DrawPolygon, DrawGradientFan, DrawRect, DrawText, DrawImage>;
+// The items between a DrawLayerBegin and its DrawLayerEnd are a picture that seldom changes (a scope's
+// rings, a dial): a backend may keep it drawn in a texture and show that while the items stay equal,
+// and must draw it as it would draw the items themselves. `key` tells the layers of one frame apart.
+struct DrawLayerBegin {
+    std::uint64_t key = 0;
+
+    friend bool operator==(const DrawLayerBegin&, const DrawLayerBegin&) = default;
+};
+struct DrawLayerEnd {
+    friend bool operator==(const DrawLayerEnd&, const DrawLayerEnd&) = default;
+};
+
+using DrawItem = std::variant<DrawLine, DrawCircle, DrawPolygon, DrawGradientFan, DrawRect, DrawText,
+                              DrawImage, DrawLayerBegin, DrawLayerEnd>;
 
 struct DrawList {
     Color clear{0, 0, 0, 255};

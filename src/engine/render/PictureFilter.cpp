@@ -184,6 +184,9 @@ public:
     }
     void operator()(DrawText& item) const { item.color = colour(item.color, Blend::Alpha, 0); }
     void operator()(DrawImage& item) const { item.tint = colour(item.tint, Blend::Alpha, 0); }
+    // Layer marks carry no colour.
+    void operator()(DrawLayerBegin&) const {}
+    void operator()(DrawLayerEnd&) const {}
 
 private:
     const PictureOptions& options_;

@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace radarline {
 
@@ -35,7 +36,14 @@ void RenderSystem::renderWorld(Scene& scene, const Screen& screen, DrawList& lis
 
     WorldPainter painter(*camera, screen, list);
     for (const WorldDrawable* drawable : drawables_) {
+        if (!drawable->cacheAsLayer) {
+            drawable->draw(painter);
+            continue;
+        }
+        // The drawable's address tells this frame's layers apart; a backend compares the items themselves.
+        list.add(DrawLayerBegin{reinterpret_cast<std::uintptr_t>(drawable)});
         drawable->draw(painter);
+        list.add(DrawLayerEnd{});
     }
     drawables_.clear();
 }

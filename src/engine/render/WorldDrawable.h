@@ -13,6 +13,9 @@ public:
     // Higher draws later, over lower ones.
     int sortingOrder = 0;
     bool visible = true;
+    // Its picture seldom changes (a scope's rings and ticks): the render system marks what it draws as
+    // a layer, which a backend may keep in a texture and show again while it stays the same.
+    bool cacheAsLayer = false;
 
     virtual void draw(WorldPainter& painter) const = 0;
 

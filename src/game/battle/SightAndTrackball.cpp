@@ -64,6 +64,7 @@ void addTrackball(Scene& scene, const SightParts& sight, float sensitivity) {
     frame.add<Collider>(Collider::circle(kTrackballRadius));
     auto& frameArt = frame.add<ShapeRenderer>();
     frameArt.sortingOrder = 30;
+    frameArt.cacheAsLayer = true;
     frameArt.add(CircleShape{{0, 0}, kTrackballRadius, true, {Color{5, 22, 10, 255}, 0}});
     frameArt.add(CircleShape{{0, 0}, kTrackballRadius, false, {kPhosphorDim, 4}});
     frameArt.add(CircleShape{{0, 0}, kTrackballRadius + 14, false, {kPhosphorFaint, 2}});
@@ -79,6 +80,8 @@ void addTrackball(Scene& scene, const SightParts& sight, float sensitivity) {
     ball.transform().setPosition({kTrackballCentre.x, kTrackballCentre.y, 0});
     auto& art = ball.add<TrackballArt>();
     art.sortingOrder = 31;
+    // Still between drags: kept drawn until it turns.
+    art.cacheAsLayer = true;
     art.radius = kTrackballRadius * 0.82f;
     art.fill = Color{14, 60, 28, 255};
     art.grid = kPhosphorDim;

@@ -52,6 +52,8 @@ void addRadarPicture(Scene& scene) {
     picture.transform().setPosition({kRadarCentre.x, kRadarCentre.y, 0});
     ShapeRenderer& art = picture.add<ShapeRenderer>();
     art.sortingOrder = -10;
+    // The glass, rings and ticks never change: drawn once and kept.
+    art.cacheAsLayer = true;
     // The glass of the scope, a shade lighter than the screen around it.
     art.add(CircleShape{{0, 0}, kOuterRingRadius, true, {Color{6, 26, 12, 255}, 0}});
     addRings(art);

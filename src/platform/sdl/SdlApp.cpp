@@ -5,6 +5,8 @@
 #include "platform/sdl/SdlRenderer.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -20,9 +22,25 @@ std::string sdlError(const std::string& step) {
 }
 } // namespace
 
-SdlApp::SdlApp(Engine& engine, SdlAppOptions options) : engine_(engine), options_(std::move(options)) {}
+SdlApp::SdlApp(Engine& engine, SdlAppOptions options)
+    : engine_(engine), options_(std::move(options)),
+      startedAt_(options_.startedAt.value_or(std::chrono::steady_clock::now())) {}
 
 SdlApp::~SdlApp() {
+    if (frame_ > 1) {
+        // What the frames cost on this machine: the rate, the share of a core the whole process took
+        // (driver threads included) and the time from drawing to presented, which holds the wait for
+        // the display when there is one.
+        using Ms = std::chrono::duration<double, std::milli>;
+        const double seconds = Ms(std::chrono::steady_clock::now() - firstPresentAt_).count() / 1000;
+        const double cpuSeconds = static_cast<double>(std::clock() - firstPresentCpu_) / CLOCKS_PER_SEC;
+        char line[200];
+        std::snprintf(line, sizeof line,
+                      "%d frames in %.2f s (%.1f a second), %.0f%% of a core, %.2f ms a frame to present",
+                      frame_ - 1, seconds, seconds > 0 ? (frame_ - 1) / seconds : 0.0,
+                      seconds > 0 ? 100 * cpuSeconds / seconds : 0.0, Ms(drawTime_).count() / frame_);
+        engine_.log().write(line);
+    }
     // Textures before their renderer, the renderer before its window.
     renderer_.reset();
     if (sdlRenderer_ != nullptr) {
@@ -94,6 +112,9 @@ std::optional<std::string> SdlApp::open() {
         engine_.log().write(std::string("drawing with SDL's ") + info.name + " renderer");
     }
     renderer_ = std::make_unique<SdlRenderer>(*sdlRenderer_);
+    if (!renderer_->cacheLayers()) {
+        engine_.log().write("this renderer cannot keep pictures in textures; every frame is drawn whole");
+    }
     if (!renderer_->textAvailable()) {
         engine_.log().write("the embedded font did not load; text will not show");
     }
@@ -233,6 +254,7 @@ bool SdlApp::runFrame() {
     }
     lastFrameSeconds_ = nextFrameSeconds();
     engine_.frame(lastFrameSeconds_, &list_);
+    const auto drawStart = std::chrono::steady_clock::now();
     followTextEditing(windowWidth, windowHeight, pixelWidth, pixelHeight);
     if (const bool editing = engine_.ui().editingText(); editing != editingText_) {
         editingText_ = editing;
@@ -246,6 +268,14 @@ bool SdlApp::runFrame() {
         capture(pixelWidth, pixelHeight);
     }
     SDL_RenderPresent(sdlRenderer_);
+    const auto presented = std::chrono::steady_clock::now();
+    drawTime_ += presented - drawStart;
+    if (frame_ == 0) {
+        firstPresentAt_ = presented;
+        firstPresentCpu_ = std::clock();
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(presented - startedAt_);
+        engine_.log().write("first frame on the screen " + std::to_string(ms.count()) + " ms after start");
+    }
     ++frame_;
     return true;
 }

@@ -6,7 +6,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -32,6 +34,9 @@ struct SdlAppOptions {
     bool canQuit = true;
     // The window's icon, RGBA; none leaves the desktop's default.
     Picture icon;
+    // When the program started: the debug log gives the time from here to the first frame on the
+    // screen. Left empty, the time counts from when the app is made.
+    std::optional<std::chrono::steady_clock::time_point> startedAt;
 };
 
 // The desktop runner: a window, its renderer, and the engine driven one frame at a time. runFrame()
@@ -107,6 +112,11 @@ private:
     bool editingText_ = false;
     FrameCapture capture_;
     std::optional<std::string> captureError_;
+    // For the debug log's figures: how soon the first frame showed, and what the frames cost.
+    std::chrono::steady_clock::time_point startedAt_;
+    std::chrono::steady_clock::time_point firstPresentAt_;
+    std::clock_t firstPresentCpu_ = 0;
+    std::chrono::steady_clock::duration drawTime_{};
 };
 
 } // namespace radarline

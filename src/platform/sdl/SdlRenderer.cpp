@@ -91,6 +91,11 @@ void SdlRenderer::flush() {
     SDL_SetRenderDrawBlendMode(&renderer_, meshBlend_);
     const auto& vertices = mesh_.vertices();
     const auto& indices = mesh_.indices();
+    if (covered_) {
+        for (const SDL_Vertex& v : vertices) {
+            cover(v.position.x, v.position.y, v.position.x, v.position.y);
+        }
+    }
     SDL_RenderGeometry(&renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
                        indices.data(), static_cast<int>(indices.size()));
     mesh_.clear();
@@ -132,68 +137,153 @@ void SdlRenderer::drawText(const DrawText& item, int screenHeight) {
     const SDL_FRect target{std::round(x), std::round(static_cast<float>(screenHeight) - textTop), w, h};
     SDL_SetTextureColorMod(texture.texture, item.color.r, item.color.g, item.color.b);
     SDL_SetTextureAlphaMod(texture.texture, item.color.a);
+    cover(target.x, target.y, target.x + target.w, target.y + target.h);
     SDL_RenderCopyF(&renderer_, texture.texture, nullptr, &target);
 }
 
-void SdlRenderer::draw(const DrawList& list, int /*screenWidth*/, int screenHeight) {
-    const auto height = static_cast<float>(screenHeight);
-    auto flip = [height](Vec2 p) { return SDL_FPoint{p.x, height - p.y}; };
+bool SdlRenderer::cacheLayers() {
+    if (!layers_) {
+        layers_ = std::make_unique<LayerCache>(renderer_);
+    }
+    if (!layers_->available()) {
+        layers_.reset();
+    }
+    return layers_ != nullptr;
+}
 
+void SdlRenderer::cover(float left, float top, float right, float bottom) {
+    if (!covered_) {
+        return;
+    }
+    covered_->x = std::min(covered_->x, left);
+    covered_->y = std::min(covered_->y, top);
+    covered_->w = std::max(covered_->w, right);
+    covered_->h = std::max(covered_->h, bottom);
+}
+
+void SdlRenderer::draw(const DrawList& list, int screenWidth, int screenHeight) {
+    screenWidth_ = screenWidth;
+    screenHeight_ = screenHeight;
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(&renderer_, list.clear.r, list.clear.g, list.clear.b, list.clear.a);
     SDL_RenderClear(&renderer_);
 
-    ShapeTessellator shapes(mesh_);
-    std::vector<SDL_FPoint> points;
-    std::vector<SDL_Color> colours;
-    for (const DrawItem& item : list.items) {
-        if (const auto* line = std::get_if<DrawLine>(&item)) {
-            setBlend(toSdl(line->blend));
-            shapes.line(flip(line->from), flip(line->to), line->width, toSdl(line->color));
-        } else if (const auto* circle = std::get_if<DrawCircle>(&item)) {
-            setBlend(toSdl(circle->blend));
-            if (circle->width <= 0) {
-                shapes.disc(flip(circle->centre), circle->radius, toSdl(circle->color));
-            } else {
-                shapes.ring(flip(circle->centre), circle->radius, circle->width, toSdl(circle->color));
-            }
-        } else if (const auto* polygon = std::get_if<DrawPolygon>(&item)) {
-            setBlend(toSdl(polygon->blend));
-            points.clear();
-            for (Vec2 p : polygon->points) {
-                points.push_back(flip(p));
-            }
-            if (polygon->filled) {
-                shapes.filledPolygon(points, toSdl(polygon->color));
-            } else {
-                shapes.polyline(points, true, polygon->width, toSdl(polygon->color));
-            }
-        } else if (const auto* fan = std::get_if<DrawGradientFan>(&item)) {
-            setBlend(toSdl(fan->blend));
-            points.clear();
-            for (Vec2 p : fan->rim) {
-                points.push_back(flip(p));
-            }
-            colours.clear();
-            for (Color c : fan->colors) {
-                colours.push_back(toSdl(c));
-            }
-            shapes.gradientFan(flip(fan->centre), points, colours);
-        } else if (const auto* rect = std::get_if<DrawRect>(&item)) {
-            setBlend(SDL_BLENDMODE_BLEND);
-            shapes.rect(flip(rect->min), flip(rect->max), toSdl(rect->fill), toSdl(rect->border),
-                        rect->borderWidth);
-        } else if (const auto* text = std::get_if<DrawText>(&item)) {
-            // Text is drawn in list order, so whatever came before it goes out first.
-            flush();
-            drawText(*text, screenHeight);
-        } else if (const auto* image = std::get_if<DrawImage>(&item)) {
-            flush();
-            drawImage(*image, screenHeight);
-        }
+    if (layers_) {
+        layers_->beginFrame(screenWidth, screenHeight);
     }
+    drawItems(list.items, screenHeight, false);
     flush();
+    if (layers_) {
+        layers_->endFrame();
+    }
     dropUnusedPictures();
+}
+
+void SdlRenderer::drawItems(std::span<const DrawItem> items, int screenHeight, bool inLayer) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const auto* begin = std::get_if<DrawLayerBegin>(&items[i]);
+        if (begin == nullptr) {
+            drawItem(items[i], screenHeight);
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < items.size() && !std::holds_alternative<DrawLayerEnd>(items[end])) {
+            ++end;
+        }
+        const auto inner = items.subspan(i + 1, end - i - 1);
+        if (inLayer) {
+            // A layer inside a layer is part of it.
+            drawItems(inner, screenHeight, true);
+        } else {
+            drawLayer(begin->key, inner, screenHeight);
+        }
+        i = end;
+    }
+}
+
+void SdlRenderer::drawLayer(std::uint64_t key, std::span<const DrawItem> items, int screenHeight) {
+    const LayerCache::Step step = layers_ ? layers_->step(key, items) : LayerCache::Step::Direct;
+    if (step == LayerCache::Step::Direct) {
+        drawItems(items, screenHeight, true);
+        return;
+    }
+    // What came before the layer goes out first, so the layer shows over it.
+    flush();
+    if (step == LayerCache::Step::Render) {
+        SDL_Texture* texture = layers_->target(key);
+        if (texture == nullptr || SDL_SetRenderTarget(&renderer_, texture) != 0) {
+            drawItems(items, screenHeight, true);
+            return;
+        }
+        SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(&renderer_);
+        covered_ = SDL_FRect{1e30f, 1e30f, -1e30f, -1e30f};
+        drawItems(items, screenHeight, true);
+        flush();
+        const SDL_FRect box = *covered_;
+        covered_.reset();
+        SDL_SetRenderTarget(&renderer_, nullptr);
+        // A pixel more each side for the edges' fringe, within the screen.
+        const int left = std::max(0, static_cast<int>(std::floor(box.x)) - 1);
+        const int top = std::max(0, static_cast<int>(std::floor(box.y)) - 1);
+        const int right = std::min(screenWidth_, static_cast<int>(std::ceil(box.w)) + 1);
+        const int bottom = std::min(screenHeight_, static_cast<int>(std::ceil(box.h)) + 1);
+        layers_->setBounds(key, SDL_Rect{left, top, std::max(0, right - left), std::max(0, bottom - top)});
+    }
+    layers_->show(key);
+}
+
+void SdlRenderer::drawItem(const DrawItem& item, int screenHeight) {
+    const auto height = static_cast<float>(screenHeight);
+    auto flip = [height](Vec2 p) { return SDL_FPoint{p.x, height - p.y}; };
+    ShapeTessellator shapes(mesh_);
+    std::vector<SDL_FPoint>& points = points_;
+    std::vector<SDL_Color>& colours = colours_;
+    if (const auto* line = std::get_if<DrawLine>(&item)) {
+        setBlend(toSdl(line->blend));
+        shapes.line(flip(line->from), flip(line->to), line->width, toSdl(line->color));
+    } else if (const auto* circle = std::get_if<DrawCircle>(&item)) {
+        setBlend(toSdl(circle->blend));
+        if (circle->width <= 0) {
+            shapes.disc(flip(circle->centre), circle->radius, toSdl(circle->color));
+        } else {
+            shapes.ring(flip(circle->centre), circle->radius, circle->width, toSdl(circle->color));
+        }
+    } else if (const auto* polygon = std::get_if<DrawPolygon>(&item)) {
+        setBlend(toSdl(polygon->blend));
+        points.clear();
+        for (Vec2 p : polygon->points) {
+            points.push_back(flip(p));
+        }
+        if (polygon->filled) {
+            shapes.filledPolygon(points, toSdl(polygon->color));
+        } else {
+            shapes.polyline(points, true, polygon->width, toSdl(polygon->color));
+        }
+    } else if (const auto* fan = std::get_if<DrawGradientFan>(&item)) {
+        setBlend(toSdl(fan->blend));
+        points.clear();
+        for (Vec2 p : fan->rim) {
+            points.push_back(flip(p));
+        }
+        colours.clear();
+        for (Color c : fan->colors) {
+            colours.push_back(toSdl(c));
+        }
+        shapes.gradientFan(flip(fan->centre), points, colours);
+    } else if (const auto* rect = std::get_if<DrawRect>(&item)) {
+        setBlend(SDL_BLENDMODE_BLEND);
+        shapes.rect(flip(rect->min), flip(rect->max), toSdl(rect->fill), toSdl(rect->border),
+                    rect->borderWidth);
+    } else if (const auto* text = std::get_if<DrawText>(&item)) {
+        // Text is drawn in list order, so whatever came before it goes out first.
+        flush();
+        drawText(*text, screenHeight);
+    } else if (const auto* image = std::get_if<DrawImage>(&item)) {
+        flush();
+        drawImage(*image, screenHeight);
+    }
 }
 
 } // namespace radarline

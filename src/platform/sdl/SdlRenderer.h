@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/Renderer.h"
+#include "platform/sdl/LayerCache.h"
 #include "platform/sdl/TextTextureCache.h"
 #include "platform/sdl/TriangleMesh.h"
 
@@ -8,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 
 namespace radarline {
@@ -30,7 +32,17 @@ public:
 
     bool textAvailable() const { return text_.fontAvailable(); }
 
+    // Keeps the draw list's layers in textures where the renderer can (see LayerCache); without this,
+    // or where it cannot, everything is drawn straight to the screen each frame. Returns whether the
+    // cache is in use.
+    bool cacheLayers();
+    // Nothing until cacheLayers() has been called.
+    const LayerCache* layerCache() const { return layers_.get(); }
+
 private:
+    void drawItems(std::span<const DrawItem> items, int screenHeight, bool inLayer);
+    void drawItem(const DrawItem& item, int screenHeight);
+    void drawLayer(std::uint64_t key, std::span<const DrawItem> items, int screenHeight);
     void setBlend(SDL_BlendMode mode);
     void flush();
     void drawText(const DrawText& text, int screenHeight);
@@ -46,11 +58,19 @@ private:
         bool used = false;
     };
     std::map<const Picture*, PictureTexture> pictures_;
+    void cover(float left, float top, float right, float bottom);
 
     SDL_Renderer& renderer_;
     TextTextureCache text_;
     TriangleMesh mesh_;
     SDL_BlendMode meshBlend_ = SDL_BLENDMODE_BLEND;
+    std::unique_ptr<LayerCache> layers_;
+    // While a layer is drawn into its texture: the pixels its drawing covers (left, top, right, bottom).
+    std::optional<SDL_FRect> covered_;
+    int screenWidth_ = 0;
+    int screenHeight_ = 0;
+    std::vector<SDL_FPoint> points_;
+    std::vector<SDL_Color> colours_;
 };
 
 } // namespace radarline

@@ -42,6 +42,8 @@ std::vector<Color> coloursOf(const DrawList& list) {
                     out.push_back(i.border);
                 } else if constexpr (std::is_same_v<T, DrawImage>) {
                     out.push_back(i.tint);
+                } else if constexpr (std::is_same_v<T, DrawLayerBegin> || std::is_same_v<T, DrawLayerEnd>) {
+                    // Marks, no colour.
                 } else {
                     out.push_back(i.color);
                 }
