@@ -3,7 +3,9 @@
 # src/CMakeLists.txt once the game's libraries exist. A build without libtheora (or with
 # RADARLINE_VIDEO=OFF) plays no video: the instructions show their notes alone.
 find_package(PkgConfig QUIET)
-if(PkgConfig_FOUND)
+# The browser build has no WebAssembly libtheora yet (pkg-config would find the desktop's): it plays no
+# video.
+if(PkgConfig_FOUND AND NOT EMSCRIPTEN)
   pkg_check_modules(THEORA_DECODE QUIET IMPORTED_TARGET theoradec ogg)
   pkg_check_modules(THEORA_ENCODE QUIET IMPORTED_TARGET theoraenc ogg)
 endif()
