@@ -3,8 +3,6 @@
 #include "engine/math/Vec.h"
 #include "engine/render/Color.h"
 
-#include <cstdint>
-
 namespace radarline::battle_layout {
 
 // Where things stand in the battle scene, in world units. The radar picture is centred on the radar;
@@ -37,13 +35,6 @@ constexpr float kTrackballRadius = 190;
 constexpr Vec2 kTemplateYard{-3000, 3000};
 constexpr Vec2 kLauncherTemplateRow{-3000, 3600};
 constexpr float kTemplateSpacing = 200;
-
-// Physics layers. Everything is on the first; what an interceptor homes on (aircraft, enemy missiles
-// and pulses) is also on the homing layer, and the interceptor's wide homing trigger touches nothing
-// else, so a sky full of flares and missiles costs it no contacts it would ignore.
-constexpr std::uint16_t kLayerAll = 1;
-constexpr std::uint16_t kLayerHomingTargets = 2;
-constexpr std::uint16_t kLayerSeekers = 4;
 
 // The radar screen's phosphor.
 constexpr Color kPhosphor{120, 255, 140, 255};

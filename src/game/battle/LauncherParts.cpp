@@ -15,6 +15,7 @@
 #include "game/battle/Fire.h"
 #include "game/battle/Fire24.h"
 #include "game/battle/LauncherLayout.h"
+#include "game/battle/PhysicsLayers.h"
 #include "game/battle/RearmGauge.h"
 
 #include <memory>
@@ -41,11 +42,11 @@ SceneObject& addInterceptorTemplate(Scene& scene, GameState& state) {
     missile.setTag("Bullet");
     missile.transform().setPosition({kLauncherTemplateRow.x, kLauncherTemplateRow.y, 0});
     // The body that hits, and the wider trigger inside which the missile homes.
-    missile.add<Collider>(Collider::circle(kInterceptorBodyRadius));
-    Collider& seeker = missile.add<Collider>(Collider::circle(kInterceptorHomingRadius));
+    missile.add<Collider>(physics_layers::friendly(Collider::circle(kInterceptorBodyRadius)));
+    Collider& seeker = missile.add<Collider>(
+        physics_layers::watching(Collider::circle(kInterceptorHomingRadius), physics_layers::kSeekers,
+                                 physics_layers::kHomingTargets));
     seeker.isTrigger = true;
-    seeker.layers = kLayerSeekers;
-    seeker.touchesLayers = kLayerHomingTargets;
 
     Animator& blink = missile.add<Animator>(Animator::blinker(kInterceptorBlinkSeconds));
     ShapeRenderer& art = missile.add<ShapeRenderer>();

@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "game/battle/BattleLayout.h"
 #include "game/battle/New_Enemy.h"
+#include "game/battle/PhysicsLayers.h"
 #include "game/enemies/AssaultMove.h"
 #include "game/enemies/BomberMove.h"
 #include "game/enemies/EW.h"
@@ -162,7 +163,9 @@ SceneObject& makeTemplate(Scene& scene, const AircraftRow& row, const EnemyTarge
     SceneObject& plane = scene.create(row.name);
     plane.setTag("Enemy");
     plane.transform().setPosition({at.x, at.y, 0});
-    plane.add<Collider>(Collider::circle(row.colliderRadius)).layers = kLayerAll | kLayerHomingTargets;
+    plane.add<Collider>(
+        physics_layers::enemy(Collider::circle(row.colliderRadius),
+                              physics_layers::kHomingTargets | physics_layers::kZoneWatchers));
     // Unseen until the sweep or the visibility zone lights it; then it blinks and fades.
     Animator& blink = plane.add<Animator>(Animator::blinker(1.0f));
     SoundSource& explosion = plane.add<SoundSource>();

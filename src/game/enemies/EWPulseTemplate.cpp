@@ -4,6 +4,7 @@
 #include "engine/render/ShapeRenderer.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/BattleLayout.h"
+#include "game/battle/PhysicsLayers.h"
 #include "game/enemies/EWPulse.h"
 #include "game/enemies/EnemyLooks.h"
 #include "game/enemies/EnemyParts.h"
@@ -16,8 +17,7 @@ SceneObject& addEWPulseTemplate(Scene& scene, const EnemyTargets& targets, Vec2 
     // missiles, which is what the player's defences are for.
     pulse.setTag("Enemy_Rocket");
     pulse.transform().setPosition({at.x, at.y, 0});
-    pulse.add<Collider>(Collider::circle(6)).layers =
-        battle_layout::kLayerAll | battle_layout::kLayerHomingTargets;
+    pulse.add<Collider>(physics_layers::enemy(Collider::circle(6), physics_layers::kHomingTargets));
     Animator& blink = pulse.add<Animator>(Animator::blinker(1.0f));
     pulse.add<SoundSource>();
 

@@ -4,6 +4,7 @@
 #include "engine/render/ShapeRenderer.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/BattleLayout.h"
+#include "game/battle/PhysicsLayers.h"
 #include "game/enemies/EnemyLooks.h"
 #include "game/enemies/EnemyParts.h"
 #include "game/enemies/EnemyRocketScript.h"
@@ -14,8 +15,7 @@ SceneObject& addEnemyRocketTemplate(Scene& scene, const EnemyTargets& targets, V
     SceneObject& rocket = scene.create("EnemyRocket");
     rocket.setTag("Enemy_Rocket");
     rocket.transform().setPosition({at.x, at.y, 0});
-    rocket.add<Collider>(Collider::circle(5)).layers =
-        battle_layout::kLayerAll | battle_layout::kLayerHomingTargets;
+    rocket.add<Collider>(physics_layers::enemy(Collider::circle(5), physics_layers::kHomingTargets));
     Animator& blink = rocket.add<Animator>(Animator::blinker(1.0f));
     rocket.add<SoundSource>();
 

@@ -3,6 +3,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/scene/Scene.h"
+#include "game/battle/BattleLayout.h"
+#include "game/battle/PhysicsLayers.h"
 #include "game/enemies/EnemyLooks.h"
 #include "game/enemies/EnemyParts.h"
 #include "game/enemies/Mamac.h"
@@ -13,7 +15,7 @@ SceneObject& addMamacTemplate(Scene& scene, Vec2 at) {
     SceneObject& flare = scene.create("MamacObject");
     flare.setTag("Mamci");
     flare.transform().setPosition({at.x, at.y, 0});
-    flare.add<Collider>(Collider::circle(7));
+    flare.add<Collider>(physics_layers::enemy(Collider::circle(7), physics_layers::kZoneWatchers));
     Animator& blink = flare.add<Animator>(Animator::blinker(1.0f));
 
     ShapeRenderer& art = flare.add<ShapeRenderer>();

@@ -6,6 +6,7 @@
 #include "engine/render/ShapeRenderer.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/BattleLayout.h"
+#include "game/battle/PhysicsLayers.h"
 #include "game/enemies/CoalissionMamac.h"
 #include "game/enemies/EnemyParts.h"
 
@@ -36,7 +37,7 @@ SceneObject& addPlayerFlareTemplate(Scene& scene, GameState& state) {
     SceneObject& flare = scene.create(CoalissionMamac::kTemplateName);
     flare.setTag("Radar_Mamac");
     flare.transform().setPosition({kLauncherTemplateRow.x + kTemplateSpacing, kLauncherTemplateRow.y, 0});
-    flare.add<Collider>(Collider::circle(6));
+    flare.add<Collider>(physics_layers::friendly(Collider::circle(6)));
     Animator& blink = flare.add<Animator>(Animator::blinker(1.0f));
     ShapeRenderer& art = flare.add<ShapeRenderer>();
     art.sortingOrder = 16;

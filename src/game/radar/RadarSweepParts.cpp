@@ -3,12 +3,14 @@
 #include "engine/render/ShapeRenderer.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/BattleLayout.h"
+#include "game/battle/PhysicsLayers.h"
 #include "game/radar/PinRotation.h"
 #include "game/radar/RadarParts.h"
 #include "game/radar/ZonaVidljivosti.h"
 #include "game/radar/dot.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace radarline::battle_parts {
@@ -25,15 +27,27 @@ constexpr float kAfterglowDegrees = 100;
 // the seam between two steps.
 constexpr float kSeamDegrees = 0.5f;
 
-// A wedge from the arm (local +x) back over the angle turned in one step: convex, at most 8 corners.
-std::vector<Vec2> sweptWedge(float degrees) {
-    std::vector<Vec2> points{{0, 0}};
-    constexpr int kArcPoints = 7;
+// The arm's reach is cut into bands, each a body of its own: one wedge that long would have a box
+// (the physics' first, coarse test) covering half the picture, so that every mover near it would be a
+// pair the physics keeps checking; the bands' boxes are small.
+constexpr int kSweepBands = 5;
+
+// A band of the wedge from the arm (local +x) back over the angle turned in one step, between two
+// distances from the centre: convex, at most 8 corners.
+std::vector<Vec2> sweptBand(float degrees, float inner, float outer) {
+    const float from = -kSeamDegrees * kDegToRad;
+    const float to = (degrees + kSeamDegrees) * kDegToRad;
+    std::vector<Vec2> points;
+    if (inner > 0) {
+        points.push_back({inner * std::cos(to), inner * std::sin(to)});
+        points.push_back({inner * std::cos(from), inner * std::sin(from)});
+    } else {
+        points.push_back({0, 0});
+    }
+    constexpr int kArcPoints = 6;
     for (int i = 0; i < kArcPoints; ++i) {
-        const float a =
-            (-kSeamDegrees + (degrees + 2 * kSeamDegrees) * static_cast<float>(i) / (kArcPoints - 1)) *
-            kDegToRad;
-        points.push_back({kSweepReach * std::cos(a), kSweepReach * std::sin(a)});
+        const float a = from + (to - from) * static_cast<float>(i) / (kArcPoints - 1);
+        points.push_back({outer * std::cos(a), outer * std::sin(a)});
     }
     return points;
 }
@@ -43,7 +57,14 @@ void addSweep(Scene& scene, const GameState& state) {
     sweep.setTag("Pin");
     sweep.transform().setPosition({kRadarCentre.x, kRadarCentre.y, 0});
     const PinRotation& rotation = sweep.add<PinRotation>(state);
-    sweep.add<Collider>(Collider::polygon(sweptWedge(rotation.speed())));
+    for (int band = 0; band < kSweepBands; ++band) {
+        SceneObject& part = scene.create("RadarPinBand" + std::to_string(band), &sweep);
+        part.setTag("Pin");
+        const float inner = kSweepReach * static_cast<float>(band) / kSweepBands;
+        const float outer = kSweepReach * static_cast<float>(band + 1) / kSweepBands;
+        Collider& arm = part.add<Collider>(Collider::polygon(sweptBand(rotation.speed(), inner, outer)));
+        arm.layers = physics_layers::kAll | physics_layers::kSweep;
+    }
 
     ShapeRenderer& art = sweep.add<ShapeRenderer>();
     art.sortingOrder = -5;
@@ -71,6 +92,8 @@ void addVisibilityZone(Scene& scene) {
     zone.transform().setPosition({kRadarCentre.x, kRadarCentre.y, 0});
     Collider& area = zone.add<Collider>(Collider::circle(kVisibilityZoneRadius));
     area.isTrigger = true;
+    area.layers = physics_layers::kZone;
+    area.touchesLayers = physics_layers::kZoneWatchers;
     zone.add<ZonaVidljivosti>();
     ShapeRenderer& art = zone.add<ShapeRenderer>();
     art.sortingOrder = -8;
@@ -95,7 +118,8 @@ void addGroundReturns(Scene& scene) {
     for (const Return& r : returns) {
         SceneObject& blip = scene.create("blip" + std::to_string(index++));
         blip.transform().setPosition({kRadarCentre.x + r.offset.x, kRadarCentre.y + r.offset.y, 0});
-        blip.add<Collider>(Collider::circle(r.size));
+        blip.add<Collider>(physics_layers::watching(Collider::circle(r.size), physics_layers::kScenery,
+                                                    physics_layers::kSweep));
         Animator& blink = blip.add<Animator>(Animator::blinker(kGroundReturnBlinkSeconds));
         ShapeRenderer& art = blip.add<ShapeRenderer>();
         art.sortingOrder = 2;
