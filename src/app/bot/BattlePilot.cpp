@@ -54,6 +54,7 @@ void BattlePilot::begin() {
     careless_ = moves_.chance(0.04f);
     pauseAt_ = moves_.chance(0.15f) ? moves_.dice.range(100, 2800) : -1;
     resumeAt_ = pauseAt_ + moves_.dice.range(10, 150);
+    lookAwayAtEnd_ = moves_.chance(0.05f);
     const float by = moves_.dice.range(0.0f, 1.0f);
     pauseBy_ = by < 0.6f ? PauseBy::Button : by < 0.8f ? PauseBy::Back : PauseBy::FocusLoss;
     const float after = moves_.dice.range(0.0f, 1.0f);
@@ -233,9 +234,26 @@ bool BattlePilot::pauseMoves(std::int64_t frame) {
     return true;
 }
 
+bool BattlePilot::lookAwayAsTheDayEnds() {
+    // The clock shows hundredths: at one step's worth left, the next frame may be the day's last. Until
+    // it is, each look away pauses the battle and back resumes it.
+    const std::optional<double> left = moves_.shownNumber("txtTime");
+    if (!lookAwayAtEnd_ || !left || *left <= 0 || *left > 0.021) {
+        return false;
+    }
+    if (moves_.view.shown("canvasPause")) {
+        moves_.hands.back();
+        ++moves_.tally.backPresses;
+    } else {
+        moves_.hands.loseFocus();
+        ++moves_.tally.focusLosses;
+    }
+    return true;
+}
+
 void BattlePilot::act(std::int64_t frame) {
     look(frame);
-    if (pauseMoves(frame)) {
+    if (pauseMoves(frame) || lookAwayAsTheDayEnds()) {
         return;
     }
     defend(frame);

@@ -33,6 +33,7 @@ private:
     void steer(Vec2 crosshair, Vec2 aim);
     void defend(std::int64_t frame);
     bool pauseMoves(std::int64_t frame);
+    bool lookAwayAsTheDayEnds();
     bool pause();
 
     BotMoves& moves_;
@@ -48,6 +49,8 @@ private:
     enum class PauseBy { Button, Back, FocusLoss } pauseBy_ = PauseBy::Button;
     enum class AfterPause { Resume, ResumeByBack, Restart, Menu } afterPause_ = AfterPause::Resume;
     bool paused_ = false;
+    // Switches away from the game in the very frame the day runs out.
+    bool lookAwayAtEnd_ = false;
     int strokeSpeed_ = 40;
 };
 

@@ -237,7 +237,8 @@ bool BotRun::playFrame() {
         return true;
     }
     if (framesInScene_ > patienceFor(scene_)) {
-        failure_ = "stuck in scene " + scene_ + " for " + std::to_string(framesInScene_) + " frames";
+        failure_ = "stuck in scene " + scene_ + " for " + std::to_string(framesInScene_) + " frames" +
+                   (engine.clock().timeScale() == 0 ? " with its clock stopped" : "");
         return false;
     }
     return true;
