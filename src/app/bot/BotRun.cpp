@@ -324,7 +324,7 @@ std::string BotRun::report() const {
     json.key("instructionsRead").value(static_cast<long long>(tally_.instructionsRead));
     json.key("backPresses").value(static_cast<long long>(tally_.backPresses));
     json.key("focusLosses").value(static_cast<long long>(tally_.focusLosses));
-    json.key("relaunches").value(static_cast<long long>(tally_.relaunches));
+    json.key("appCloses").value(static_cast<long long>(tally_.appCloses));
     json.key("skippedMoves").beginObject();
     for (const auto& [what, count] : tally_.skipped) {
         json.key(what).value(static_cast<long long>(count));

@@ -68,7 +68,7 @@ void MenuPlayer::playMenu() {
         // Back on the menu closes the app; the run starts it again.
         closeApp_ = false;
         moves_.hands.back();
-        ++moves_.tally.relaunches;
+        ++moves_.tally.appCloses;
         return;
     }
     if (startsAsked_ >= kStartPresses) {
