@@ -32,11 +32,15 @@ run_bot "$data/first.json" --days "$days" --seed 11 --data-dir "$data/first"
 [ "$(field "$data/first.json" kills)" -gt 0 ] || fail "no kill: $(cat "$data/first.json")"
 [ "$(field "$data/first.json" saves)" -ge "$(field "$data/first.json" won)" ] || fail "fewer saves than days won: $(cat "$data/first.json")"
 "$radarline" save show "$data/first/Bot.dat" >/dev/null || fail "the campaign's save does not read back"
+# An empty data folder: the campaign was started by the menu's new game, under the name the bot typed.
+[ "$(field "$data/first.json" newGames)" -ge 1 ] || fail "the menu started no campaign: $(cat "$data/first.json")"
 
 # The late bands: from day 250 on, campaigns lost beyond paying for start again a day further on,
 # past day 256 where the spawn pause stops falling.
 run_bot "$data/climb.json" --days "$climb_days" --seed 5 --climb --start-level 250 --start-money 0
 [ "$(field "$data/climb.json" highestLevel)" -gt 252 ] || fail "did not climb: $(cat "$data/climb.json")"
+# Each campaign set up further on was continued from the menu.
+[ "$(field "$data/climb.json" menuContinues)" -ge 1 ] || fail "no continue from the menu: $(cat "$data/climb.json")"
 
 # A seed replays: the same seed gives the same campaign day by day, another seed another one.
 run_bot "$data/a.json" --days 3 --seed 3
@@ -47,7 +51,7 @@ run_bot "$data/c.json" --days 3 --seed 4
 [ "$(field "$data/a.json" digest)" != "$(field "$data/c.json" digest)" ] || fail "seeds 3 and 4 played the same campaign"
 
 # Bad usage: a message and status 2, nothing played.
-for args in "--days 0" "--days x" "--seed -1" "--screen 10x10" "--name a/b" "--start-money -5" "--frobnicate" "--days"; do
+for args in "--days 0" "--days x" "--seed -1" "--screen 10x10" "--name a/b" "--name LastName" "--start-money -5" "--frobnicate" "--days"; do
   # shellcheck disable=SC2086
   "$radarline" bot $args >/dev/null 2>"$data/err.txt"
   status=$?

@@ -52,10 +52,16 @@ void BattlePilot::begin() {
     lastFlares_ = -1000;
     paused_ = false;
     careless_ = moves_.chance(0.04f);
-    pauseAt_ = moves_.chance(0.08f) ? moves_.dice.range(100, 2800) : -1;
+    pauseAt_ = moves_.chance(0.15f) ? moves_.dice.range(100, 2800) : -1;
     resumeAt_ = pauseAt_ + moves_.dice.range(10, 150);
+    lookAwayAtEnd_ = moves_.chance(0.05f);
+    const float by = moves_.dice.range(0.0f, 1.0f);
+    pauseBy_ = by < 0.6f ? PauseBy::Button : by < 0.8f ? PauseBy::Back : PauseBy::FocusLoss;
     const float after = moves_.dice.range(0.0f, 1.0f);
-    afterPause_ = after < 0.6f ? AfterPause::Resume : after < 0.85f ? AfterPause::Restart : AfterPause::Menu;
+    afterPause_ = after < 0.45f   ? AfterPause::Resume
+                  : after < 0.6f  ? AfterPause::ResumeByBack
+                  : after < 0.85f ? AfterPause::Restart
+                                  : AfterPause::Menu;
     strokeSpeed_ = moves_.dice.range(25, 70);
     if (moves_.hands.fingerDown()) {
         moves_.hands.touchUp();
@@ -165,9 +171,32 @@ void BattlePilot::defend(std::int64_t frame) {
     }
 }
 
+bool BattlePilot::pause() {
+    switch (pauseBy_) {
+    case PauseBy::Button:
+        return moves_.pressDoing("RestartOnButton.pausedScene", {"btnPause"});
+    case PauseBy::Back:
+        // Back pauses only while the pause button would: not while the battle is being lost.
+        if (!moves_.view.usable("btnPause")) {
+            return false;
+        }
+        moves_.hands.back();
+        ++moves_.tally.backPresses;
+        return true;
+    case PauseBy::FocusLoss:
+        if (!moves_.view.usable("btnPause")) {
+            return false;
+        }
+        moves_.hands.loseFocus();
+        ++moves_.tally.focusLosses;
+        return true;
+    }
+    return false;
+}
+
 bool BattlePilot::pauseMoves(std::int64_t frame) {
     if (frame == pauseAt_ && !paused_) {
-        if (moves_.pressDoing("RestartOnButton.pausedScene", {"btnPause"})) {
+        if (pause()) {
             paused_ = true;
             ++moves_.tally.pauses;
             if (moves_.hands.fingerDown()) {
@@ -187,6 +216,10 @@ bool BattlePilot::pauseMoves(std::int64_t frame) {
     case AfterPause::Resume:
         moves_.pressDoing("RestartOnButton.unpausedScene");
         break;
+    case AfterPause::ResumeByBack:
+        moves_.hands.back();
+        ++moves_.tally.backPresses;
+        break;
     case AfterPause::Restart:
         if (moves_.pressDoing("RestartOnButton.restartSceneOnButton")) {
             ++moves_.tally.restarts;
@@ -201,9 +234,26 @@ bool BattlePilot::pauseMoves(std::int64_t frame) {
     return true;
 }
 
+bool BattlePilot::lookAwayAsTheDayEnds() {
+    // The clock shows hundredths: at one step's worth left, the next frame may be the day's last. Until
+    // it is, each look away pauses the battle and back resumes it.
+    const std::optional<double> left = moves_.shownNumber("txtTime");
+    if (!lookAwayAtEnd_ || !left || *left <= 0 || *left > 0.021) {
+        return false;
+    }
+    if (moves_.view.shown("canvasPause")) {
+        moves_.hands.back();
+        ++moves_.tally.backPresses;
+    } else {
+        moves_.hands.loseFocus();
+        ++moves_.tally.focusLosses;
+    }
+    return true;
+}
+
 void BattlePilot::act(std::int64_t frame) {
     look(frame);
-    if (pauseMoves(frame)) {
+    if (pauseMoves(frame) || lookAwayAsTheDayEnds()) {
         return;
     }
     defend(frame);

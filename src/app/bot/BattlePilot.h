@@ -33,6 +33,8 @@ private:
     void steer(Vec2 crosshair, Vec2 aim);
     void defend(std::int64_t frame);
     bool pauseMoves(std::int64_t frame);
+    bool lookAwayAsTheDayEnds();
+    bool pause();
 
     BotMoves& moves_;
     std::map<std::uint64_t, Track> aircraft_;
@@ -43,8 +45,12 @@ private:
     bool careless_ = false;
     std::int64_t pauseAt_ = -1;
     std::int64_t resumeAt_ = -1;
-    enum class AfterPause { Resume, Restart, Menu } afterPause_ = AfterPause::Resume;
+    // How the pause comes: the pause button, the back key, or the player looking away.
+    enum class PauseBy { Button, Back, FocusLoss } pauseBy_ = PauseBy::Button;
+    enum class AfterPause { Resume, ResumeByBack, Restart, Menu } afterPause_ = AfterPause::Resume;
     bool paused_ = false;
+    // Switches away from the game in the very frame the day runs out.
+    bool lookAwayAtEnd_ = false;
     int strokeSpeed_ = 40;
 };
 

@@ -48,6 +48,14 @@ void BotHands::deliver() {
         engine_.input().setTouches(tracker_.touches());
         shownLast_ = engine_.input().touchCount() > 0;
     }
+    if (backPending_) {
+        engine_.input().setBackPressed();
+    }
+    if (focusLossPending_) {
+        engine_.input().setFocusLost();
+    }
+    backPending_ = false;
+    focusLossPending_ = false;
     tracker_.beginFrame();
     changed_ = false;
     clicked_ = std::move(pendingClicks_);
@@ -59,6 +67,8 @@ void BotHands::reset() {
     down_ = false;
     changed_ = false;
     shownLast_ = false;
+    backPending_ = false;
+    focusLossPending_ = false;
     engine_.input().setTouches({});
     pendingClicks_.clear();
     clicked_.clear();

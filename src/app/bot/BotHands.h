@@ -25,6 +25,10 @@ public:
     // A whole tap on the button with that object name, through the UI queue.
     void click(const std::string& objectName);
     void type(const std::string& fieldName, const std::string& text);
+    // The back key (Escape, a phone's back button), and the game losing the player's attention (the
+    // window covered, the phone's app switcher), both as the backend reports them with the next frame.
+    void back() { backPending_ = true; }
+    void loseFocus() { focusLossPending_ = true; }
 
     // Hands this frame's touches to the engine; call once a frame, before Engine::frame.
     void deliver();
@@ -39,6 +43,8 @@ private:
     bool down_ = false;
     bool changed_ = false;
     bool shownLast_ = false;
+    bool backPending_ = false;
+    bool focusLossPending_ = false;
     Vec2 at_;
     std::vector<std::string> clicked_;
     std::vector<std::string> pendingClicks_;

@@ -29,7 +29,12 @@ struct BotTally {
     std::int64_t ratings = 0;
     std::int64_t menuContinues = 0;
     std::int64_t newGames = 0;
-    std::int64_t relaunches = 0;
+    std::int64_t namesTyped = 0;
+    std::int64_t instructionsRead = 0;
+    // The app closed from the menu (back) and opened again.
+    std::int64_t appCloses = 0;
+    std::int64_t backPresses = 0;
+    std::int64_t focusLosses = 0;
     // Moves whose button the scene did not have, by the button's name or operation.
     std::map<std::string, std::int64_t> skipped;
 };

@@ -1,6 +1,8 @@
 #include "app/bot/BotOptions.h"
 
 #include "engine/util/JsonWriter.h"
+#include "game/campaign/PlayerNameRule.h"
+#include "game/menus/NameEntryRule.h"
 
 #include <charconv>
 #include <cmath>
@@ -117,10 +119,10 @@ std::variant<BotOptions, std::string> parseBotOptions(const std::vector<std::str
             }
             options.startMoney = money;
         } else if (arg == "--name") {
-            // The name must make a file of its own in the data folder.
-            if (value.empty() || value.find_first_of("/\\") != std::string_view::npos ||
-                value.find('\0') != std::string_view::npos || value.size() > 64) {
-                return bad("a name of 1 to 64 characters without slashes");
+            // The bot types the name into the menu, which must keep it as typed: the campaign's file is
+            // then the one the run watches.
+            if (value.empty() || cleanPlayerName(value) != value || playerNameRefusal(value)) {
+                return bad("a name the menu keeps as typed: no spaces, slashes or NUL, not LastName");
             }
             options.playerName = std::string(value);
         } else if (arg == "--screen") {

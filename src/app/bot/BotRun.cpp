@@ -10,9 +10,6 @@
 #include "app/bot/TablePlayer.h"
 #include "engine/scene/Scene.h"
 #include "engine/util/JsonWriter.h"
-#include "game/campaign/CampaignSaves.h"
-#include "game/campaign/EngineSaveContext.h"
-#include "game/campaign/LevelDifficulty.h"
 #include "game/campaign/PlayerData.h"
 #include "game/campaign/SaveFiles.h"
 #include "platform/headless/HeadlessAudio.h"
@@ -53,7 +50,7 @@ struct BotRun::App {
                                                                  [&run](std::string_view line) {
                                                                      run.err_ << "bot: " << line << "\n";
                                                                  }},
-          pilot(moves), table(moves), menu(moves) {}
+          pilot(moves), table(moves), menu(moves, run.options_.playerName, run.campaign_) {}
 
     DebugLog log;
     HeadlessAudio audio;
@@ -98,7 +95,7 @@ void BotRun::writeStartSave(int level) {
     }
 }
 
-void BotRun::launch(bool newCampaign) {
+void BotRun::launch() {
     if (checks_) {
         earlierSaves_ += checks_->saves();
         earlierTablesWithProblem_ += checks_->tablesWithSaveProblem();
@@ -113,36 +110,14 @@ void BotRun::launch(bool newCampaign) {
     Engine& engine = app_->session.engine();
     engine.screen().width = options_.screen.first;
     engine.screen().height = options_.screen.second;
-    GameState& s = app_->session.game().state;
-    // Until the menu is in, the bot does at the start of each run what its new-game and continue
-    // buttons do, through the game's own saves and level setting.
-    s.PlayerName = options_.playerName;
-    s.sldMusicVol = 0.3f;
-    s.sldSFVol = 1;
-    const SaveContext context = saveContextFor(engine);
-    const bool saved = readSaveFile(playerSaveFilePath(folder_, s.PlayerName)).result.ok();
-    std::string first = "01";
-    if (newCampaign || !saved) {
-        s.Level = 1;
-        s.Money = 25000;
-        PodesavanjeNivoa(s);
-        LevelSave(s, context);
-    } else {
-        s.Ammo = 60;
-        s.Money = 25000;
-        LevelLoad(s, context);
-        PodesavanjeNivoa(s);
-        LevelSave(s, context);
-        first = "Tabela";
-    }
+    // The app opens as it does for a player, on its start-up scene; the menu it leads to loads the
+    // campaign.
+    const GameState& s = app_->session.game().state;
     checks_ = std::make_unique<SoakChecks>(engine, s, folder_);
     engine.setStepObserver([this] { checks_->afterStep(); });
-    app_->session.start(first);
+    app_->session.start(std::nullopt);
     sceneLoad_ = 0;
     scene_.clear();
-    if (firstLevel_ == 0) {
-        firstLevel_ = s.Level;
-    }
 }
 
 void BotRun::sampleMemory() {
@@ -197,13 +172,17 @@ void BotRun::sceneChanged(const std::string& from, const std::string& to) {
         fold(&record.BrojRestarta, sizeof record.BrojRestarta);
     }
     if (climbPending_ && to != "01" && to != "Tabela") {
-        // The lost campaign was saved on the way out; the next one starts one day past the highest.
+        // The lost campaign was saved on the way out; the next one starts one day past the highest,
+        // set up as `save write` would, and the menu continues it.
         climbPending_ = false;
-        campaignOver_ = false;
         writeStartSave(highestLevel_ + 1);
+        campaign_ = CampaignMemory{true, false};
         checks_->filesChangedOutside();
     }
     if (to == "01") {
+        if (firstLevel_ == 0) {
+            firstLevel_ = s.Level;
+        }
         sampleMemory();
         app.pilot.begin();
     } else if (to == "Tabela") {
@@ -230,24 +209,15 @@ bool BotRun::playFrame() {
         app.pilot.act(framesInScene_);
     } else if (scene_ == "Tabela") {
         app.table.act(framesInScene_);
-        if (app.table.broke() && !campaignOver_ && !climbPending_) {
-            (options_.climb ? climbPending_ : campaignOver_) = true;
+        if (app.table.broke() && !campaign_.over && !climbPending_) {
+            (options_.climb ? climbPending_ : campaign_.over) = true;
             ++campaignsLost_;
         }
     } else {
-        if (campaignOver_) {
-            app.menu.campaignOver();
-        }
         app.menu.act(framesInScene_);
-        if (app.menu.wantsRelaunch()) {
-            // Nothing to press: close the app and start it again, as a player would.
-            ++tally_.relaunches;
-            launch(campaignOver_);
-            campaignOver_ = false;
-            return true;
-        }
-        if (!app.menu.wantsNewGame()) {
-            campaignOver_ = false;
+        if (app.menu.fault()) {
+            failure_ = app.menu.fault();
+            return false;
         }
     }
     app.hands.deliver();
@@ -257,8 +227,18 @@ bool BotRun::playFrame() {
         failure_ = checks_->failure();
         return false;
     }
+    if (engine.quitRequested()) {
+        if (scene_ != "Menu3D") {
+            failure_ = "the app closed itself in scene " + scene_;
+            return false;
+        }
+        // The player closed the app from the menu and opens it again.
+        launch();
+        return true;
+    }
     if (framesInScene_ > patienceFor(scene_)) {
-        failure_ = "stuck in scene " + scene_ + " for " + std::to_string(framesInScene_) + " frames";
+        failure_ = "stuck in scene " + scene_ + " for " + std::to_string(framesInScene_) + " frames" +
+                   (engine.clock().timeScale() == 0 ? " with its clock stopped" : "");
         return false;
     }
     return true;
@@ -289,7 +269,8 @@ int BotRun::run() {
         !std::filesystem::exists(playerSaveFilePath(folder_, options_.playerName))) {
         writeStartSave(options_.startLevel.value_or(1));
     }
-    launch(false);
+    campaign_.exists = std::filesystem::exists(playerSaveFilePath(folder_, options_.playerName));
+    launch();
     int status = 0;
     while (true) {
         // Done once the last day's table has tallied and offers the next step.
@@ -339,7 +320,11 @@ std::string BotRun::report() const {
     json.key("menuContinues").value(static_cast<long long>(tally_.menuContinues));
     json.key("newGames").value(static_cast<long long>(tally_.newGames));
     json.key("campaignsLost").value(static_cast<long long>(campaignsLost_));
-    json.key("relaunches").value(static_cast<long long>(tally_.relaunches));
+    json.key("namesTyped").value(static_cast<long long>(tally_.namesTyped));
+    json.key("instructionsRead").value(static_cast<long long>(tally_.instructionsRead));
+    json.key("backPresses").value(static_cast<long long>(tally_.backPresses));
+    json.key("focusLosses").value(static_cast<long long>(tally_.focusLosses));
+    json.key("appCloses").value(static_cast<long long>(tally_.appCloses));
     json.key("skippedMoves").beginObject();
     for (const auto& [what, count] : tally_.skipped) {
         json.key(what).value(static_cast<long long>(count));

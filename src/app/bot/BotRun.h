@@ -3,6 +3,7 @@
 #include "app/bot/BotMoves.h"
 #include "app/bot/BotOptions.h"
 #include "app/bot/MemorySample.h"
+#include "app/bot/MenuPlayer.h"
 #include "engine/core/Random.h"
 
 #include <cstdint>
@@ -33,7 +34,8 @@ public:
 private:
     struct App;
 
-    void launch(bool newCampaign);
+    // Opens the app afresh at its start-up scene, as a player does.
+    void launch();
     void writeStartSave(int level);
     bool playFrame();
     void sceneChanged(const std::string& from, const std::string& to);
@@ -50,7 +52,7 @@ private:
     std::unique_ptr<App> app_;
     std::unique_ptr<SoakChecks> checks_;
     std::uint64_t launches_ = 0;
-    bool campaignOver_ = false;
+    CampaignMemory campaign_;
     bool climbPending_ = false;
     std::int64_t campaignsLost_ = 0;
     // What the checks of earlier runs of the app counted.

@@ -4,42 +4,116 @@ namespace radarline {
 
 namespace {
 
-// A menu that shows nothing to press for this long is not going anywhere.
-constexpr std::int64_t kGiveUpFrames = 100;
+constexpr const char* kNameEntry = "EnterName.UnosNovogImena";
+constexpr const char* kNewGame = "NewGame.newGame";
+constexpr const char* kContinue = "NewGame.ContinueGame";
+constexpr const char* kInstructions = "NewGame.Instruction";
+constexpr const char* kLeaveInstructions = "exitInstruction.QuitInstruction";
+constexpr const char* kWatchAgain = "exitInstruction.PonoviInstruction";
+// A menu that still stands after this many presses of new game or continue has refused the player.
+constexpr int kStartPresses = 3;
 
 } // namespace
 
 void MenuPlayer::begin() {
+    if (newGamePressed_ && moves_.view.sceneName() != "Menu3D") {
+        newGamePressed_ = false;
+        campaign_ = CampaignMemory{true, false};
+    }
     nextMove_ = moves_.dice.range(5, 40);
-    relaunch_ = false;
+    typed_ = false;
+    startsAsked_ = 0;
+    // The name shown is last time's; a player retypes it now and then anyway.
+    retype_ = moves_.chance(0.3f);
+    readInstructions_ = moves_.chance(0.1f);
+    closeApp_ = moves_.chance(0.15f);
+    watchAgain_ = moves_.chance(0.2f);
+}
+
+std::string MenuPlayer::typing() {
+    std::string typed = name_;
+    if (typed.size() > 1 && moves_.chance(0.25f)) {
+        typed.insert(static_cast<std::size_t>(moves_.dice.range(1, static_cast<int>(typed.size()))), " ");
+    }
+    return typed;
+}
+
+void MenuPlayer::playMenu() {
+    PlayerView& view = moves_.view;
+    const std::optional<std::string> field = view.fieldDoing(kNameEntry);
+    if (field && !typed_ && (retype_ || view.fieldText(*field) != name_)) {
+        moves_.hands.type(*field, typing());
+        typed_ = true;
+        ++moves_.tally.namesTyped;
+        return;
+    }
+    if (!field) {
+        // Without the field the menu starts whatever name it shows: not this player's campaign.
+        fault_ = "the menu shows no name field bound to " + std::string(kNameEntry);
+        return;
+    }
+    if (view.fieldText(*field) != name_) {
+        fault_ =
+            "the name field shows '" + view.fieldText(*field) + "' after the player typed '" + name_ + "'";
+        return;
+    }
+    if (readInstructions_) {
+        readInstructions_ = false;
+        if (moves_.pressDoing(kInstructions)) {
+            ++moves_.tally.instructionsRead;
+        }
+        return;
+    }
+    if (closeApp_) {
+        // Back on the menu closes the app; the run starts it again.
+        closeApp_ = false;
+        moves_.hands.back();
+        ++moves_.tally.appCloses;
+        return;
+    }
+    if (startsAsked_ >= kStartPresses) {
+        const std::string told = view.label("txtMessage");
+        fault_ = "the menu did not start the campaign after " + std::to_string(startsAsked_) + " presses" +
+                 (told.empty() ? std::string() : " and says: " + told);
+        return;
+    }
+    ++startsAsked_;
+    if (campaign_.over || !campaign_.exists) {
+        if (moves_.pressDoing(kNewGame)) {
+            newGamePressed_ = true;
+            ++moves_.tally.newGames;
+        }
+    } else if (moves_.pressDoing(kContinue)) {
+        ++moves_.tally.menuContinues;
+    }
+}
+
+void MenuPlayer::playInstructions() {
+    if (watchAgain_) {
+        watchAgain_ = false;
+        moves_.pressDoing(kWatchAgain);
+        return;
+    }
+    // Back leaves them as their own button does.
+    if (moves_.chance(0.2f)) {
+        moves_.hands.back();
+    } else {
+        moves_.pressDoing(kLeaveInstructions);
+    }
 }
 
 void MenuPlayer::act(std::int64_t frame) {
-    if (frame < nextMove_) {
+    if (frame < nextMove_ || fault_) {
         return;
     }
     nextMove_ = frame + moves_.dice.range(5, 20);
-    PlayerView& view = moves_.view;
-    if (view.sceneName() == "Instructions") {
-        if (view.buttonDoing("exitInstruction.QuitInstruction")) {
-            moves_.pressDoing("exitInstruction.QuitInstruction");
-            return;
-        }
-    } else if (newGameNext_ && view.buttonDoing("NewGame.newGame")) {
-        if (moves_.pressDoing("NewGame.newGame")) {
-            newGameNext_ = false;
-            ++moves_.tally.newGames;
-        }
-        return;
-    } else if (!newGameNext_ && view.buttonDoing("NewGame.ContinueGame")) {
-        if (moves_.pressDoing("NewGame.ContinueGame")) {
-            ++moves_.tally.menuContinues;
-        }
-        return;
+    const std::string scene = moves_.view.sceneName();
+    if (scene == "Menu3D") {
+        playMenu();
+    } else if (scene == "Instructions") {
+        playInstructions();
     }
-    if (frame > kGiveUpFrames) {
-        relaunch_ = true;
-    }
+    // The start-up scene opens the menu by itself.
 }
 
 } // namespace radarline

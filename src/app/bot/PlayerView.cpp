@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/TextLabel.h"
 
 namespace radarline {
@@ -17,6 +18,21 @@ bool isCopy(const SceneObject& object) {
     const std::string& name = object.name();
     return name.size() > kCloneSuffix.size() &&
            std::string_view(name).substr(name.size() - kCloneSuffix.size()) == kCloneSuffix;
+}
+
+// Whether one of the event's receivers is `operation` ("Class.operation"), as the dump's binds show it.
+bool doesOperation(const UiEvent& event, std::string_view operation) {
+    for (const UiBinding& binding : event.bindings) {
+        if (binding.target == nullptr) {
+            continue;
+        }
+        std::string name(binding.target->typeName());
+        name.append(".").append(binding.operation);
+        if (name == operation) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -111,21 +127,37 @@ std::optional<std::string> PlayerView::buttonDoing(std::string_view operation) c
             continue;
         }
         const Button* found = object->get<Button>();
-        if (found == nullptr || !found->enabled) {
-            continue;
-        }
-        for (const UiBinding& binding : found->onClick.bindings) {
-            if (binding.target == nullptr) {
-                continue;
-            }
-            std::string name(binding.target->typeName());
-            name.append(".").append(binding.operation);
-            if (name == operation) {
-                return object->name();
-            }
+        if (found != nullptr && found->enabled && doesOperation(found->onClick, operation)) {
+            return object->name();
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::string> PlayerView::fieldDoing(std::string_view operation) const {
+    if (!engine_.hasActiveScene()) {
+        return std::nullopt;
+    }
+    for (const SceneObject* object : engine_.scene().objects()) {
+        if (!object->isLive()) {
+            continue;
+        }
+        const InputField* found = object->get<InputField>();
+        if (found != nullptr && found->enabled && found->isUsable() &&
+            (doesOperation(found->onValueChanged, operation) || doesOperation(found->onEndEdit, operation))) {
+            return object->name();
+        }
+    }
+    return std::nullopt;
+}
+
+std::string PlayerView::fieldText(std::string_view objectName) const {
+    if (!engine_.hasActiveScene()) {
+        return {};
+    }
+    const SceneObject* object = engine_.scene().find(objectName);
+    const InputField* field = object != nullptr ? object->get<InputField>() : nullptr;
+    return field != nullptr ? field->text() : std::string();
 }
 
 bool PlayerView::usable(std::string_view objectName) const {

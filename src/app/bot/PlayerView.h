@@ -44,6 +44,10 @@ public:
     // ("Class.operation"); null when none is shown.
     const Button* button(std::string_view objectName) const;
     std::optional<std::string> buttonDoing(std::string_view operation) const;
+    // A usable input field on the screen whose edits do `operation`; nothing when none is shown.
+    std::optional<std::string> fieldDoing(std::string_view operation) const;
+    // The text an input field shows, empty when there is none.
+    std::string fieldText(std::string_view objectName) const;
     bool usable(std::string_view objectName) const;
     // A shown panel or object of that name.
     bool shown(std::string_view objectName) const;

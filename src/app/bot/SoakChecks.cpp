@@ -192,6 +192,7 @@ void SoakChecks::sceneChanged(const std::string& previous) {
     if (scene.name() == "Tabela") {
         tableToldProblem_ = false;
     }
+    pausedAtLastFrame_ = false;
     seen_.clear();
     for (const SceneObject* object : scene.objects()) {
         seen_.insert(object);
@@ -248,6 +249,20 @@ void SoakChecks::checkDeltas(const std::vector<std::string>& clicked) {
     }
 }
 
+void SoakChecks::checkPause() {
+    // A frame that begins and ends with the pause panel up is a paused one: the battle stands still.
+    const bool paused = sceneName_ == "01" && engine_->scene().find("canvasPause") != nullptr;
+    if (paused && pausedAtLastFrame_) {
+        if (steps_ != stepsAtLastFrame_) {
+            fail("the battle ran " + std::to_string(steps_ - stepsAtLastFrame_) + " steps while paused");
+        } else if (!(*state_ == before_)) {
+            fail("the game state changed while the battle was paused");
+        }
+    }
+    pausedAtLastFrame_ = paused;
+    stepsAtLastFrame_ = steps_;
+}
+
 void SoakChecks::afterFrame(const std::vector<std::string>& clicked) {
     if (failure_ || !engine_->hasActiveScene()) {
         return;
@@ -269,6 +284,7 @@ void SoakChecks::afterFrame(const std::vector<std::string>& clicked) {
         if (sceneName_ == "Tabela") {
             noteSaveProblem();
         }
+        checkPause();
     }
     checkState();
     checkObjects();

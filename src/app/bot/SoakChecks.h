@@ -24,6 +24,7 @@ class SceneObject;
 //   rules allow, each tied to the press that pays for it;
 // - every save reads back as the game state it was taken from (SaveWatch), and a table left without a
 //   save told the player why;
+// - a paused battle stands still: no step runs and the game state holds;
 // - nothing refers to an object of another scene, and each scene starts with the same objects every
 //   time it is loaded.
 // The first fault found is kept; the run stops on it.
@@ -50,6 +51,7 @@ private:
     void checkState();
     void checkObjects();
     void checkDeltas(const std::vector<std::string>& clicked);
+    void checkPause();
     void sceneChanged(const std::string& previous);
     void noteSaveProblem();
     bool killsMayCostPoints() const;
@@ -70,6 +72,8 @@ private:
     GameState before_;
     float mostMissiles_ = 250;
     bool negativeKillsSeen_ = false;
+    bool pausedAtLastFrame_ = false;
+    std::int64_t stepsAtLastFrame_ = 0;
     bool tableToldProblem_ = false;
     std::int64_t tablesWithProblem_ = 0;
     std::string lastProblem_;

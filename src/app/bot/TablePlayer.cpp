@@ -23,6 +23,8 @@ void TablePlayer::begin() {
     purchasesLeft_ = moves_.dice.range(0, 6);
     quitToday_ = moves_.chance(0.03f);
     closedOnce_ = false;
+    // Each table is judged afresh: a campaign lost earlier in this run of the app is behind the player.
+    broke_ = false;
 }
 
 bool TablePlayer::answerPrompts() {

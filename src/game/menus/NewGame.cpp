@@ -132,18 +132,23 @@ void NewGame::ContinueGame() {
     s.Ammo = 60;
     s.Money = 25000;
     const SaveContext saves = saveContextFor(engine());
-    if (SaveResult loaded = LevelLoad(s, saves); loaded.status == SaveResult::Status::Failed) {
+    const SaveResult loaded = LevelLoad(s, saves);
+    if (loaded.status == SaveResult::Status::Failed) {
         // A save that is there but cannot be read is not overwritten by a fresh one.
         s = before;
         refuse("The saved campaign could not be read: " + loaded.message);
         return;
     }
     PodesavanjeNivoa(s);
-    if (SaveResult saved = LevelSave(s, saves); !saved.ok()) {
+    const bool campaignOnDisk = loaded.ok();
+    if (SaveResult saved = LevelSave(s, saves); !saved.ok() && !campaignOnDisk) {
+        // Under a name with no save yet this would be a campaign that never reached the disk.
         s = before;
         refuse("The campaign could not be saved: " + saved.message);
         return;
     }
+    // A campaign read from its save goes on even when it cannot be saved again (a read-only folder, a
+    // full disk): the file still holds it, and the table, which saves as it opens, tells the player.
     engine().loadScene("Tabela");
 }
 

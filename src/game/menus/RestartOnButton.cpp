@@ -18,6 +18,11 @@ bool RestartOnButton::paused() const {
 }
 
 bool RestartOnButton::mayPause() const {
+    // A battle already on its way out (the day is over, the table is being loaded) is not paused: the
+    // stopped clock would go with it into the next scene and freeze it.
+    if (engine().pendingLoad()) {
+        return false;
+    }
     return btnPause == nullptr || btnPause->isUsable();
 }
 

@@ -138,6 +138,37 @@ TEST(MainMenu, AFailedSaveKeepsThePlayerInTheMenuWithTheStateAsItWas) {
     EXPECT_NE(run.labelText("txtMessage").find("could not be saved"), std::string::npos);
 }
 
+TEST(MainMenu, ASavedCampaignThatCannotBeSavedAgainStillContinuesAndTheTableSaysWhy) {
+    GameRun run;
+    saveCampaign(run, "Ana", 4, 5200);
+    const std::vector<std::uint8_t> onDisk = testing::readBytes(run.folder / "Ana.dat");
+    run.open("Menu3D");
+    {
+        // As a full disk or a read-only folder: no file can be written.
+        testing::FileSizeLimit nothingWritten(0);
+        run.click("btnContinue");
+        EXPECT_EQ(run.scene(), "Tabela");
+        EXPECT_EQ(run.state().Level, 4);
+        run.step(2);
+    }
+    EXPECT_EQ(testing::readBytes(run.folder / "Ana.dat"), onDisk);
+    EXPECT_NE(run.labelText("txtSaveProblem").find("Campaign not saved"), std::string::npos);
+
+    // Under a name with no save there is no campaign to go on with: the menu stays and says why.
+    GameRun fresh;
+    fresh.open("Menu3D");
+    fresh.type("txtPlayerName", "Bojan");
+    const GameState before = fresh.state();
+    {
+        testing::FileSizeLimit nothingWritten(0);
+        fresh.click("btnContinue");
+    }
+    EXPECT_EQ(fresh.scene(), "Menu3D");
+    EXPECT_EQ(fresh.state(), before);
+    EXPECT_FALSE(fresh.exists("Bojan.dat"));
+    EXPECT_NE(fresh.labelText("txtMessage").find("could not be saved"), std::string::npos);
+}
+
 TEST(MainMenu, InstructionsComeBackToTheMenuAndANewGameLeadsThroughThemIntoBattle) {
     GameRun run;
     run.open("Menu3D");

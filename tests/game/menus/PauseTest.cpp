@@ -67,6 +67,31 @@ TEST(PausePanel, NothingPausesWhileThePauseButtonIsUnusable) {
     EXPECT_EQ(b.timeScale(), 1.0f);
 }
 
+TEST(PausePanel, LookingAwayAsTheDayEndsDoesNotFreezeTheTable) {
+    for (const bool back : {false, true}) {
+        GameRun run;
+        run.state().PlayerName = "Ana";
+        // No aircraft come, so the day runs to its end rather than being lost.
+        run.state().trajanjePauzeMin = run.state().trajanjePauzeMax = 1e6f;
+        ASSERT_TRUE(LevelSave(run.state(), SaveContext{run.folder.path(), run.log}).ok());
+        run.open("01");
+        const float frame = run.engine.clock().fixedDeltaTime();
+        while (run.scene() == "01" &&
+               run.engine.scene().find("GameManager")->get<New_Enemy>()->vremeLeft() > 1.5f * frame) {
+            run.step();
+        }
+        ASSERT_EQ(run.scene(), "01");
+        // The frame that ends the day is the one the player looks away in (or presses back in).
+        back ? run.engine.input().setBackPressed() : run.engine.input().setFocusLost();
+        run.step(2);
+        ASSERT_EQ(run.scene(), "Tabela") << (back ? "back" : "focus lost");
+        EXPECT_EQ(run.engine.clock().timeScale(), 1.0f) << (back ? "back" : "focus lost");
+        const auto steps = run.engine.clock().fixedStepCount();
+        run.step(10);
+        EXPECT_GT(run.engine.clock().fixedStepCount(), steps) << "the table's count must run";
+    }
+}
+
 TEST(PausePanel, RestartBringsBackTheLastSaveAndStartsTheDayAgain) {
     Battle b;
     GameState& s = b.run.state();
