@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace radarline {
@@ -30,7 +31,11 @@ struct Field {
         engine.registerScene("field", [this, count](Scene& scene) {
             Random& random = scene.engine().random();
             for (int i = 0; i < count; ++i) {
-                SceneObject& object = scene.create("O" + std::to_string(i));
+                // Appended rather than concatenated: GCC 12 warns falsely (-Wrestrict) about the other at
+                // -O3.
+                std::string name = "O";
+                name += std::to_string(i);
+                SceneObject& object = scene.create(std::move(name));
                 object.transform().setPosition(
                     {random.range(-800.0f, 800.0f), random.range(-800.0f, 800.0f)});
                 Collider collider = i % 3 == 0   ? Collider::circle(15)
@@ -78,7 +83,7 @@ void BM_OverlapPoint(benchmark::State& state) {
         x = x > 800 ? -800 : x + 7;
     }
 }
-BENCHMARK(BM_OverlapPoint)->Arg(50)->Arg(800);
+BENCHMARK(BM_OverlapPoint)->Arg(50)->Arg(800)->Arg(4000);
 
 } // namespace
 } // namespace radarline

@@ -1,8 +1,10 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/physics/BoxPairs.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderGeometry.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/PhysicsEntry.h"
 #include "engine/scene/SceneObject.h"
 
 #include <box2d/box2d.h>
@@ -20,35 +22,15 @@ static_assert(ColliderGeometry::kWeldDistance == 0.5f * b2_linearSlop);
 
 namespace {
 
-// Box2D only decides who touches whom here; it never moves anything, so its solver has next to nothing
-// to do and one iteration of each kind is plenty.
-constexpr int kVelocityIterations = 1;
-constexpr int kPositionIterations = 1;
+// Each is on a layer the other touches.
+bool layersMeet(const Collider& a, const Collider& b) {
+    return (a.touchesLayers & b.layers) != 0 && (b.touchesLayers & a.layers) != 0;
+}
+
 // Half the side of the box a point query asks the broad phase about, in Box2D units.
 constexpr float kPointQueryHalfSize = 1e-4f;
-
-// What a fixture was built from; a change in any of it (most often the object's scale) rebuilds it.
-struct ShapeInputs {
-    ColliderShape shape = ColliderShape::Circle;
-    float radius = 0;
-    Vec2 size{};
-    Vec2 offset{};
-    std::vector<Vec2> points;
-    Vec2 scale{};
-
-    bool matches(const Collider& c, Vec2 worldScale) const {
-        return shape == c.shape && radius == c.radius && size == c.size && offset == c.offset &&
-               scale == worldScale && points == c.points;
-    }
-    void take(const Collider& c, Vec2 worldScale) {
-        shape = c.shape;
-        radius = c.radius;
-        size = c.size;
-        offset = c.offset;
-        points = c.points;
-        scale = worldScale;
-    }
-};
+// The longest move between two placements, in Box2D units, that still counts as motion along a heading.
+constexpr float kSteadyMove = 0.5f;
 
 // Where an object stands this pass, in Box2D units.
 struct Placement {
@@ -65,82 +47,18 @@ b2Vec2 toBox2d(Vec2 v) {
     return {v.x, v.y};
 }
 
-} // namespace
-
-// One collider in the world: a body of its own with at most one sensor fixture. The body is made at
-// the first placement in which the collider takes part; the fixture whenever its shape is one Box2D
-// takes.
-struct PhysicsEntry {
-    static constexpr std::size_t kNotListed = static_cast<std::size_t>(-1);
-
-    Collider* collider = nullptr;
-    std::uint64_t serial = 0;
-    b2Body* body = nullptr;
-    b2Fixture* fixture = nullptr;
-    bool built = false;
-    ShapeInputs inputs;
-    ContactParty party;
-    // Its place among the world's entries.
-    std::size_t slot = 0;
-    // The trigger flag as the contact tracker last saw it.
-    bool wasTrigger = false;
-    // Put somewhere new (moved, reshaped, back in the world) since the last pass: its contacts need
-    // looking at. Bodies that were not are left asleep, so Box2D skips their pairs with each other.
-    bool changedSinceStep = false;
-    // In the list of entries whose object moved since they were placed.
-    std::size_t movedIndex = kNotListed;
-    // In the list of entries that have no shape in the broad phase (no body, disabled, degenerate).
-    std::size_t sittingOutIndex = kNotListed;
-
-    ColliderRank rank() const { return party.rank; }
-    bool inBroadPhase() const { return body != nullptr && body->IsEnabled() && fixture != nullptr; }
-};
-
-namespace {
-
-PhysicsEntry* entryOf(b2Fixture* fixture) {
-    return reinterpret_cast<PhysicsEntry*>(fixture->GetUserData().pointer);
+// Whether two shapes touch, as Box2D decides it for sensors (b2TestOverlap). Two circles, the most
+// common pair here, are answered with the same arithmetic Box2D's distance routine does for them,
+// without its set-up.
+bool shapesTouch(const PhysicsEntry& a, const PhysicsEntry& b) {
+    if (a.isCircle && b.isCircle) {
+        const b2Vec2 centreA = b2Mul(a.transform, a.circle.m_p);
+        const b2Vec2 centreB = b2Mul(b.transform, b.circle.m_p);
+        const float apart = b2Distance(centreA, centreB) - a.circle.m_radius - b.circle.m_radius;
+        return apart < 10.0f * b2_epsilon;
+    }
+    return b2TestOverlap(&a.shape(), 0, &b.shape(), 0, a.transform, b.transform);
 }
-
-// Two colliders on one object never touch each other, nor two whose layers keep them apart.
-class TouchFilter : public b2ContactFilter {
-public:
-    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        const b2Filter& fa = a->GetFilterData();
-        const b2Filter& fb = b->GetFilterData();
-        if ((fa.maskBits & fb.categoryBits) == 0 || (fb.maskBits & fa.categoryBits) == 0) {
-            return false;
-        }
-        return &entryOf(a)->collider->owner() != &entryOf(b)->collider->owner();
-    }
-};
-
-// Hands Box2D's word of shapes that begin and cease touching to the contact tracker.
-class TouchListener : public b2ContactListener {
-public:
-    explicit TouchListener(ContactTracker& tracker) : tracker_(&tracker) {}
-
-    void BeginContact(b2Contact* contact) override {
-        tracker_->touchBegan(entryOf(contact->GetFixtureA())->party, entryOf(contact->GetFixtureB())->party);
-    }
-    void EndContact(b2Contact* contact) override {
-        tracker_->touchEnded(entryOf(contact->GetFixtureA())->party, entryOf(contact->GetFixtureB())->party);
-    }
-
-private:
-    ContactTracker* tracker_;
-};
-
-// Collects the entries whose fixtures' boxes in the broad phase hold a point.
-class BoxQuery : public b2QueryCallback {
-public:
-    std::vector<PhysicsEntry*> found;
-
-    bool ReportFixture(b2Fixture* fixture) override {
-        found.push_back(entryOf(fixture));
-        return true;
-    }
-};
 
 // A list of entries that can drop any of its members at once: each entry keeps its own index.
 void enlist(std::vector<PhysicsEntry*>& list, PhysicsEntry& entry, std::size_t PhysicsEntry::*index) {
@@ -164,26 +82,24 @@ void delist(std::vector<PhysicsEntry*>& list, PhysicsEntry& entry, std::size_t P
 
 } // namespace
 
+// Box2D serves here as a broad phase (its dynamic tree of boxes) and as the judge of whether two shapes
+// overlap; nothing is ever pushed, so there are no bodies and no solver. Pairs of overlapping boxes are
+// kept per collider (BoxPairs) and tested only when one of the two was placed anew.
 struct PhysicsWorld::Impl {
-    explicit Impl(float metreUnits)
-        : unitsPerMetre(metreUnits), listener(contacts), world(b2Vec2(0.0f, 0.0f)) {
-        world.SetAllowSleeping(false);
-        // Nothing moves under Box2D's hand, so there is no motion to sweep between steps.
-        world.SetContinuousPhysics(false);
-        world.SetContactFilter(&filter);
-        world.SetContactListener(&listener);
-    }
+    explicit Impl(float metreUnits) : unitsPerMetre(metreUnits) {}
 
     float unitsPerMetre;
-    TouchFilter filter;
+    b2DynamicTree tree;
+    BoxPairs pairs;
     ContactTracker contacts;
-    TouchListener listener;
-    b2World world;
-    // In the order colliders joined, so that bodies are made in the same order on every run. A removed
+    // In the order colliders joined, so that boxes are made in the same order on every run. A removed
     // collider leaves a hole, closed up by the next pass, which walks them all anyway.
     std::vector<std::unique_ptr<PhysicsEntry>> entries;
-    std::size_t holes = 0;
     std::uint64_t nextSerial = 1;
+    std::uint64_t pass = 0;
+    std::uint64_t searches = 0;
+    // Entries placed anew since the last pass.
+    std::vector<PhysicsEntry*> changed;
     // What a point query must bring up to date before it asks the broad phase.
     std::vector<PhysicsEntry*> moved;
     std::vector<PhysicsEntry*> sittingOut;
@@ -202,35 +118,24 @@ struct PhysicsWorld::Impl {
         return placement;
     }
 
-    void rebuildFixture(PhysicsEntry& entry, Vec2 scale) {
-        if (entry.fixture != nullptr) {
-            entry.body->DestroyFixture(entry.fixture);
-            entry.fixture = nullptr;
-        }
+    void rebuildShape(PhysicsEntry& entry, Vec2 scale) {
         entry.inputs.take(*entry.collider, scale);
         entry.built = true;
-        entry.changedSinceStep = true;
         const std::optional<ColliderGeometry> geometry =
             buildColliderGeometry(*entry.collider, scale, unitsPerMetre);
+        entry.hasShape = geometry.has_value();
         if (!geometry) {
-            // Not a shape Box2D would take (a zero scale, a sliver); tried again when its inputs change.
+            // Not a shape Box2D would take; tried again when its inputs change.
             return;
         }
-        b2FixtureDef def;
-        def.isSensor = true;
-        def.density = 0.0f;
-        def.filter.categoryBits = entry.collider->layers;
-        def.filter.maskBits = entry.collider->touchesLayers;
-        def.userData.pointer = reinterpret_cast<std::uintptr_t>(&entry);
-        b2CircleShape circle;
-        b2PolygonShape polygon;
+        entry.isCircle = geometry->isCircle;
         if (geometry->isCircle) {
-            circle.m_p = toBox2d(geometry->centre);
-            circle.m_radius = geometry->radius;
-            def.shape = &circle;
+            entry.circle.m_p = toBox2d(geometry->centre);
+            entry.circle.m_radius = geometry->radius;
         } else {
             // Filled directly from our own hull rather than through Set(), which asserts on what it
             // cannot use. No skin: a sensor should touch exactly where its shape is.
+            b2PolygonShape& polygon = entry.polygon;
             polygon.m_count = geometry->count;
             for (int i = 0; i < geometry->count; ++i) {
                 polygon.m_vertices[i] = toBox2d(geometry->vertices[static_cast<std::size_t>(i)]);
@@ -238,21 +143,35 @@ struct PhysicsWorld::Impl {
             }
             polygon.m_centroid = toBox2d(geometry->centre);
             polygon.m_radius = 0.0f;
-            def.shape = &polygon;
-        }
-        entry.fixture = entry.body->CreateFixture(&def);
-    }
-
-    void disable(PhysicsEntry& entry) {
-        if (entry.body != nullptr && entry.body->IsEnabled()) {
-            entry.body->SetEnabled(false);
         }
     }
 
-    // Puts the collider's body where its object stands, with the shape its object's scale gives it.
+    void markChanged(PhysicsEntry& entry, bool search) {
+        entry.changed = true;
+        entry.search = entry.search || search;
+        enlist(changed, entry, &PhysicsEntry::changedIndex);
+    }
+
+    // Out of the broad phase: its shapes touch nothing any more.
+    void leave(PhysicsEntry& entry) {
+        if (!entry.inBroadPhase()) {
+            return;
+        }
+        while (!entry.pairs.empty()) {
+            BoxPair& pair = *entry.pairs.back();
+            if (pair.touching) {
+                contacts.touchEnded(pair.a->party, pair.b->party);
+            }
+            pairs.remove(pair);
+        }
+        tree.DestroyProxy(entry.proxy);
+        entry.proxy = b2_nullNode;
+    }
+
+    // Puts the collider's shape where its object stands, with the shape its object's scale gives it.
     void place(PhysicsEntry& entry) {
         delist(moved, entry, &PhysicsEntry::movedIndex);
-        placeBody(entry);
+        placeShape(entry);
         if (entry.inBroadPhase()) {
             delist(sittingOut, entry, &PhysicsEntry::sittingOutIndex);
         } else {
@@ -260,44 +179,46 @@ struct PhysicsWorld::Impl {
         }
     }
 
-    void placeBody(PhysicsEntry& entry) {
+    void placeShape(PhysicsEntry& entry) {
         const Collider& collider = *entry.collider;
-        if (!takesPart(collider)) {
-            disable(entry);
-            return;
-        }
-        const std::optional<Placement> placement = placementOf(collider);
+        const std::optional<Placement> placement =
+            takesPart(collider) ? placementOf(collider) : std::optional<Placement>{};
         if (!placement) {
-            disable(entry);
+            leave(entry);
             return;
         }
-        if (entry.body == nullptr) {
-            b2BodyDef def;
-            def.type = b2_dynamicBody;
-            def.position = placement->position;
-            def.angle = placement->angle;
-            def.gravityScale = 0.0f;
-            def.allowSleep = false;
-            def.userData.pointer = reinterpret_cast<std::uintptr_t>(&entry);
-            entry.body = world.CreateBody(&def);
-            entry.changedSinceStep = true;
-        }
+        bool reshaped = false;
         if (!entry.built || !entry.inputs.matches(collider, placement->scale)) {
-            rebuildFixture(entry, placement->scale);
+            rebuildShape(entry, placement->scale);
+            reshaped = true;
         }
-        b2Body& body = *entry.body;
-        if (body.GetPosition() != placement->position || body.GetAngle() != placement->angle) {
-            body.SetTransform(placement->position, placement->angle);
-            entry.changedSinceStep = true;
+        if (!entry.hasShape) {
+            leave(entry);
+            return;
         }
-        if (!body.IsEnabled()) {
-            body.SetEnabled(true);
-            entry.changedSinceStep = true;
+        if (entry.inBroadPhase() && !reshaped && entry.position == placement->position &&
+            entry.angle == placement->angle) {
+            return;
+        }
+        const b2Vec2 step = placement->position - entry.position;
+        entry.position = placement->position;
+        entry.angle = placement->angle;
+        entry.transform.Set(entry.position, entry.angle);
+        b2AABB box;
+        entry.shape().ComputeAABB(&box, entry.transform, 0);
+        if (!entry.inBroadPhase()) {
+            entry.proxy = tree.CreateProxy(box, &entry);
+            markChanged(entry, true);
+        } else {
+            // Box2D keeps a margin around each box, stretched ahead of a steady mover, so that most moves
+            // stay inside it and need no search for new pairs. A jump (a copy hidden far away) is not a
+            // heading to stretch along.
+            const bool steady = step.LengthSquared() <= kSteadyMove * kSteadyMove;
+            markChanged(entry, tree.MoveProxy(entry.proxy, box, steady ? step : b2Vec2(0.0f, 0.0f)));
         }
     }
 
-    // Every collider, before a pass: closes the holes removals left, brings each body up to date, and
-    // wakes only the bodies that changed.
+    // Every collider, before a pass: closes the holes removals left and brings each one up to date.
     void placeAll() {
         std::size_t kept = 0;
         for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -314,16 +235,75 @@ struct PhysicsWorld::Impl {
                 entry.wasTrigger = entry.collider->isTrigger;
                 contacts.recheck(entry.party);
             }
-            if (entry.body != nullptr && entry.body->IsEnabled()) {
-                // A body that stood still keeps the contacts it had with others that stood still.
-                if (entry.body->IsAwake() != entry.changedSinceStep) {
-                    entry.body->SetAwake(entry.changedSinceStep);
-                }
-            }
-            entry.changedSinceStep = false;
         }
         entries.resize(kept);
-        holes = 0;
+    }
+
+    // Finds the new pairs of every entry whose box moved in the broad phase.
+    void searchPairs() {
+        struct Search {
+            Impl* impl;
+            PhysicsEntry* self;
+            std::uint64_t mark;
+            bool QueryCallback(int proxy) {
+                auto* other = static_cast<PhysicsEntry*>(impl->tree.GetUserData(proxy));
+                // Marked: itself, or a partner it has. Two colliders on one object never touch each other,
+                // nor two whose layers keep them apart.
+                if (other->seenBySearch != mark && &other->collider->owner() != &self->collider->owner() &&
+                    layersMeet(*self->collider, *other->collider)) {
+                    impl->pairs.add(*self, *other);
+                    other->seenBySearch = mark;
+                }
+                return true;
+            }
+        };
+        for (PhysicsEntry* entry : changed) {
+            if (entry->search && entry->inBroadPhase()) {
+                Search search{this, entry, ++searches};
+                entry->seenBySearch = search.mark;
+                for (BoxPair* pair : entry->pairs) {
+                    (pair->a == entry ? pair->b : pair->a)->seenBySearch = search.mark;
+                }
+                tree.Query(&search, tree.GetFatAABB(entry->proxy));
+            }
+            entry->search = false;
+        }
+    }
+
+    // Tests the pairs of every entry placed anew: pairs whose boxes no longer overlap go, the rest
+    // are told to the contact tracker as they begin and cease touching.
+    void testPairs() {
+        for (PhysicsEntry* entry : changed) {
+            for (std::size_t i = 0; i < entry->pairs.size();) {
+                BoxPair& pair = *entry->pairs[i];
+                if (pair.testedInPass == pass) {
+                    ++i;
+                    continue;
+                }
+                pair.testedInPass = pass;
+                if (!b2TestOverlap(tree.GetFatAABB(pair.a->proxy), tree.GetFatAABB(pair.b->proxy))) {
+                    if (pair.touching) {
+                        contacts.touchEnded(pair.a->party, pair.b->party);
+                    }
+                    // The last pair of the list takes this place.
+                    pairs.remove(pair);
+                    continue;
+                }
+                const bool touching = shapesTouch(*pair.a, *pair.b);
+                if (touching != pair.touching) {
+                    pair.touching = touching;
+                    if (touching) {
+                        contacts.touchBegan(pair.a->party, pair.b->party);
+                    } else {
+                        contacts.touchEnded(pair.a->party, pair.b->party);
+                    }
+                }
+                ++i;
+            }
+            entry->changed = false;
+            entry->changedIndex = PhysicsEntry::kNotListed;
+        }
+        changed.clear();
     }
 
     PhysicsEntry* find(const Collider& collider) const {
@@ -362,18 +342,16 @@ void PhysicsWorld::remove(Collider& collider) {
     if (entry == nullptr) {
         return;
     }
-    // First, so that the ends Box2D reports as the body goes are ignored.
+    // First, so that the ends of its contacts go unreported.
     impl_->contacts.forget(entry->party);
-    if (entry->body != nullptr) {
-        impl_->world.DestroyBody(entry->body);
-    }
+    impl_->leave(*entry);
+    delist(impl_->changed, *entry, &PhysicsEntry::changedIndex);
     delist(impl_->moved, *entry, &PhysicsEntry::movedIndex);
     delist(impl_->sittingOut, *entry, &PhysicsEntry::sittingOutIndex);
     std::vector<Collider*>& onObject = collider.owner().colliders_;
     onObject.erase(std::find(onObject.begin(), onObject.end(), &collider));
     collider.handle = nullptr;
     impl_->entries[entry->slot].reset();
-    ++impl_->holes;
 }
 
 void PhysicsWorld::objectMoved(const SceneObject& object) {
@@ -385,13 +363,10 @@ void PhysicsWorld::objectMoved(const SceneObject& object) {
 }
 
 std::vector<ContactEvent> PhysicsWorld::step(float /*seconds*/) {
+    ++impl_->pass;
     impl_->placeAll();
-    // Placing a body (SetTransform, a new fixture, enabling) flags Box2D 2.4.1 to look for new pairs at
-    // the start of Step, and Step then brings every contact of an awake body up to date with the
-    // placements just made, so a pass reports what touches now, not what touched a step ago. The tests
-    // pin this down. A step of no time skips the solver, which would only move bodies that nothing
-    // pushes.
-    impl_->world.Step(0.0f, kVelocityIterations, kPositionIterations);
+    impl_->searchPairs();
+    impl_->testPairs();
     return impl_->contacts.report([](const Collider& c) { return takesPart(c); });
 }
 
@@ -410,17 +385,25 @@ Collider* PhysicsWorld::overlapPoint(Vec2 point) {
         impl_->place(*entry);
     }
 
-    BoxQuery query;
+    struct Candidates {
+        const b2DynamicTree* tree;
+        std::vector<PhysicsEntry*> found;
+        bool QueryCallback(int proxy) {
+            found.push_back(static_cast<PhysicsEntry*>(tree->GetUserData(proxy)));
+            return true;
+        }
+    };
+    Candidates query{&impl_->tree, {}};
     b2AABB box;
     box.lowerBound = p - b2Vec2(kPointQueryHalfSize, kPointQueryHalfSize);
     box.upperBound = p + b2Vec2(kPointQueryHalfSize, kPointQueryHalfSize);
-    impl_->world.QueryAABB(&query, box);
+    impl_->tree.Query(&query, box);
 
     PhysicsEntry* best = nullptr;
     for (PhysicsEntry* entry : query.found) {
         // A candidate's own collider may have changed (disabled, reshaped) since it was placed.
         impl_->place(*entry);
-        if (takesPart(*entry->collider) && entry->inBroadPhase() && entry->fixture->TestPoint(p)) {
+        if (entry->inBroadPhase() && entry->shape().TestPoint(entry->transform, p)) {
             if (best == nullptr || entry->rank() < best->rank()) {
                 best = entry;
             }
@@ -431,7 +414,7 @@ Collider* PhysicsWorld::overlapPoint(Vec2 point) {
 
 bool PhysicsWorld::hasShape(const Collider& collider) const {
     const PhysicsEntry* entry = impl_->find(collider);
-    return entry != nullptr && entry->fixture != nullptr;
+    return entry != nullptr && entry->hasShape;
 }
 
 } // namespace radarline

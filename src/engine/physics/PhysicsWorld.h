@@ -11,9 +11,11 @@ namespace radarline {
 class Collider;
 class SceneObject;
 
-// The scene's 2D physics: every collider as a sensor on a body that the physics never moves. A pass
-// places the bodies where their objects stand, finds overlaps and reports contacts as they begin, last
-// and end. Inactive or destroyed objects, and disabled colliders, take part in nothing.
+// The scene's 2D physics: every collider as a shape in Box2D's broad phase that the physics never moves.
+// A pass places the shapes where their objects stand, tests the pairs whose boxes overlap and of which
+// one moved, and reports contacts as they begin, last and end; its cost follows what moves and what
+// touches, not the number of pairs that merely lie close. Inactive or destroyed objects, and disabled
+// colliders, take part in nothing.
 //
 // There is no continuous collision: a pass sees where things stand, not the path between two passes.
 // Something fast that must not skip what lies between two steps (the radar's sweep arm) is given a
@@ -31,7 +33,7 @@ public:
     void add(Collider& collider);
     void remove(Collider& collider);
 
-    // The object, or one above it, moved or changed activity: a point query places its colliders anew.
+    // The object, or one above it, moved: a point query places its colliders anew.
     void objectMoved(const SceneObject& object);
 
     // One pass, after a fixed step. Events come in a fixed order: enters, then stays, then exits,
@@ -44,10 +46,11 @@ public:
 
     // The live, enabled collider whose shape contains a world point, or null; of several, the one on
     // the object with the lowest id. Sees objects where they stand now, not where the last pass saw them:
-    // the colliders of objects that moved or changed activity since, and those that had no shape in the
-    // world, are placed first; the rest are found through Box2D's broad phase as it stands, so a query
-    // costs what moved, not what is in the world. A change to a collider's own shape fields is seen
-    // where the collider stood; elsewhere, from the next pass on.
+    // the colliders of objects that moved since, and those out of the broad phase (inactive, disabled,
+    // degenerate, new), are placed first; the rest are found through Box2D's broad phase as it stands
+    // and placed again before they are tested, so a query costs what moved and what sits out, not what
+    // is in the world. A collider whose own shape fields grew it over the point since the last pass,
+    // without its object moving, is seen from the next pass on.
     Collider* overlapPoint(Vec2 point);
 
     // Whether the collider has a shape in the world as of the last placement; false while its object's

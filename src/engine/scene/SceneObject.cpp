@@ -19,14 +19,6 @@ void SceneObject::setTag(std::string tag) {
     scene_->retagged(*this, old);
 }
 
-void SceneObject::setActive(bool active) {
-    if (active == active_) {
-        return;
-    }
-    active_ = active;
-    transform_.markMoved();
-}
-
 void SceneObject::placementChanged() {
     if (!colliders_.empty()) {
         scene_->physics().objectMoved(*this);

@@ -34,7 +34,7 @@ public:
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
 
     bool activeSelf() const { return active_; }
-    void setActive(bool active);
+    void setActive(bool active) { active_ = active; }
     // Active itself and under active parents: only such objects take steps, contacts and are found.
     bool activeInHierarchy() const;
     // Destruction was requested; the object takes no further steps or contacts.
@@ -64,8 +64,8 @@ public:
     template <typename T> T* getInChildren() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-    // The world placement or the activity of this object may have changed (the transform calls this for
-    // each object under one that moved): the physics hears of it.
+    // The world placement of this object may have changed (the transform calls this for each object
+    // under one that moved): the physics hears of it.
     void placementChanged();
 
 private:

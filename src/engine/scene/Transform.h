@@ -65,8 +65,7 @@ public:
     void setParent(Transform* parent, bool keepWorldPlacement = true);
     const std::vector<Transform*>& children() const { return children_; }
 
-    // Tells this object and every one under it that their world placement, or whether they are active
-    // in the hierarchy, may have changed.
+    // Tells this object and every one under it that their world placement may have changed.
     void markMoved();
 
 private:

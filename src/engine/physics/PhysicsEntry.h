@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/ContactTracker.h"
+
+#include <box2d/box2d.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace radarline {
+
+struct BoxPair;
+
+// What a shape was built from; a change in any of it (most often the object's scale) rebuilds it.
+struct ShapeInputs {
+    ColliderShape shape = ColliderShape::Circle;
+    float radius = 0;
+    Vec2 size{};
+    Vec2 offset{};
+    std::vector<Vec2> points;
+    Vec2 scale{};
+
+    bool matches(const Collider& c, Vec2 worldScale) const {
+        return shape == c.shape && radius == c.radius && size == c.size && offset == c.offset &&
+               scale == worldScale && points == c.points;
+    }
+    void take(const Collider& c, Vec2 worldScale) {
+        shape = c.shape;
+        radius = c.radius;
+        size = c.size;
+        offset = c.offset;
+        points = c.points;
+        scale = worldScale;
+    }
+};
+
+// One collider in the physics world: its shape in Box2D units, where it stands, and its box in Box2D's
+// broad phase while it takes part and has a shape.
+struct PhysicsEntry {
+    static constexpr std::size_t kNotListed = static_cast<std::size_t>(-1);
+
+    Collider* collider = nullptr;
+    std::uint64_t serial = 0;
+    ContactParty party;
+    // Its place among the world's entries.
+    std::size_t slot = 0;
+    // The trigger flag as the contact tracker last saw it.
+    bool wasTrigger = false;
+
+    bool built = false;
+    ShapeInputs inputs;
+    // False while the inputs give no shape Box2D would take (a zero scale, a sliver).
+    bool hasShape = false;
+    bool isCircle = false;
+    b2CircleShape circle;
+    b2PolygonShape polygon;
+
+    b2Vec2 position{0.0f, 0.0f};
+    float angle = 0.0f;
+    b2Transform transform;
+    int proxy = b2_nullNode;
+    // The pairs of colliders whose boxes in the broad phase overlap this one's.
+    std::vector<BoxPair*> pairs;
+    // The search for new pairs that last found this entry among its partners.
+    std::uint64_t seenBySearch = 0;
+
+    // Placed anew (moved, reshaped, back in) since the last pass, so its pairs are tested at the next;
+    // with `search`, its box moved in the broad phase and new pairs are looked for too.
+    bool changed = false;
+    bool search = false;
+    std::size_t changedIndex = kNotListed;
+    // In the list of entries whose object moved since they were placed.
+    std::size_t movedIndex = kNotListed;
+    // In the list of entries that have no box in the broad phase.
+    std::size_t sittingOutIndex = kNotListed;
+
+    const b2Shape& shape() const {
+        return isCircle ? static_cast<const b2Shape&>(circle) : static_cast<const b2Shape&>(polygon);
+    }
+    bool inBroadPhase() const { return proxy != b2_nullNode; }
+    ColliderRank rank() const { return party.rank; }
+};
+
+} // namespace radarline

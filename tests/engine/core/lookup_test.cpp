@@ -1,0 +1,110 @@
+#include "support/TestEngine.h"
+
+#include "engine/scene/Behaviour.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace radarline {
+namespace {
+
+using testing::TestEngine;
+
+class Aircraft : public BehaviourOf<Aircraft> {};
+class Bomber : public BehaviourOf<Bomber, Aircraft> {};
+class Rocket : public BehaviourOf<Rocket> {};
+
+std::vector<std::string> namesOf(const std::vector<SceneObject*>& objects) {
+    std::vector<std::string> names;
+    for (const SceneObject* object : objects) {
+        names.push_back(object->name());
+    }
+    return names;
+}
+
+template <typename T> std::vector<std::string> namesOf(const std::vector<T*>& behaviours) {
+    std::vector<std::string> names;
+    for (const T* behaviour : behaviours) {
+        names.push_back(behaviour->owner().name());
+    }
+    return names;
+}
+
+using Names = std::vector<std::string>;
+
+TEST(SceneLookup, TagsFindLiveObjectsInCreationOrder) {
+    TestEngine t;
+    Scene& scene = t.scene();
+    SceneObject& first = scene.create("First");
+    SceneObject& later = scene.create("Later");
+    SceneObject& hidden = scene.create("Hidden");
+    SceneObject& panel = scene.create("Panel");
+    SceneObject& child = scene.create("Child", &panel);
+    SceneObject& doomed = scene.create("Doomed");
+    // Tagged in another order than made.
+    for (SceneObject* object : {&later, &doomed, &child, &hidden, &first}) {
+        object->setTag("Enemy_Rocket");
+    }
+    hidden.setActive(false);
+    panel.setActive(false);
+    scene.destroy(doomed);
+    EXPECT_EQ(namesOf(scene.findAllWithTag("Enemy_Rocket")), (Names{"First", "Later"}));
+    EXPECT_EQ(scene.findWithTag("Enemy_Rocket"), &first);
+
+    // Retagged away and back: found by the new tag only, still in creation order.
+    first.setTag("Bullet");
+    EXPECT_EQ(namesOf(scene.findAllWithTag("Enemy_Rocket")), (Names{"Later"}));
+    EXPECT_EQ(scene.findWithTag("Bullet"), &first);
+    panel.setActive(true);
+    first.setTag("Enemy_Rocket");
+    EXPECT_EQ(namesOf(scene.findAllWithTag("Enemy_Rocket")), (Names{"First", "Later", "Child"}));
+
+    // Copies bear the tag of their template; the end of the frame takes the destroyed out for good.
+    SceneObject& copy = scene.instantiate(later);
+    t.step();
+    EXPECT_EQ(namesOf(scene.findAllWithTag("Enemy_Rocket")),
+              (Names{"First", "Later", "Child", "Later(Clone)"}));
+    EXPECT_EQ(copy.tag(), "Enemy_Rocket");
+    EXPECT_EQ(scene.findWithTag("Nobody"), nullptr);
+    EXPECT_TRUE(scene.findAllWithTag("Nobody").empty());
+    EXPECT_EQ(namesOf(scene.findAllWithTag("Untagged")), (Names{"Panel"}));
+}
+
+TEST(SceneLookup, BehavioursAreFoundByClassOrBaseClassInSceneOrder) {
+    TestEngine t;
+    Scene& scene = t.scene();
+    SceneObject& bomber = scene.create("Bomber");
+    bomber.add<Bomber>();
+    SceneObject& fighter = scene.create("Fighter");
+    fighter.add<Aircraft>();
+    SceneObject& rocket = scene.create("Rocket");
+    rocket.add<Rocket>();
+    // A second aircraft behaviour on the first object comes after the other behaviours of that object.
+    Aircraft& late = bomber.add<Aircraft>();
+    late.enabled = false;
+    SceneObject& gone = scene.create("Gone");
+    gone.add<Bomber>();
+    scene.destroy(gone);
+
+    EXPECT_EQ(namesOf(scene.findBehaviours<Aircraft>()), (Names{"Bomber", "Bomber", "Fighter"}));
+    EXPECT_EQ(scene.findBehaviours<Aircraft>()[1], &late) << "disabled ones are found too";
+    EXPECT_EQ(namesOf(scene.findBehaviours<Bomber>()), (Names{"Bomber"}));
+    EXPECT_EQ(scene.findBehaviour<Rocket>(), rocket.get<Rocket>());
+
+    fighter.setActive(false);
+    EXPECT_EQ(namesOf(scene.findBehaviours<Aircraft>()), (Names{"Bomber", "Bomber"}));
+    scene.destroy(bomber);
+    EXPECT_TRUE(scene.findBehaviours<Aircraft>().empty());
+    t.step();
+    EXPECT_EQ(scene.findBehaviour<Bomber>(), nullptr);
+    // A copy is found at once, before its start.
+    SceneObject& copy = scene.instantiate(rocket);
+    EXPECT_EQ(namesOf(scene.findBehaviours<Rocket>()), (Names{"Rocket", "Rocket(Clone)"}));
+    EXPECT_FALSE(scene.findBehaviours<Rocket>()[1]->hasStarted());
+    EXPECT_EQ(&scene.findBehaviours<Rocket>()[1]->owner(), &copy);
+}
+
+} // namespace
+} // namespace radarline
