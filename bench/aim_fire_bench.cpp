@@ -22,10 +22,7 @@ public:
         : urls_(log_), session_(PlatformServices{audio_, urls_, log_, {}, {}}, 3), perKind_(perKind) {
         session_.applySets({{"trajanjePauzeMin", "1000000"}, {"trajanjePauzeMax", "1000000"}});
         session_.start("01");
-        Engine& engine = session_.engine();
-        missileTemplate_ = engine.scene().find(CoallisionBullet::kTemplateName);
-        flareTemplate_ = engine.scene().find(CoalissionMamac::kTemplateName);
-        topUp();
+        openBattle();
         // Let the first ones start and spread out before measuring.
         for (int i = 0; i < 40; ++i) {
             step();
@@ -33,13 +30,30 @@ public:
     }
 
     void step() {
-        topUp();
         Engine& engine = session_.engine();
+        // A day lasts 60 seconds; a long measurement starts another before the table would come.
+        if (++stepsThisDay_ >= kStepsADay) {
+            engine.loadSceneNow("01");
+            openBattle();
+        }
+        topUp();
         engine.frame(engine.clock().fixedDeltaTime());
     }
     std::size_t inFlight() const { return missiles_.size() + flares_.size(); }
 
 private:
+    static constexpr int kStepsADay = 2900;
+
+    void openBattle() {
+        Scene& scene = session_.engine().scene();
+        missileTemplate_ = scene.find(CoallisionBullet::kTemplateName);
+        flareTemplate_ = scene.find(CoalissionMamac::kTemplateName);
+        missiles_.clear();
+        flares_.clear();
+        stepsThisDay_ = 0;
+        topUp();
+    }
+
     template <typename B> void keep(std::vector<SceneObject*>& live, SceneObject* from) {
         std::erase_if(live, [](SceneObject* o) { return o->isDestroyed(); });
         std::uniform_real_distribution<float> x(-580, 280);
@@ -67,6 +81,7 @@ private:
     std::vector<SceneObject*> missiles_;
     std::vector<SceneObject*> flares_;
     std::mt19937 placement_{11};
+    int stepsThisDay_ = 0;
 };
 
 void BM_FixedStepInterceptorsAndFlares(benchmark::State& state) {
