@@ -4,26 +4,6 @@
 
 namespace radarline {
 
-namespace {
-
-const char* phaseName(TouchPhase phase) {
-    switch (phase) {
-    case TouchPhase::Began:
-        return "began";
-    case TouchPhase::Moved:
-        return "moved";
-    case TouchPhase::Stationary:
-        return "stationary";
-    case TouchPhase::Ended:
-        return "ended";
-    case TouchPhase::Canceled:
-        return "canceled";
-    }
-    return "?";
-}
-
-} // namespace
-
 void TouchLog::record(std::uint64_t frame, const Input& input) {
     for (const Touch& touch : input.touches()) {
         // A finger resting on the glass adds nothing worth keeping over and over.
@@ -44,7 +24,7 @@ std::string TouchLog::json() const {
         json.beginObject();
         json.key("frame").value(static_cast<long long>(entry.frame));
         json.key("finger").value(entry.touch.fingerId);
-        json.key("phase").value(phaseName(entry.touch.phase));
+        json.key("phase").value(touchPhaseName(entry.touch.phase));
         json.key("position")
             .beginArray()
             .value(entry.touch.position.x)

@@ -4,6 +4,22 @@
 
 namespace radarline {
 
+const char* touchPhaseName(TouchPhase phase) {
+    switch (phase) {
+    case TouchPhase::Began:
+        return "began";
+    case TouchPhase::Moved:
+        return "moved";
+    case TouchPhase::Stationary:
+        return "stationary";
+    case TouchPhase::Ended:
+        return "ended";
+    case TouchPhase::Canceled:
+        return "canceled";
+    }
+    return "began";
+}
+
 float Input::axis(std::string_view name) const {
     auto it = axes_.find(name);
     return it == axes_.end() ? 0.0f : it->second;

@@ -11,6 +11,9 @@ namespace radarline {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
+// "began", "moved", "stationary", "ended" or "canceled", as scripts and logs write it.
+const char* touchPhaseName(TouchPhase phase);
+
 struct Touch {
     int fingerId = 0;
     // Screen pixels, origin at the bottom-left.

@@ -65,22 +65,6 @@ bool phaseNamed(std::string_view name, TouchPhase& phase) {
     return false;
 }
 
-const char* phaseName(TouchPhase phase) {
-    switch (phase) {
-    case TouchPhase::Began:
-        return "began";
-    case TouchPhase::Moved:
-        return "moved";
-    case TouchPhase::Stationary:
-        return "stationary";
-    case TouchPhase::Ended:
-        return "ended";
-    case TouchPhase::Canceled:
-        return "canceled";
-    }
-    return "began";
-}
-
 std::string parseLine(std::string_view line, InputScript::Event& event) {
     using Kind = InputScript::Event::Kind;
     std::string_view rest;
@@ -189,7 +173,7 @@ std::string checkFingers(const std::vector<InputScript::Event>& events) {
             continue;
         }
         if (!isDown) {
-            return where + " is " + phaseName(event.phase) + " but was never put down";
+            return where + " is " + touchPhaseName(event.phase) + " but was never put down";
         }
         if (event.phase == TouchPhase::Ended || event.phase == TouchPhase::Canceled) {
             isDown = false;
@@ -333,7 +317,7 @@ std::string InputScript::format(const Event& e) {
     out << e.frame << ' ';
     switch (e.kind) {
     case Kind::Touch:
-        out << "touch " << phaseName(e.phase) << ' ' << JsonWriter::formatFloat(e.position.x) << ' '
+        out << "touch " << touchPhaseName(e.phase) << ' ' << JsonWriter::formatFloat(e.position.x) << ' '
             << JsonWriter::formatFloat(e.position.y);
         if (e.finger != 0) {
             out << ' ' << e.finger;
