@@ -7,9 +7,11 @@ source "$(dirname "$0")/common.bash"
 
 days=20
 climb_days=15
-if grep -qa "AddressSanitizer" "$radarline"; then
+# A sanitizer build links its runtime (or holds it, when linked statically).
+if ldd "$radarline" 2>/dev/null | grep -q libasan || grep -qa "AddressSanitizer" "$radarline"; then
   days=3
-  climb_days=3
+  # The climb keeps its length: a campaign is only given up (and the next started a day further) once
+  # it can no longer pay to continue, which takes several lost days.
 fi
 
 field() { sed -n "s/.*\"$2\":\([^,}]*\).*/\1/p" "$1"; }

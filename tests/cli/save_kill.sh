@@ -7,9 +7,16 @@ set -u
 radarline="$1"
 rounds="${SAVE_KILL_ROUNDS:-1000}"
 game_rounds="${SAVE_KILL_GAME_ROUNDS:-40}"
-if grep -qa "AddressSanitizer" "$radarline"; then
+# How long a killed game runs, in tenths of a second: from the start-up scene through the menu to the
+# first save takes a sanitizer build several seconds.
+game_least=1
+game_spread=7
+# A sanitizer build links its runtime (or holds it, when linked statically).
+if ldd "$radarline" 2>/dev/null | grep -q libasan || grep -qa "AddressSanitizer" "$radarline"; then
   rounds="${SAVE_KILL_ROUNDS:-300}"
   game_rounds="${SAVE_KILL_GAME_ROUNDS:-10}"
+  game_least=20
+  game_spread=60
 fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -60,7 +67,8 @@ mkdir -p "$game"
 for ((i = 0; i < game_rounds; i++)); do
   "$radarline" bot --days 1000 --seed "$i" --data-dir "$game" >/dev/null 2>&1 &
   pid=$!
-  sleep "0.$(printf '%03d' $((100 + RANDOM % 700)))"
+  tenths=$((game_least + RANDOM % game_spread))
+  sleep "$((tenths / 10)).$((tenths % 10))"
   kill -KILL "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
   for f in Bot.dat LastName.dat; do
