@@ -25,16 +25,20 @@ constexpr std::uint16_t kSweep = 128;
 constexpr std::uint16_t kScenery = 256;
 constexpr std::uint16_t kEverything = 0xFFFF;
 
-// An enemy mover, on the given layers besides: it touches everything but enemies and scenery.
+// The layers only enemy movers are on: no enemy touches another through them.
+constexpr std::uint16_t kEnemyOnly = kEnemy | kHomingTargets | kZoneWatchers;
+
+// An enemy mover, on the given layers besides: it touches everything but enemies and scenery. Movers
+// are not on `kAll`: everything touches that layer, so two movers on it would always meet.
 inline Collider enemy(Collider c, std::uint16_t alsoOn = 0) {
-    c.layers = kAll | kEnemy | alsoOn;
-    c.touchesLayers = kEverything & ~(kEnemy | kScenery);
+    c.layers = kEnemy | alsoOn;
+    c.touchesLayers = kEverything & ~(kEnemyOnly | kScenery);
     return c;
 }
 
 // One of the player's movers: it touches everything but the player's own movers and scenery.
 inline Collider friendly(Collider c) {
-    c.layers = kAll | kFriendly;
+    c.layers = kFriendly;
     c.touchesLayers = kEverything & ~(kFriendly | kScenery);
     return c;
 }
