@@ -88,11 +88,13 @@ void BM_StressDayStep(benchmark::State& state) {
     for (auto _ : state) {
         if (++steps % 40 == 0) {
             state.PauseTiming();
+            // Counted where it is thinnest, just before it is topped up: counting every step would be
+            // a walk over the whole scene inside the timed step.
+            lowest = std::min(lowest, b.liveCopies());
             topUp();
             state.ResumeTiming();
         }
         b.frame();
-        lowest = std::min(lowest, b.liveCopies());
     }
     state.counters["live_min"] = lowest;
 }

@@ -12,6 +12,7 @@
 namespace radarline {
 
 struct BoxPair;
+struct BroadPhase;
 
 // What a shape was built from; a change in any of it (most often the object's scale) rebuilds it.
 struct ShapeInputs {
@@ -60,7 +61,11 @@ struct PhysicsEntry {
     b2Vec2 position{0.0f, 0.0f};
     float angle = 0.0f;
     b2Transform transform;
+    // The broad phase of the colliders on its layers, its box there, and that box with the margin the
+    // broad phase keeps around it.
+    BroadPhase* broadPhase = nullptr;
     int proxy = b2_nullNode;
+    b2AABB fatBox{};
     // The pairs of colliders whose boxes in the broad phase overlap this one's.
     std::vector<BoxPair*> pairs;
     // The search for new pairs that last found this entry among its partners.

@@ -22,11 +22,6 @@ static_assert(ColliderGeometry::kWeldDistance == 0.5f * b2_linearSlop);
 
 namespace {
 
-// Each is on a layer the other touches.
-bool layersMeet(const Collider& a, const Collider& b) {
-    return (a.touchesLayers & b.layers) != 0 && (b.touchesLayers & a.layers) != 0;
-}
-
 // Half the side of the box a point query asks the broad phase about, in Box2D units.
 constexpr float kPointQueryHalfSize = 1e-4f;
 // The longest move between two placements, in Box2D units, that still counts as motion along a heading.
@@ -82,6 +77,22 @@ void delist(std::vector<PhysicsEntry*>& list, PhysicsEntry& entry, std::size_t P
 
 } // namespace
 
+// The colliders of one pair of layer masks share a tree of boxes. A search for new pairs asks only the
+// trees whose colliders can touch the searcher, so a crowd that never touches itself (enemy aircraft
+// among enemy aircraft) costs nothing to search through, however dense.
+struct BroadPhase {
+    std::uint16_t layers = 0;
+    std::uint16_t touchesLayers = 0;
+    b2DynamicTree tree;
+
+    bool holds(const Collider& collider) const {
+        return collider.layers == layers && collider.touchesLayers == touchesLayers;
+    }
+    bool meets(const Collider& collider) const {
+        return (collider.touchesLayers & layers) != 0 && (touchesLayers & collider.layers) != 0;
+    }
+};
+
 // Box2D serves here as a broad phase (its dynamic tree of boxes) and as the judge of whether two shapes
 // overlap; nothing is ever pushed, so there are no bodies and no solver. Pairs of overlapping boxes are
 // kept per collider (BoxPairs) and tested only when one of the two was placed anew.
@@ -89,7 +100,8 @@ struct PhysicsWorld::Impl {
     explicit Impl(float metreUnits) : unitsPerMetre(metreUnits) {}
 
     float unitsPerMetre;
-    b2DynamicTree tree;
+    // One per pair of layer masks in use, in the order they were first needed.
+    std::vector<std::unique_ptr<BroadPhase>> broadPhases;
     BoxPairs pairs;
     ContactTracker contacts;
     // In the order colliders joined, so that boxes are made in the same order on every run. A removed
@@ -146,6 +158,18 @@ struct PhysicsWorld::Impl {
         }
     }
 
+    BroadPhase& broadPhaseFor(const Collider& collider) {
+        for (const std::unique_ptr<BroadPhase>& broadPhase : broadPhases) {
+            if (broadPhase->holds(collider)) {
+                return *broadPhase;
+            }
+        }
+        auto made = std::make_unique<BroadPhase>();
+        made->layers = collider.layers;
+        made->touchesLayers = collider.touchesLayers;
+        return *broadPhases.emplace_back(std::move(made));
+    }
+
     void markChanged(PhysicsEntry& entry, bool search) {
         entry.changed = true;
         entry.search = entry.search || search;
@@ -164,19 +188,32 @@ struct PhysicsWorld::Impl {
             }
             pairs.remove(pair);
         }
-        tree.DestroyProxy(entry.proxy);
+        entry.broadPhase->tree.DestroyProxy(entry.proxy);
         entry.proxy = b2_nullNode;
+        entry.broadPhase = nullptr;
     }
 
     // Puts the collider's shape where its object stands, with the shape its object's scale gives it.
     void place(PhysicsEntry& entry) {
+        const bool objectMoved = entry.movedIndex != PhysicsEntry::kNotListed;
         delist(moved, entry, &PhysicsEntry::movedIndex);
-        placeShape(entry);
+        if (objectMoved || !standsAsPlaced(entry)) {
+            placeShape(entry);
+        }
         if (entry.inBroadPhase()) {
             delist(sittingOut, entry, &PhysicsEntry::sittingOutIndex);
         } else {
             enlist(sittingOut, entry, &PhysicsEntry::sittingOutIndex);
         }
+    }
+
+    // In the broad phase, its object unmoved since, and its collider as it was: placing it anew would
+    // give the same box. Most of a scene stands still, and working out where an object stands through
+    // its parents costs more than these few comparisons.
+    bool standsAsPlaced(const PhysicsEntry& entry) const {
+        const Collider& collider = *entry.collider;
+        return entry.inBroadPhase() && takesPart(collider) && entry.broadPhase->holds(collider) &&
+               entry.inputs.matches(collider, entry.inputs.scale);
     }
 
     void placeShape(PhysicsEntry& entry) {
@@ -186,6 +223,10 @@ struct PhysicsWorld::Impl {
         if (!placement) {
             leave(entry);
             return;
+        }
+        // Moved to other layers: its pairs are looked for afresh among the colliders it can touch now.
+        if (entry.inBroadPhase() && !entry.broadPhase->holds(collider)) {
+            leave(entry);
         }
         bool reshaped = false;
         if (!entry.built || !entry.inputs.matches(collider, placement->scale)) {
@@ -207,14 +248,21 @@ struct PhysicsWorld::Impl {
         b2AABB box;
         entry.shape().ComputeAABB(&box, entry.transform, 0);
         if (!entry.inBroadPhase()) {
-            entry.proxy = tree.CreateProxy(box, &entry);
+            entry.broadPhase = &broadPhaseFor(collider);
+            entry.proxy = entry.broadPhase->tree.CreateProxy(box, &entry);
+            entry.fatBox = entry.broadPhase->tree.GetFatAABB(entry.proxy);
             markChanged(entry, true);
         } else {
             // Box2D keeps a margin around each box, stretched ahead of a steady mover, so that most moves
             // stay inside it and need no search for new pairs. A jump (a copy hidden far away) is not a
             // heading to stretch along.
             const bool steady = step.LengthSquared() <= kSteadyMove * kSteadyMove;
-            markChanged(entry, tree.MoveProxy(entry.proxy, box, steady ? step : b2Vec2(0.0f, 0.0f)));
+            b2DynamicTree& tree = entry.broadPhase->tree;
+            const bool search = tree.MoveProxy(entry.proxy, box, steady ? step : b2Vec2(0.0f, 0.0f));
+            if (search) {
+                entry.fatBox = tree.GetFatAABB(entry.proxy);
+            }
+            markChanged(entry, search);
         }
     }
 
@@ -242,16 +290,16 @@ struct PhysicsWorld::Impl {
     // Finds the new pairs of every entry whose box moved in the broad phase.
     void searchPairs() {
         struct Search {
-            Impl* impl;
+            BoxPairs* pairs;
+            const b2DynamicTree* tree;
             PhysicsEntry* self;
             std::uint64_t mark;
             bool QueryCallback(int proxy) {
-                auto* other = static_cast<PhysicsEntry*>(impl->tree.GetUserData(proxy));
-                // Marked: itself, or a partner it has. Two colliders on one object never touch each other,
-                // nor two whose layers keep them apart.
-                if (other->seenBySearch != mark && &other->collider->owner() != &self->collider->owner() &&
-                    layersMeet(*self->collider, *other->collider)) {
-                    impl->pairs.add(*self, *other);
+                auto* other = static_cast<PhysicsEntry*>(tree->GetUserData(proxy));
+                // Marked: itself, or a partner it has. Two colliders on one object never touch each other.
+                // The tree is one whose layers meet the searcher's, as placed this pass.
+                if (other->seenBySearch != mark && &other->collider->owner() != &self->collider->owner()) {
+                    pairs->add(*self, *other);
                     other->seenBySearch = mark;
                 }
                 return true;
@@ -259,12 +307,17 @@ struct PhysicsWorld::Impl {
         };
         for (PhysicsEntry* entry : changed) {
             if (entry->search && entry->inBroadPhase()) {
-                Search search{this, entry, ++searches};
+                Search search{&pairs, nullptr, entry, ++searches};
                 entry->seenBySearch = search.mark;
                 for (BoxPair* pair : entry->pairs) {
                     (pair->a == entry ? pair->b : pair->a)->seenBySearch = search.mark;
                 }
-                tree.Query(&search, tree.GetFatAABB(entry->proxy));
+                for (const std::unique_ptr<BroadPhase>& broadPhase : broadPhases) {
+                    if (broadPhase->meets(*entry->collider)) {
+                        search.tree = &broadPhase->tree;
+                        broadPhase->tree.Query(&search, entry->fatBox);
+                    }
+                }
             }
             entry->search = false;
         }
@@ -281,7 +334,7 @@ struct PhysicsWorld::Impl {
                     continue;
                 }
                 pair.testedInPass = pass;
-                if (!b2TestOverlap(tree.GetFatAABB(pair.a->proxy), tree.GetFatAABB(pair.b->proxy))) {
+                if (!b2TestOverlap(pair.a->fatBox, pair.b->fatBox)) {
                     if (pair.touching) {
                         contacts.touchEnded(pair.a->party, pair.b->party);
                     }
@@ -393,11 +446,14 @@ Collider* PhysicsWorld::overlapPoint(Vec2 point) {
             return true;
         }
     };
-    Candidates query{&impl_->tree, {}};
+    Candidates query{nullptr, {}};
     b2AABB box;
     box.lowerBound = p - b2Vec2(kPointQueryHalfSize, kPointQueryHalfSize);
     box.upperBound = p + b2Vec2(kPointQueryHalfSize, kPointQueryHalfSize);
-    impl_->tree.Query(&query, box);
+    for (const std::unique_ptr<BroadPhase>& broadPhase : impl_->broadPhases) {
+        query.tree = &broadPhase->tree;
+        broadPhase->tree.Query(&query, box);
+    }
 
     PhysicsEntry* best = nullptr;
     for (PhysicsEntry* entry : query.found) {

@@ -14,8 +14,9 @@ class SceneObject;
 // The scene's 2D physics: every collider as a shape in Box2D's broad phase that the physics never moves.
 // A pass places the shapes where their objects stand, tests the pairs whose boxes overlap and of which
 // one moved, and reports contacts as they begin, last and end; its cost follows what moves and what
-// touches, not the number of pairs that merely lie close. Inactive or destroyed objects, and disabled
-// colliders, take part in nothing.
+// touches, not the number of pairs that merely lie close, nor the crowds of colliders whose layers keep
+// them from touching the mover. Inactive or destroyed objects, and disabled colliders, take part in
+// nothing.
 //
 // There is no continuous collision: a pass sees where things stand, not the path between two passes.
 // Something fast that must not skip what lies between two steps (the radar's sweep arm) is given a

@@ -137,6 +137,19 @@ TEST_F(PhysicsContacts, TwoCollidersTouchOnlyWhenEachTouchesALayerOfTheOther) {
                                   "Target:CollisionEnter:Picky", "Picky:CollisionEnter:Target"}));
 }
 
+TEST_F(PhysicsContacts, ChangingLayersWhileTouchingEndsOrBeginsTheContact) {
+    Scene& scene = emptyScene();
+    SceneObject& a = thing(scene, "A", {0, 0}, Collider::circle(10));
+    thing(scene, "B", {5, 0}, Collider::circle(10));
+    EXPECT_EQ(heardOver(), (Lines{"A:CollisionEnter:B", "B:CollisionEnter:A"}));
+    colliderOf(a).touchesLayers = 2;
+    EXPECT_EQ(heardOver(), (Lines{"A:CollisionExit:B", "B:CollisionExit:A"}));
+    EXPECT_EQ(heardOver(2), Lines{});
+    colliderOf(a).layers = 3;
+    colliderOf(a).touchesLayers = 1;
+    EXPECT_EQ(heardOver(), (Lines{"A:CollisionEnter:B", "B:CollisionEnter:A"}));
+}
+
 TEST_F(PhysicsContacts, TurningTriggerWhileTouchingEndsTheCollisionAndEntersTheTrigger) {
     Scene& scene = emptyScene();
     SceneObject& a = thing(scene, "A", {0, 0}, Collider::circle(10));
