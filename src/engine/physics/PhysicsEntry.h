@@ -38,48 +38,48 @@ struct ShapeInputs {
 };
 
 // One collider in the physics world: its shape in Box2D units, where it stands, and its box in Box2D's
-// broad phase while it takes part and has a shape.
-struct PhysicsEntry {
+// broad phase while it takes part and has a shape. The fields a pass reads for every collider that
+// moved come first, so that they share the entry's first cache lines: a crowd of movers is bound by
+// memory, not arithmetic.
+struct alignas(64) PhysicsEntry {
     static constexpr std::size_t kNotListed = static_cast<std::size_t>(-1);
 
     Collider* collider = nullptr;
-    std::uint64_t serial = 0;
-    ContactParty party;
-    // Its place among the world's entries.
-    std::size_t slot = 0;
-    // The trigger flag as the contact tracker last saw it.
-    bool wasTrigger = false;
-
+    // In the list of entries whose object moved since they were placed.
+    std::size_t movedIndex = kNotListed;
+    // Placed anew (moved, reshaped, back in) since the last pass, so its pairs are tested at the next;
+    // with `search`, its box moved in the broad phase and new pairs are looked for too.
+    std::size_t changedIndex = kNotListed;
+    bool changed = false;
+    bool search = false;
     bool built = false;
-    ShapeInputs inputs;
     // False while the inputs give no shape Box2D would take (a zero scale, a sliver).
     bool hasShape = false;
     bool isCircle = false;
-    b2CircleShape circle;
-    b2PolygonShape polygon;
-
-    b2Vec2 position{0.0f, 0.0f};
-    float angle = 0.0f;
-    b2Transform transform;
     // The broad phase of the colliders on its layers, its box there, and that box with the margin the
     // broad phase keeps around it.
     BroadPhase* broadPhase = nullptr;
     int proxy = b2_nullNode;
     b2AABB fatBox{};
+    b2Vec2 position{0.0f, 0.0f};
+    float angle = 0.0f;
+    b2Transform transform;
     // The pairs of colliders whose boxes in the broad phase overlap this one's.
     std::vector<BoxPair*> pairs;
     // The search for new pairs that last found this entry among its partners.
     std::uint64_t seenBySearch = 0;
+    b2CircleShape circle;
 
-    // Placed anew (moved, reshaped, back in) since the last pass, so its pairs are tested at the next;
-    // with `search`, its box moved in the broad phase and new pairs are looked for too.
-    bool changed = false;
-    bool search = false;
-    std::size_t changedIndex = kNotListed;
-    // In the list of entries whose object moved since they were placed.
-    std::size_t movedIndex = kNotListed;
+    ShapeInputs inputs;
+    b2PolygonShape polygon;
+    std::uint64_t serial = 0;
+    ContactParty party;
+    // Its place among the world's entries.
+    std::size_t slot = 0;
     // In the list of entries that have no box in the broad phase.
     std::size_t sittingOutIndex = kNotListed;
+    // The trigger flag as the contact tracker last saw it.
+    bool wasTrigger = false;
 
     const b2Shape& shape() const {
         return isCircle ? static_cast<const b2Shape&>(circle) : static_cast<const b2Shape&>(polygon);

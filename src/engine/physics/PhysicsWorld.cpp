@@ -408,10 +408,10 @@ void PhysicsWorld::remove(Collider& collider) {
 }
 
 void PhysicsWorld::objectMoved(const SceneObject& object) {
-    for (Collider* collider : object.colliders_) {
-        if (PhysicsEntry* entry = impl_->find(*collider)) {
-            enlist(impl_->moved, *entry, &PhysicsEntry::movedIndex);
-        }
+    // Every collider on the object's list is in this world (it joined through add() and leaves
+    // through remove()), so its handle is its entry.
+    for (const Collider* collider : object.colliders_) {
+        enlist(impl_->moved, *static_cast<PhysicsEntry*>(collider->handle.get()), &PhysicsEntry::movedIndex);
     }
 }
 
