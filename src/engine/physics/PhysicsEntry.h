@@ -61,6 +61,8 @@ struct alignas(64) PhysicsEntry {
     BroadPhase* broadPhase = nullptr;
     int proxy = b2_nullNode;
     b2AABB fatBox{};
+    // The shape's own box where it stands, without the margin.
+    b2AABB box{};
     b2Vec2 position{0.0f, 0.0f};
     float angle = 0.0f;
     b2Transform transform;

@@ -42,15 +42,31 @@ b2Vec2 toBox2d(Vec2 v) {
     return {v.x, v.y};
 }
 
+// How close Box2D's overlap test lets two shapes come and still touch (b2TestOverlap).
+constexpr float kTouchTolerance = 10.0f * b2_epsilon;
+
+// Whether the shapes' own boxes lie further apart than the touch tolerance on either axis: then the
+// shapes, which lie inside their boxes, are further apart too and cannot touch.
+bool boxesApart(const b2AABB& a, const b2AABB& b) {
+    return a.lowerBound.x - b.upperBound.x > kTouchTolerance ||
+           b.lowerBound.x - a.upperBound.x > kTouchTolerance ||
+           a.lowerBound.y - b.upperBound.y > kTouchTolerance ||
+           b.lowerBound.y - a.upperBound.y > kTouchTolerance;
+}
+
 // Whether two shapes touch, as Box2D decides it for sensors (b2TestOverlap). Two circles, the most
 // common pair here, are answered with the same arithmetic Box2D's distance routine does for them,
-// without its set-up.
+// without its set-up; a pair whose own boxes lie apart needs no distance routine at all (the sweep's
+// bands against the crowd they pass over).
 bool shapesTouch(const PhysicsEntry& a, const PhysicsEntry& b) {
+    if (boxesApart(a.box, b.box)) {
+        return false;
+    }
     if (a.isCircle && b.isCircle) {
         const b2Vec2 centreA = b2Mul(a.transform, a.circle.m_p);
         const b2Vec2 centreB = b2Mul(b.transform, b.circle.m_p);
         const float apart = b2Distance(centreA, centreB) - a.circle.m_radius - b.circle.m_radius;
-        return apart < 10.0f * b2_epsilon;
+        return apart < kTouchTolerance;
     }
     return b2TestOverlap(&a.shape(), 0, &b.shape(), 0, a.transform, b.transform);
 }
@@ -245,7 +261,7 @@ struct PhysicsWorld::Impl {
         entry.position = placement->position;
         entry.angle = placement->angle;
         entry.transform.Set(entry.position, entry.angle);
-        b2AABB box;
+        b2AABB& box = entry.box;
         entry.shape().ComputeAABB(&box, entry.transform, 0);
         if (!entry.inBroadPhase()) {
             entry.broadPhase = &broadPhaseFor(collider);
