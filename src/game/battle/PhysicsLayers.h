@@ -43,6 +43,14 @@ inline Collider friendly(Collider c) {
     return c;
 }
 
+// A band of the radar's sweep: it touches everything that is not itself the sweep, so its bands,
+// side by side, are never a pair.
+inline Collider sweep(Collider c) {
+    c.layers = kSweep;
+    c.touchesLayers = kEverything & ~kSweep;
+    return c;
+}
+
 // A wide area that touches only bodies on `watchers`.
 inline Collider watching(Collider c, std::uint16_t layer, std::uint16_t watchers) {
     c.layers = layer;

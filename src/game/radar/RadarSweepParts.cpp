@@ -62,8 +62,8 @@ void addSweep(Scene& scene, const GameState& state) {
         part.setTag("Pin");
         const float inner = kSweepReach * static_cast<float>(band) / kSweepBands;
         const float outer = kSweepReach * static_cast<float>(band + 1) / kSweepBands;
-        Collider& arm = part.add<Collider>(Collider::polygon(sweptBand(rotation.speed(), inner, outer)));
-        arm.layers = physics_layers::kAll | physics_layers::kSweep;
+        part.add<Collider>(
+            physics_layers::sweep(Collider::polygon(sweptBand(rotation.speed(), inner, outer))));
     }
 
     ShapeRenderer& art = sweep.add<ShapeRenderer>();

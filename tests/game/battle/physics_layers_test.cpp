@@ -21,8 +21,7 @@ TEST_F(BattlePhysicsLayers, OnlyThePairsARuleReadsMeet) {
     const Collider seeker = trigger(layers::watching(plain, layers::kSeekers, layers::kHomingTargets));
     const Collider zone = trigger(layers::watching(plain, layers::kZone, layers::kZoneWatchers));
     const Collider groundReturn = layers::watching(plain, layers::kScenery, layers::kSweep);
-    Collider sweep = plain;
-    sweep.layers = layers::kAll | layers::kSweep;
+    const Collider sweep = layers::sweep(plain);
 
     struct Case {
         const char* what;
@@ -46,6 +45,8 @@ TEST_F(BattlePhysicsLayers, OnlyThePairsARuleReadsMeet) {
         {"sweep and aircraft", sweep, aircraft, true},
         {"sweep and player's flare", sweep, interceptor, true},
         {"sweep and ground return", sweep, groundReturn, true},
+        {"sweep and sweep", sweep, sweep, false},
+        {"sweep and radar", sweep, plain, true},
         {"aircraft and ground return", aircraft, groundReturn, false},
         {"radar and missile", plain, missile, true},
         {"radar and interceptor", plain, interceptor, true},
