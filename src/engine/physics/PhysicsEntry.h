@@ -45,8 +45,6 @@ struct alignas(64) PhysicsEntry {
     static constexpr std::size_t kNotListed = static_cast<std::size_t>(-1);
 
     Collider* collider = nullptr;
-    // In the list of entries whose object moved since they were placed.
-    std::size_t movedIndex = kNotListed;
     // Placed anew (moved, reshaped, back in) since the last pass, so its pairs are tested at the next;
     // with `search`, its box moved in the broad phase and new pairs are looked for too.
     std::size_t changedIndex = kNotListed;

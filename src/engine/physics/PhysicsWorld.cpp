@@ -115,6 +115,8 @@ struct BroadPhase {
 struct PhysicsWorld::Impl {
     explicit Impl(float metreUnits) : unitsPerMetre(metreUnits) {}
 
+    static constexpr std::size_t kUnmoved = static_cast<std::size_t>(-1);
+
     float unitsPerMetre;
     // One per pair of layer masks in use, in the order they were first needed.
     std::vector<std::unique_ptr<BroadPhase>> broadPhases;
@@ -128,8 +130,9 @@ struct PhysicsWorld::Impl {
     std::uint64_t searches = 0;
     // Entries placed anew since the last pass.
     std::vector<PhysicsEntry*> changed;
-    // What a point query must bring up to date before it asks the broad phase.
-    std::vector<PhysicsEntry*> moved;
+    // Objects with colliders that moved since those were placed: what a point query must bring up to
+    // date before it asks the broad phase, and what a pass must place anew.
+    std::vector<SceneObject*> moved;
     std::vector<PhysicsEntry*> sittingOut;
 
     std::optional<Placement> placementOf(const Collider& collider) const {
@@ -210,10 +213,37 @@ struct PhysicsWorld::Impl {
     }
 
     // Puts the collider's shape where its object stands, with the shape its object's scale gives it.
+    static bool hasMoved(const SceneObject& object) { return object.physicsMovedIndex_ != kUnmoved; }
+
+    void markMoved(SceneObject& object) {
+        if (!hasMoved(object)) {
+            object.physicsMovedIndex_ = moved.size();
+            moved.push_back(&object);
+        }
+    }
+
+    void unmark(SceneObject& object) {
+        const std::size_t at = object.physicsMovedIndex_;
+        if (at == kUnmoved) {
+            return;
+        }
+        SceneObject* last = moved.back();
+        moved[at] = last;
+        last->physicsMovedIndex_ = at;
+        moved.pop_back();
+        object.physicsMovedIndex_ = kUnmoved;
+    }
+
+    // Every collider of every moved object has been placed since it moved.
+    void unmarkAll() {
+        for (SceneObject* object : moved) {
+            object->physicsMovedIndex_ = kUnmoved;
+        }
+        moved.clear();
+    }
+
     void place(PhysicsEntry& entry) {
-        const bool objectMoved = entry.movedIndex != PhysicsEntry::kNotListed;
-        delist(moved, entry, &PhysicsEntry::movedIndex);
-        if (objectMoved || !standsAsPlaced(entry)) {
+        if (hasMoved(entry.collider->owner()) || !standsAsPlaced(entry)) {
             placeShape(entry);
         }
         if (entry.inBroadPhase()) {
@@ -301,6 +331,7 @@ struct PhysicsWorld::Impl {
             }
         }
         entries.resize(kept);
+        unmarkAll();
     }
 
     // Finds the new pairs of every entry whose box moved in the broad phase.
@@ -415,19 +446,19 @@ void PhysicsWorld::remove(Collider& collider) {
     impl_->contacts.forget(entry->party);
     impl_->leave(*entry);
     delist(impl_->changed, *entry, &PhysicsEntry::changedIndex);
-    delist(impl_->moved, *entry, &PhysicsEntry::movedIndex);
     delist(impl_->sittingOut, *entry, &PhysicsEntry::sittingOutIndex);
     std::vector<Collider*>& onObject = collider.owner().colliders_;
     onObject.erase(std::find(onObject.begin(), onObject.end(), &collider));
+    if (onObject.empty()) {
+        impl_->unmark(collider.owner());
+    }
     collider.handle = nullptr;
     impl_->entries[entry->slot].reset();
 }
 
-void PhysicsWorld::objectMoved(const SceneObject& object) {
-    // Every collider on the object's list is in this world (it joined through add() and leaves
-    // through remove()), so its handle is its entry.
-    for (const Collider* collider : object.colliders_) {
-        enlist(impl_->moved, *static_cast<PhysicsEntry*>(collider->handle.get()), &PhysicsEntry::movedIndex);
+void PhysicsWorld::objectMoved(SceneObject& object) {
+    if (!object.colliders_.empty()) {
+        impl_->markMoved(object);
     }
 }
 
@@ -446,9 +477,12 @@ Collider* PhysicsWorld::overlapPoint(Vec2 point) {
     }
     // Behaviours may have moved things since the last pass, and things out of the broad phase may have
     // come back: those are placed now. Everything else stands where the broad phase has it.
-    while (!impl_->moved.empty()) {
-        impl_->place(*impl_->moved.back());
+    for (SceneObject* object : impl_->moved) {
+        for (Collider* collider : object->colliders_) {
+            impl_->place(*static_cast<PhysicsEntry*>(collider->handle.get()));
+        }
     }
+    impl_->unmarkAll();
     const std::vector<PhysicsEntry*> waiting = impl_->sittingOut;
     for (PhysicsEntry* entry : waiting) {
         impl_->place(*entry);

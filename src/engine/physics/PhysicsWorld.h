@@ -35,7 +35,7 @@ public:
     void remove(Collider& collider);
 
     // The object, or one above it, moved: a point query places its colliders anew.
-    void objectMoved(const SceneObject& object);
+    void objectMoved(SceneObject& object);
 
     // One pass, after a fixed step. Events come in a fixed order: enters, then stays, then exits,
     // each group ordered by object id, then by the order colliders joined. A contact is a trigger

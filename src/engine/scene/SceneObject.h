@@ -84,6 +84,10 @@ private:
     std::vector<Behaviour*> behaviours_;
     // The colliders among them, kept by the physics, so that a move reaches it without a search.
     std::vector<Collider*> colliders_;
+    // Its place in the physics' list of objects moved since their colliders were placed; set and read
+    // by the physics alone. Kept here, beside the transform a move has just written, so that a move
+    // costs the physics no visit to memory of its own.
+    std::size_t physicsMovedIndex_ = static_cast<std::size_t>(-1);
 };
 
 template <typename T> T* SceneObject::getInChildren() const {
