@@ -38,13 +38,15 @@ struct ShapeInputs {
 };
 
 // One collider in the physics world: its shape in Box2D units, where it stands, and its box in Box2D's
-// broad phase while it takes part and has a shape. The fields a pass reads for every collider that
-// moved come first, so that they share the entry's first cache lines: a crowd of movers is bound by
-// memory, not arithmetic.
+// broad phase while it takes part and has a shape. What a pass reads of every collider (up to the
+// shape's inputs) comes first, then what it reads of one that moved, so that these share the entry's
+// first cache lines: a crowd of movers is bound by memory, not arithmetic.
 struct alignas(64) PhysicsEntry {
     static constexpr std::size_t kNotListed = static_cast<std::size_t>(-1);
 
     Collider* collider = nullptr;
+    // The collider's object, read by every pass.
+    SceneObject* owner = nullptr;
     // Placed anew (moved, reshaped, back in) since the last pass, so its pairs are tested at the next;
     // with `search`, its box moved in the broad phase and new pairs are looked for too.
     std::size_t changedIndex = kNotListed;
@@ -54,10 +56,13 @@ struct alignas(64) PhysicsEntry {
     // False while the inputs give no shape Box2D would take (a zero scale, a sliver).
     bool hasShape = false;
     bool isCircle = false;
+    // The trigger flag as the contact tracker last saw it.
+    bool wasTrigger = false;
     // The broad phase of the colliders on its layers, its box there, and that box with the margin the
     // broad phase keeps around it.
     BroadPhase* broadPhase = nullptr;
     int proxy = b2_nullNode;
+    ShapeInputs inputs;
     b2AABB fatBox{};
     // The shape's own box where it stands, without the margin.
     b2AABB box{};
@@ -70,7 +75,6 @@ struct alignas(64) PhysicsEntry {
     std::uint64_t seenBySearch = 0;
     b2CircleShape circle;
 
-    ShapeInputs inputs;
     b2PolygonShape polygon;
     std::uint64_t serial = 0;
     ContactParty party;
@@ -78,8 +82,6 @@ struct alignas(64) PhysicsEntry {
     std::size_t slot = 0;
     // In the list of entries that have no box in the broad phase.
     std::size_t sittingOutIndex = kNotListed;
-    // The trigger flag as the contact tracker last saw it.
-    bool wasTrigger = false;
 
     const b2Shape& shape() const {
         return isCircle ? static_cast<const b2Shape&>(circle) : static_cast<const b2Shape&>(polygon);

@@ -243,7 +243,7 @@ struct PhysicsWorld::Impl {
     }
 
     void place(PhysicsEntry& entry) {
-        if (hasMoved(entry.collider->owner()) || !standsAsPlaced(entry)) {
+        if (hasMoved(*entry.owner) || !standsAsPlaced(entry)) {
             placeShape(entry);
         }
         if (entry.inBroadPhase()) {
@@ -313,9 +313,22 @@ struct PhysicsWorld::Impl {
     }
 
     // Every collider, before a pass: closes the holes removals left and brings each one up to date.
+    // The entries, their colliders and objects lie all over memory: each is asked for a few entries
+    // ahead, so that a crowd's pass does not wait on every one in turn.
     void placeAll() {
+        constexpr std::size_t kAhead = 8;
         std::size_t kept = 0;
         for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (i + 2 * kAhead < entries.size() && entries[i + 2 * kAhead]) {
+                // Two lines: what the pass reads of every entry spans them.
+                const char* ahead = reinterpret_cast<const char*>(entries[i + 2 * kAhead].get());
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(ahead + 64);
+            }
+            if (i + kAhead < entries.size() && entries[i + kAhead]) {
+                __builtin_prefetch(entries[i + kAhead]->collider);
+                __builtin_prefetch(entries[i + kAhead]->owner);
+            }
             if (!entries[i]) {
                 continue;
             }
@@ -426,6 +439,7 @@ void PhysicsWorld::add(Collider& collider) {
     }
     auto entry = std::make_unique<PhysicsEntry>();
     entry->collider = &collider;
+    entry->owner = &collider.owner();
     entry->serial = impl_->nextSerial++;
     entry->party.collider = &collider;
     entry->party.rank = {collider.owner().id(), entry->serial};
