@@ -338,11 +338,14 @@ void Scene::frameStep(float scaledSeconds) {
     }
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         SceneObject& object = *objects_[i];
-        if (!object.isLive()) {
+        if (object.frameTickers_ == 0 || !object.isLive()) {
             continue;
         }
         for (std::size_t c = 0; c < object.components().size(); ++c) {
-            object.components()[c]->frameTick(scaledSeconds);
+            Component& component = *object.components()[c];
+            if (component.ticks_) {
+                component.frameTick(scaledSeconds);
+            }
         }
     }
 }

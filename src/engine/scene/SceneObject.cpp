@@ -36,6 +36,8 @@ bool SceneObject::activeInHierarchy() const {
 
 void SceneObject::attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
+    component->ticks_ = component->ticksEachFrame();
+    frameTickers_ += component->ticks_ ? 1 : 0;
     Component& ref = *component;
     components_.push_back(std::move(component));
     ref.attached();

@@ -16,7 +16,14 @@ Vec3 divided(Vec3 a, Vec3 b) {
 } // namespace
 
 Vec3 Transform::position() const {
-    return parent_ == nullptr ? localPosition_ : parent_->transformPoint(localPosition_);
+    if (parent_ == nullptr) {
+        return localPosition_;
+    }
+    if ((kept_ & kKeptPosition) == 0) {
+        worldPosition_ = parent_->transformPoint(localPosition_);
+        kept_ |= kKeptPosition;
+    }
+    return worldPosition_;
 }
 
 void Transform::setPosition(Vec3 world) {
@@ -25,7 +32,22 @@ void Transform::setPosition(Vec3 world) {
 }
 
 Quat Transform::rotation() const {
-    return parent_ == nullptr ? localRotation_ : parent_->rotation() * localRotation_;
+    if (parent_ == nullptr) {
+        return localRotation_;
+    }
+    if ((kept_ & kKeptRotation) == 0) {
+        worldRotation_ = parent_->rotation() * localRotation_;
+        kept_ |= kKeptRotation;
+    }
+    return worldRotation_;
+}
+
+Vec3 Transform::eulerAngles() const {
+    if ((kept_ & kKeptEuler) == 0) {
+        worldEuler_ = rotation().eulerAngles();
+        kept_ |= kKeptEuler;
+    }
+    return worldEuler_;
 }
 
 void Transform::setRotation(Quat world) {
@@ -34,7 +56,14 @@ void Transform::setRotation(Quat world) {
 }
 
 Vec3 Transform::lossyScale() const {
-    return parent_ == nullptr ? localScale_ : scaled(parent_->lossyScale(), localScale_);
+    if (parent_ == nullptr) {
+        return localScale_;
+    }
+    if ((kept_ & kKeptScale) == 0) {
+        worldScale_ = scaled(parent_->lossyScale(), localScale_);
+        kept_ |= kKeptScale;
+    }
+    return worldScale_;
 }
 
 void Transform::translate(Vec3 delta, Space space) {
@@ -80,6 +109,7 @@ void Transform::setParent(Transform* parent, bool keepWorldPlacement) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     parent_ = parent;
+    kept_ = 0;
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
     }
@@ -92,6 +122,7 @@ void Transform::setParent(Transform* parent, bool keepWorldPlacement) {
 }
 
 void Transform::markMoved() {
+    kept_ = 0;
     owner_->placementChanged();
     for (Transform* child : children_) {
         child->markMoved();

@@ -12,7 +12,8 @@ class SceneObject;
 enum class Space { Self, World };
 
 // Placement of a scene object: local position, rotation and scale relative to the parent. World values
-// are derived on demand; the hierarchies here are shallow.
+// are derived when first asked for and kept until this object or one above it moves: the physics and
+// most movers read them every fixed step, far more often than anything moves.
 class Transform {
 public:
     explicit Transform(SceneObject& owner) : owner_(&owner) {}
@@ -36,7 +37,7 @@ public:
         localRotation_ = local.normalized();
         markMoved();
     }
-    Vec3 eulerAngles() const { return rotation().eulerAngles(); }
+    Vec3 eulerAngles() const;
     void setEulerAngles(Vec3 degrees) { setRotation(Quat::euler(degrees)); }
     Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(Quat::euler(degrees)); }
@@ -69,12 +70,20 @@ public:
     void markMoved();
 
 private:
+    // Which derived world values are kept and still hold.
+    enum Kept : unsigned char { kKeptPosition = 1, kKeptRotation = 2, kKeptScale = 4, kKeptEuler = 8 };
+
     SceneObject* owner_;
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    mutable unsigned char kept_ = 0;
+    mutable Vec3 worldPosition_{};
+    mutable Quat worldRotation_{};
+    mutable Vec3 worldScale_{1, 1, 1};
+    mutable Vec3 worldEuler_{};
 };
 
 } // namespace radarline
