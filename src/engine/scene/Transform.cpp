@@ -28,7 +28,7 @@ Vec3 Transform::position() const {
 
 void Transform::setPosition(Vec3 world) {
     localPosition_ = parent_ == nullptr ? world : parent_->inverseTransformPoint(world);
-    markMoved();
+    moved(kKeptPosition);
 }
 
 Quat Transform::rotation() const {
@@ -52,7 +52,7 @@ Vec3 Transform::eulerAngles() const {
 
 void Transform::setRotation(Quat world) {
     localRotation_ = (parent_ == nullptr ? world : parent_->rotation().inverse() * world).normalized();
-    markMoved();
+    moved(kKeptRotation | kKeptEuler);
 }
 
 Vec3 Transform::lossyScale() const {
@@ -121,11 +121,12 @@ void Transform::setParent(Transform* parent, bool keepWorldPlacement) {
     markMoved();
 }
 
-void Transform::markMoved() {
-    kept_ = 0;
+void Transform::moved(unsigned char stale) {
+    kept_ = static_cast<unsigned char>(kept_ & ~stale);
     owner_->placementChanged();
+    const auto below = static_cast<unsigned char>(stale | kKeptPosition);
     for (Transform* child : children_) {
-        child->markMoved();
+        child->moved(below);
     }
 }
 

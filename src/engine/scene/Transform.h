@@ -27,7 +27,7 @@ public:
     Vec3 localPosition() const { return localPosition_; }
     void setLocalPosition(Vec3 local) {
         localPosition_ = local;
-        markMoved();
+        moved(kKeptPosition);
     }
 
     Quat rotation() const;
@@ -35,7 +35,7 @@ public:
     Quat localRotation() const { return localRotation_; }
     void setLocalRotation(Quat local) {
         localRotation_ = local.normalized();
-        markMoved();
+        moved(kKeptRotation | kKeptEuler);
     }
     Vec3 eulerAngles() const;
     void setEulerAngles(Vec3 degrees) { setRotation(Quat::euler(degrees)); }
@@ -45,7 +45,7 @@ public:
     Vec3 localScale() const { return localScale_; }
     void setLocalScale(Vec3 scale) {
         localScale_ = scale;
-        markMoved();
+        moved(kKeptScale);
     }
     // Scale in world terms, ignoring any skew a rotated parent would add.
     Vec3 lossyScale() const;
@@ -67,11 +67,21 @@ public:
     const std::vector<Transform*>& children() const { return children_; }
 
     // Tells this object and every one under it that their world placement may have changed.
-    void markMoved();
+    void markMoved() { moved(kKeptAll); }
 
 private:
     // Which derived world values are kept and still hold.
-    enum Kept : unsigned char { kKeptPosition = 1, kKeptRotation = 2, kKeptScale = 4, kKeptEuler = 8 };
+    enum Kept : unsigned char {
+        kKeptPosition = 1,
+        kKeptRotation = 2,
+        kKeptScale = 4,
+        kKeptEuler = 8,
+        kKeptAll = 15,
+    };
+
+    // `stale` no longer holds here; under here the world positions go with it. An object that only
+    // moves keeps its own and its children's world rotations, which is what most movers do.
+    void moved(unsigned char stale);
 
     SceneObject* owner_;
     Vec3 localPosition_{};
