@@ -50,7 +50,7 @@ public:
     // Once per frame on live objects, after the behaviours' frame step, with the frame's scaled time:
     // animators, particles and the like advance here.
     virtual void frameTick(float /*scaledSeconds*/) {}
-    // Whether the class has a frame tick of its own: the scene's frame step passes over those without.
+    // Whether the class has a frame tick of its own: the scene's frame step calls only those that do.
     // A class it cannot tell about (one not made with ComponentOf) is called.
     virtual bool ticksEachFrame() const { return true; }
 
@@ -61,10 +61,7 @@ protected:
 
 private:
     friend class SceneObject;
-    friend class Scene;
     SceneObject* owner_ = nullptr;
-    // ticksEachFrame(), asked once as the component lands on its object.
-    bool ticks_ = true;
 };
 
 namespace component_detail {

@@ -336,17 +336,38 @@ void Scene::frameStep(float scaledSeconds) {
             slot.behaviour->update();
         }
     }
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-        SceneObject& object = *objects_[i];
-        if (object.frameTickers_ == 0 || !object.isLive()) {
-            continue;
+    // An object is looked at once, before its first tick: a tick that hides or destroys its own object
+    // does not stop the object's later ones. Objects made during the walk are ticked in it.
+    const SceneObject* object = nullptr;
+    bool live = false;
+    for (tickingAt_ = 0; tickingAt_ < frameTickers_.size(); ++tickingAt_) {
+        Component& component = *frameTickers_[tickingAt_];
+        if (&component.owner() != object) {
+            object = &component.owner();
+            live = object->isLive();
         }
-        for (std::size_t c = 0; c < object.components().size(); ++c) {
-            Component& component = *object.components()[c];
-            if (component.ticks_) {
-                component.frameTick(scaledSeconds);
-            }
+        if (live) {
+            component.frameTick(scaledSeconds);
         }
+    }
+    tickingAt_ = kNotTicking;
+}
+
+void Scene::frameTickerAttached(Component& component) {
+    const SceneObject& owner = component.owner();
+    if (owner.isDestroyed()) {
+        return;
+    }
+    // After every part of the same object or an earlier one; almost always at the end.
+    auto at = frameTickers_.end();
+    while (at != frameTickers_.begin() && (*(at - 1))->owner().id() > owner.id()) {
+        --at;
+    }
+    const auto index = static_cast<std::size_t>(at - frameTickers_.begin());
+    frameTickers_.insert(at, &component);
+    // A part joining an object the walk has passed is ticked from the next frame on.
+    if (tickingAt_ != kNotTicking && index <= tickingAt_) {
+        ++tickingAt_;
     }
 }
 
@@ -371,6 +392,7 @@ void Scene::endFrame() {
     std::erase_if(objects_, [](SceneObject* object) { return object->isDestroyed(); });
     fixedSteppers_.dropDestroyed();
     frameSteppers_.dropDestroyed();
+    std::erase_if(frameTickers_, [](const Component* c) { return c->owner().isDestroyed(); });
     for (auto& [type, list] : byClass_) {
         list.dropDestroyed();
     }

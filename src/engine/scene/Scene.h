@@ -78,6 +78,8 @@ private:
     using BehaviourKind = bool (*)(const Behaviour&);
 
     void retagged(SceneObject& object, std::string_view oldTag);
+    // A component with a frame tick has landed on one of this scene's objects.
+    void frameTickerAttached(Component& component);
     std::vector<Behaviour*> collectBehaviours(BehaviourKind isKind) const;
     void dispatchContacts(const std::vector<ContactEvent>& events);
     void collectSubtree(const SceneObject& root, std::vector<const SceneObject*>& out) const;
@@ -94,6 +96,12 @@ private:
     // Only the behaviours that have the callback, so a step costs what it calls.
     BehaviourList fixedSteppers_;
     BehaviourList frameSteppers_;
+    // The components with a frame tick, by object in creation order and then in their object's order:
+    // the order a walk over every object's components would tick them in, without the walk.
+    std::vector<Component*> frameTickers_;
+    // Where the frame step's walk over them is, while it runs.
+    std::size_t tickingAt_ = kNotTicking;
+    static constexpr std::size_t kNotTicking = static_cast<std::size_t>(-1);
     // Every behaviour, by its exact class.
     std::unordered_map<std::type_index, BehaviourList> byClass_;
     TagIndex tags_;

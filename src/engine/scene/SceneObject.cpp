@@ -36,10 +36,11 @@ bool SceneObject::activeInHierarchy() const {
 
 void SceneObject::attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
-    component->ticks_ = component->ticksEachFrame();
-    frameTickers_ += component->ticks_ ? 1 : 0;
     Component& ref = *component;
     components_.push_back(std::move(component));
+    if (ref.ticksEachFrame()) {
+        scene_->frameTickerAttached(ref);
+    }
     ref.attached();
 }
 

@@ -84,8 +84,6 @@ private:
     std::vector<Behaviour*> behaviours_;
     // The colliders among them, kept by the physics, so that a move reaches it without a search.
     std::vector<Collider*> colliders_;
-    // How many of the components have a frame tick; the frame step passes over objects with none.
-    std::size_t frameTickers_ = 0;
 };
 
 template <typename T> T* SceneObject::getInChildren() const {
