@@ -72,6 +72,7 @@ SceneObject& Scene::create(std::string name, SceneObject* parent) {
     SceneObject& object = *storage_.back();
     objects_.push_back(&object);
     tags_.add(object);
+    names_.add(object);
     if (parent != nullptr) {
         object.transform().setParent(&parent->transform(), false);
     }
@@ -149,8 +150,8 @@ void Scene::destroy(SceneObject& object) {
 }
 
 SceneObject* Scene::find(std::string_view name) const {
-    for (SceneObject* object : objects_) {
-        if (object->name() == name && object->isLive()) {
+    for (SceneObject* object : names_.withTag(name)) {
+        if (object->isLive()) {
             return object;
         }
     }
@@ -178,6 +179,10 @@ SceneObject* Scene::findWithTag(std::string_view tag) const {
 
 void Scene::retagged(SceneObject& object, std::string_view oldTag) {
     tags_.retag(object, oldTag);
+}
+
+void Scene::renamed(SceneObject& object, std::string_view oldName) {
+    names_.retag(object, oldName);
 }
 
 std::vector<Behaviour*> Scene::collectBehaviours(BehaviourKind isKind) const {
@@ -397,6 +402,7 @@ void Scene::endFrame() {
         list.dropDestroyed();
     }
     tags_.dropDestroyed();
+    names_.dropDestroyed();
 }
 
 } // namespace radarline

@@ -11,6 +11,14 @@ SceneObject::SceneObject(Scene& scene, std::string name, std::uint64_t id)
 
 SceneObject::~SceneObject() = default;
 
+void SceneObject::setName(std::string name) {
+    if (name == name_) {
+        return;
+    }
+    const std::string old = std::exchange(name_, std::move(name));
+    scene_->renamed(*this, old);
+}
+
 void SceneObject::setTag(std::string tag) {
     if (tag == tag_) {
         return;
