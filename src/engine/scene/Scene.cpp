@@ -104,7 +104,7 @@ SceneObject& Scene::instantiate(const SceneObject& original, Vec3 position, Quat
         }
         SceneObject& copy = create(source == &original ? source->name() + "(Clone)" : source->name(), parent);
         copy.setTag(source->tag_);
-        copy.active_ = source->active_;
+        copy.setActive(source->active_);
         copy.transform().setLocalPosition(source->transform().localPosition());
         copy.transform().setLocalRotation(source->transform().localRotation());
         copy.transform().setLocalScale(source->transform().localScale());

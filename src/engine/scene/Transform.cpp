@@ -110,6 +110,7 @@ void Transform::setParent(Transform* parent, bool keepWorldPlacement) {
     }
     parent_ = parent;
     kept_ = 0;
+    owner_->forgetActive();
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
     }
