@@ -254,6 +254,15 @@ void Scene::queueStart(Behaviour& behaviour) {
 }
 
 void Scene::runPendingStarts() {
+    // Behaviours of hidden objects (the templates) wait here for good, and this runs several times a
+    // frame: when none of those queued can start or has gone, the queue stays as it is.
+    const bool anyDue = std::any_of(pendingStart_.begin(), pendingStart_.end(), [](const Behaviour* b) {
+        const SceneObject& object = b->owner();
+        return object.isDestroyed() || (object.activeInHierarchy() && b->enabled);
+    });
+    if (!anyDue) {
+        return;
+    }
     // A start may make new objects; those start in the same pass, before any of their steps.
     while (!pendingStart_.empty()) {
         std::vector<Behaviour*> batch;
