@@ -8,12 +8,23 @@ namespace radarline {
 namespace {
 
 float wrapDegrees(float degrees) {
-    float wrapped = std::fmod(degrees, 360.0f);
+    // fmod is exact and gives back anything already under a turn, so only larger angles need it.
+    float wrapped = degrees > -360.0f && degrees < 360.0f ? degrees : std::fmod(degrees, 360.0f);
     if (wrapped < 0) {
         wrapped += 360.0f;
     }
     // fmod of a tiny negative number can round up to exactly 360.
     return wrapped >= 360.0f ? 0.0f : wrapped;
+}
+
+// Flat objects turn about z alone: their x and y angles come from zeros, which asin and atan2 give back
+// as they are (sign included), so those need no call.
+float asinOf(float s) {
+    return s == 0 ? s : std::asin(s);
+}
+
+float atan2Of(float y, float x) {
+    return y == 0 && x > 0 ? y : std::atan2(y, x);
 }
 
 } // namespace
@@ -24,8 +35,11 @@ Quat Quat::axisAngle(Vec3 axis, float degrees) {
         return identity();
     }
     const float half = degrees * kDegToRad * 0.5f;
-    const float s = std::sin(half) / len;
-    return {axis.x * s, axis.y * s, axis.z * s, std::cos(half)};
+    // Euler turns are made of three of these, mostly two of them by nothing: sin and cos of a zero are
+    // known exactly (the sine keeps the zero's sign).
+    const bool none = half == 0;
+    const float s = (none ? half : std::sin(half)) / len;
+    return {axis.x * s, axis.y * s, axis.z * s, none ? 1.0f : std::cos(half)};
 }
 
 Quat Quat::euler(Vec3 degrees) {
@@ -43,12 +57,12 @@ Vec3 Quat::eulerAngles() const {
     if (std::abs(sinX) >= 0.99999f) {
         // Gimbal lock: fold z into y.
         ax = std::copysign(90.0f, sinX);
-        ay = std::atan2(2.0f * (w * y - x * z), 1.0f - 2.0f * (y * y + z * z)) * kRadToDeg;
+        ay = atan2Of(2.0f * (w * y - x * z), 1.0f - 2.0f * (y * y + z * z)) * kRadToDeg;
         az = 0;
     } else {
-        ax = std::asin(std::clamp(sinX, -1.0f, 1.0f)) * kRadToDeg;
-        ay = std::atan2(2.0f * (x * z + w * y), 1.0f - 2.0f * (x * x + y * y)) * kRadToDeg;
-        az = std::atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z)) * kRadToDeg;
+        ax = asinOf(std::clamp(sinX, -1.0f, 1.0f)) * kRadToDeg;
+        ay = atan2Of(2.0f * (x * z + w * y), 1.0f - 2.0f * (x * x + y * y)) * kRadToDeg;
+        az = atan2Of(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z)) * kRadToDeg;
     }
     return {wrapDegrees(ax), wrapDegrees(ay), wrapDegrees(az)};
 }

@@ -103,13 +103,24 @@ void ParticleEffect::frameTick(float scaledSeconds) {
     if (!(scaledSeconds > 0)) {
         return;
     }
+    // Most effects in a scene sit idle most of the time: nothing to age and nothing to emit.
+    if (particles_.empty() && !emitting_) {
+        playing_ = false;
+        return;
+    }
     const float keep = std::max(0.0f, 1.0f - drag * scaledSeconds);
-    for (Particle& p : particles_) {
+    // Ages and moves each particle, and keeps those still alive in their order, in one pass.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < particles_.size(); ++i) {
+        Particle p = particles_[i];
         p.age += scaledSeconds;
         p.position = p.position + p.velocity * scaledSeconds;
         p.velocity = p.velocity * keep;
+        if (!(p.age >= p.lifetime)) {
+            particles_[kept++] = p;
+        }
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    particles_.resize(kept);
 
     if (emitting_) {
         const Vec2 here = owner().transform().position().xy();

@@ -50,6 +50,9 @@ public:
     // Once per frame on live objects, after the behaviours' frame step, with the frame's scaled time:
     // animators, particles and the like advance here.
     virtual void frameTick(float /*scaledSeconds*/) {}
+    // Whether the class has a frame tick of its own: the scene's frame step calls only those that do.
+    // A class it cannot tell about (one not made with ComponentOf) is called.
+    virtual bool ticksEachFrame() const { return true; }
 
 protected:
     Component() = default;
@@ -61,6 +64,20 @@ private:
     SceneObject* owner_ = nullptr;
 };
 
+namespace component_detail {
+
+// Whether `Derived` (or a class between it and Component) overrides frameTick: the member pointer found
+// by name lookup then belongs to that class. One that cannot be looked at from here counts as overridden.
+template <typename Derived> constexpr bool overridesFrameTick() {
+    if constexpr (requires { &Derived::frameTick; }) {
+        return !std::is_same_v<decltype(&Derived::frameTick), void (Component::*)(float)>;
+    } else {
+        return true;
+    }
+}
+
+} // namespace component_detail
+
 // Gives a component its clone() from its copy constructor.
 template <typename Derived, typename Base = Component> class ComponentOf : public Base {
 public:
@@ -68,6 +85,7 @@ public:
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
+    bool ticksEachFrame() const override { return component_detail::overridesFrameTick<Derived>(); }
 };
 
 // A member that a copy does not inherit: runtime handles (physics bodies, voices) start empty in a copy.

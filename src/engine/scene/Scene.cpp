@@ -72,6 +72,7 @@ SceneObject& Scene::create(std::string name, SceneObject* parent) {
     SceneObject& object = *storage_.back();
     objects_.push_back(&object);
     tags_.add(object);
+    names_.add(object);
     if (parent != nullptr) {
         object.transform().setParent(&parent->transform(), false);
     }
@@ -103,7 +104,7 @@ SceneObject& Scene::instantiate(const SceneObject& original, Vec3 position, Quat
         }
         SceneObject& copy = create(source == &original ? source->name() + "(Clone)" : source->name(), parent);
         copy.setTag(source->tag_);
-        copy.active_ = source->active_;
+        copy.setActive(source->active_);
         copy.transform().setLocalPosition(source->transform().localPosition());
         copy.transform().setLocalRotation(source->transform().localRotation());
         copy.transform().setLocalScale(source->transform().localScale());
@@ -149,8 +150,8 @@ void Scene::destroy(SceneObject& object) {
 }
 
 SceneObject* Scene::find(std::string_view name) const {
-    for (SceneObject* object : objects_) {
-        if (object->name() == name && object->isLive()) {
+    for (SceneObject* object : names_.withTag(name)) {
+        if (object->isLive()) {
             return object;
         }
     }
@@ -178,6 +179,10 @@ SceneObject* Scene::findWithTag(std::string_view tag) const {
 
 void Scene::retagged(SceneObject& object, std::string_view oldTag) {
     tags_.retag(object, oldTag);
+}
+
+void Scene::renamed(SceneObject& object, std::string_view oldName) {
+    names_.retag(object, oldName);
 }
 
 std::vector<Behaviour*> Scene::collectBehaviours(BehaviourKind isKind) const {
@@ -249,6 +254,15 @@ void Scene::queueStart(Behaviour& behaviour) {
 }
 
 void Scene::runPendingStarts() {
+    // Behaviours of hidden objects (the templates) wait here for good, and this runs several times a
+    // frame: when none of those queued can start or has gone, the queue stays as it is.
+    const bool anyDue = std::any_of(pendingStart_.begin(), pendingStart_.end(), [](const Behaviour* b) {
+        const SceneObject& object = b->owner();
+        return object.isDestroyed() || (object.activeInHierarchy() && b->enabled);
+    });
+    if (!anyDue) {
+        return;
+    }
     // A start may make new objects; those start in the same pass, before any of their steps.
     while (!pendingStart_.empty()) {
         std::vector<Behaviour*> batch;
@@ -336,14 +350,38 @@ void Scene::frameStep(float scaledSeconds) {
             slot.behaviour->update();
         }
     }
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-        SceneObject& object = *objects_[i];
-        if (!object.isLive()) {
-            continue;
+    // An object is looked at once, before its first tick: a tick that hides or destroys its own object
+    // does not stop the object's later ones. Objects made during the walk are ticked in it.
+    const SceneObject* object = nullptr;
+    bool live = false;
+    for (tickingAt_ = 0; tickingAt_ < frameTickers_.size(); ++tickingAt_) {
+        Component& component = *frameTickers_[tickingAt_];
+        if (&component.owner() != object) {
+            object = &component.owner();
+            live = object->isLive();
         }
-        for (std::size_t c = 0; c < object.components().size(); ++c) {
-            object.components()[c]->frameTick(scaledSeconds);
+        if (live) {
+            component.frameTick(scaledSeconds);
         }
+    }
+    tickingAt_ = kNotTicking;
+}
+
+void Scene::frameTickerAttached(Component& component) {
+    const SceneObject& owner = component.owner();
+    if (owner.isDestroyed()) {
+        return;
+    }
+    // After every part of the same object or an earlier one; almost always at the end.
+    auto at = frameTickers_.end();
+    while (at != frameTickers_.begin() && (*(at - 1))->owner().id() > owner.id()) {
+        --at;
+    }
+    const auto index = static_cast<std::size_t>(at - frameTickers_.begin());
+    frameTickers_.insert(at, &component);
+    // A part joining an object the walk has passed is ticked from the next frame on.
+    if (tickingAt_ != kNotTicking && index <= tickingAt_) {
+        ++tickingAt_;
     }
 }
 
@@ -368,10 +406,12 @@ void Scene::endFrame() {
     std::erase_if(objects_, [](SceneObject* object) { return object->isDestroyed(); });
     fixedSteppers_.dropDestroyed();
     frameSteppers_.dropDestroyed();
+    std::erase_if(frameTickers_, [](const Component* c) { return c->owner().isDestroyed(); });
     for (auto& [type, list] : byClass_) {
         list.dropDestroyed();
     }
     tags_.dropDestroyed();
+    names_.dropDestroyed();
 }
 
 } // namespace radarline

@@ -47,7 +47,7 @@ public:
     // and no contacts. Destroying twice is harmless.
     void destroy(SceneObject& object);
 
-    // The first live object of that name, in creation order.
+    // The first live object of that name, in creation order. Kept by name, like tags.
     SceneObject* find(std::string_view name) const;
     // The live objects bearing the tag, in creation order; the first of them, or null. Kept by tag, so
     // cheap enough for every fixed step.
@@ -78,6 +78,9 @@ private:
     using BehaviourKind = bool (*)(const Behaviour&);
 
     void retagged(SceneObject& object, std::string_view oldTag);
+    void renamed(SceneObject& object, std::string_view oldName);
+    // A component with a frame tick has landed on one of this scene's objects.
+    void frameTickerAttached(Component& component);
     std::vector<Behaviour*> collectBehaviours(BehaviourKind isKind) const;
     void dispatchContacts(const std::vector<ContactEvent>& events);
     void collectSubtree(const SceneObject& root, std::vector<const SceneObject*>& out) const;
@@ -94,9 +97,17 @@ private:
     // Only the behaviours that have the callback, so a step costs what it calls.
     BehaviourList fixedSteppers_;
     BehaviourList frameSteppers_;
+    // The components with a frame tick, by object in creation order and then in their object's order:
+    // the order a walk over every object's components would tick them in, without the walk.
+    std::vector<Component*> frameTickers_;
+    // Where the frame step's walk over them is, while it runs.
+    std::size_t tickingAt_ = kNotTicking;
+    static constexpr std::size_t kNotTicking = static_cast<std::size_t>(-1);
     // Every behaviour, by its exact class.
     std::unordered_map<std::type_index, BehaviourList> byClass_;
-    TagIndex tags_;
+    TagIndex tags_{&SceneObject::tag};
+    // Looking up by name is done every fixed step by some behaviours.
+    TagIndex names_{&SceneObject::name};
 };
 
 template <typename T> std::vector<T*> Scene::findBehaviours() const {

@@ -11,6 +11,14 @@ SceneObject::SceneObject(Scene& scene, std::string name, std::uint64_t id)
 
 SceneObject::~SceneObject() = default;
 
+void SceneObject::setName(std::string name) {
+    if (name == name_) {
+        return;
+    }
+    const std::string old = std::exchange(name_, std::move(name));
+    scene_->renamed(*this, old);
+}
+
 void SceneObject::setTag(std::string tag) {
     if (tag == tag_) {
         return;
@@ -26,18 +34,40 @@ void SceneObject::placementChanged() {
 }
 
 bool SceneObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t != nullptr; t = t->parent()) {
-        if (!t->owner().active_) {
-            return false;
-        }
+    if (activeKept_ < 0) {
+        const Transform* parent = transform_.parent();
+        const bool active = active_ && (parent == nullptr || parent->owner().activeInHierarchy());
+        activeKept_ = active ? 1 : 0;
     }
-    return true;
+    return activeKept_ == 1;
+}
+
+void SceneObject::setActive(bool active) {
+    if (active == active_) {
+        return;
+    }
+    active_ = active;
+    forgetActive();
+}
+
+void SceneObject::forgetActive() {
+    // Nothing under an object that keeps no answer keeps one.
+    if (activeKept_ < 0) {
+        return;
+    }
+    activeKept_ = -1;
+    for (Transform* child : transform_.children()) {
+        child->owner().forgetActive();
+    }
 }
 
 void SceneObject::attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
     Component& ref = *component;
     components_.push_back(std::move(component));
+    if (ref.ticksEachFrame()) {
+        scene_->frameTickerAttached(ref);
+    }
     ref.attached();
 }
 

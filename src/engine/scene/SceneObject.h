@@ -28,13 +28,13 @@ public:
     std::uint64_t id() const { return id_; }
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag);
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
 
     bool activeSelf() const { return active_; }
-    void setActive(bool active) { active_ = active; }
+    void setActive(bool active);
     // Active itself and under active parents: only such objects take steps, contacts and are found.
     bool activeInHierarchy() const;
     // Destruction was requested; the object takes no further steps or contacts.
@@ -71,6 +71,10 @@ public:
 private:
     friend class Scene;
     friend class PhysicsWorld;
+    friend class Transform;
+
+    // Forgets the kept activeInHierarchy() here and under here: switched, or moved to another parent.
+    void forgetActive();
 
     Scene* scene_;
     std::uint64_t id_;
@@ -78,6 +82,9 @@ private:
     std::string tag_ = "Untagged";
     bool active_ = true;
     bool destroyed_ = false;
+    // activeInHierarchy() as last worked out, or -1. Asked many times a step (every step, contact and
+    // collider asks), and changed rarely. An object keeps it only while every object above it does.
+    mutable signed char activeKept_ = -1;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     // The behaviours among the components, in the same order: contacts are delivered through these.

@@ -23,9 +23,10 @@ void insertInOrder(std::vector<SceneObject*>& bucket, SceneObject& object) {
 } // namespace
 
 void TagIndex::add(SceneObject& object) {
-    auto it = buckets_.find(object.tag());
+    const std::string& key = (object.*key_)();
+    auto it = buckets_.find(key);
     if (it == buckets_.end()) {
-        it = buckets_.emplace(object.tag(), std::vector<SceneObject*>{}).first;
+        it = buckets_.emplace(key, std::vector<SceneObject*>{}).first;
     }
     insertInOrder(it->second, object);
 }

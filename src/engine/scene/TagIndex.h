@@ -11,12 +11,16 @@ namespace radarline {
 class SceneObject;
 
 // The scene's objects by tag, each tag's in creation order, so that looking up what bears a tag costs
-// what bears it, not what is in the scene. Destroyed objects stay until dropDestroyed(); callers skip
+// what bears it, not what is in the scene. The scene keeps one by name as well: the index files objects
+// under whichever of their texts it is given. Destroyed objects stay until dropDestroyed(); callers skip
 // what is not live.
 class TagIndex {
 public:
+    using Key = const std::string& (SceneObject::*)() const;
+    explicit TagIndex(Key key) : key_(key) {}
+
     void add(SceneObject& object);
-    // The object's tag has just changed from `oldTag`.
+    // The object's tag (or name) has just changed from `oldTag`.
     void retag(SceneObject& object, std::string_view oldTag);
     void dropDestroyed();
 
@@ -28,6 +32,7 @@ private:
         using is_transparent = void;
         std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
+    Key key_;
     std::unordered_map<std::string, std::vector<SceneObject*>, Hash, std::equal_to<>> buckets_;
     std::vector<SceneObject*> none_;
 };

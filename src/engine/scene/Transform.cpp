@@ -16,25 +16,54 @@ Vec3 divided(Vec3 a, Vec3 b) {
 } // namespace
 
 Vec3 Transform::position() const {
-    return parent_ == nullptr ? localPosition_ : parent_->transformPoint(localPosition_);
+    if (parent_ == nullptr) {
+        return localPosition_;
+    }
+    if ((kept_ & kKeptPosition) == 0) {
+        worldPosition_ = parent_->transformPoint(localPosition_);
+        kept_ |= kKeptPosition;
+    }
+    return worldPosition_;
 }
 
 void Transform::setPosition(Vec3 world) {
     localPosition_ = parent_ == nullptr ? world : parent_->inverseTransformPoint(world);
-    markMoved();
+    moved(kKeptPosition);
 }
 
 Quat Transform::rotation() const {
-    return parent_ == nullptr ? localRotation_ : parent_->rotation() * localRotation_;
+    if (parent_ == nullptr) {
+        return localRotation_;
+    }
+    if ((kept_ & kKeptRotation) == 0) {
+        worldRotation_ = parent_->rotation() * localRotation_;
+        kept_ |= kKeptRotation;
+    }
+    return worldRotation_;
+}
+
+Vec3 Transform::eulerAngles() const {
+    if ((kept_ & kKeptEuler) == 0) {
+        worldEuler_ = rotation().eulerAngles();
+        kept_ |= kKeptEuler;
+    }
+    return worldEuler_;
 }
 
 void Transform::setRotation(Quat world) {
     localRotation_ = (parent_ == nullptr ? world : parent_->rotation().inverse() * world).normalized();
-    markMoved();
+    moved(kKeptRotation | kKeptEuler);
 }
 
 Vec3 Transform::lossyScale() const {
-    return parent_ == nullptr ? localScale_ : scaled(parent_->lossyScale(), localScale_);
+    if (parent_ == nullptr) {
+        return localScale_;
+    }
+    if ((kept_ & kKeptScale) == 0) {
+        worldScale_ = scaled(parent_->lossyScale(), localScale_);
+        kept_ |= kKeptScale;
+    }
+    return worldScale_;
 }
 
 void Transform::translate(Vec3 delta, Space space) {
@@ -80,6 +109,8 @@ void Transform::setParent(Transform* parent, bool keepWorldPlacement) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     parent_ = parent;
+    kept_ = 0;
+    owner_->forgetActive();
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
     }
@@ -91,10 +122,12 @@ void Transform::setParent(Transform* parent, bool keepWorldPlacement) {
     markMoved();
 }
 
-void Transform::markMoved() {
+void Transform::moved(unsigned char stale) {
+    kept_ = static_cast<unsigned char>(kept_ & ~stale);
     owner_->placementChanged();
+    const auto below = static_cast<unsigned char>(stale | kKeptPosition);
     for (Transform* child : children_) {
-        child->markMoved();
+        child->moved(below);
     }
 }
 

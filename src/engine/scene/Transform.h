@@ -12,7 +12,8 @@ class SceneObject;
 enum class Space { Self, World };
 
 // Placement of a scene object: local position, rotation and scale relative to the parent. World values
-// are derived on demand; the hierarchies here are shallow.
+// are derived when first asked for and kept until this object or one above it moves: the physics and
+// most movers read them every fixed step, far more often than anything moves.
 class Transform {
 public:
     explicit Transform(SceneObject& owner) : owner_(&owner) {}
@@ -26,7 +27,7 @@ public:
     Vec3 localPosition() const { return localPosition_; }
     void setLocalPosition(Vec3 local) {
         localPosition_ = local;
-        markMoved();
+        moved(kKeptPosition);
     }
 
     Quat rotation() const;
@@ -34,9 +35,9 @@ public:
     Quat localRotation() const { return localRotation_; }
     void setLocalRotation(Quat local) {
         localRotation_ = local.normalized();
-        markMoved();
+        moved(kKeptRotation | kKeptEuler);
     }
-    Vec3 eulerAngles() const { return rotation().eulerAngles(); }
+    Vec3 eulerAngles() const;
     void setEulerAngles(Vec3 degrees) { setRotation(Quat::euler(degrees)); }
     Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(Quat::euler(degrees)); }
@@ -44,7 +45,7 @@ public:
     Vec3 localScale() const { return localScale_; }
     void setLocalScale(Vec3 scale) {
         localScale_ = scale;
-        markMoved();
+        moved(kKeptScale);
     }
     // Scale in world terms, ignoring any skew a rotated parent would add.
     Vec3 lossyScale() const;
@@ -66,15 +67,33 @@ public:
     const std::vector<Transform*>& children() const { return children_; }
 
     // Tells this object and every one under it that their world placement may have changed.
-    void markMoved();
+    void markMoved() { moved(kKeptAll); }
 
 private:
+    // Which derived world values are kept and still hold.
+    enum Kept : unsigned char {
+        kKeptPosition = 1,
+        kKeptRotation = 2,
+        kKeptScale = 4,
+        kKeptEuler = 8,
+        kKeptAll = 15,
+    };
+
+    // `stale` no longer holds here; under here the world positions go with it. An object that only
+    // moves keeps its own and its children's world rotations, which is what most movers do.
+    void moved(unsigned char stale);
+
     SceneObject* owner_;
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    mutable unsigned char kept_ = 0;
+    mutable Vec3 worldPosition_{};
+    mutable Quat worldRotation_{};
+    mutable Vec3 worldScale_{1, 1, 1};
+    mutable Vec3 worldEuler_{};
 };
 
 } // namespace radarline

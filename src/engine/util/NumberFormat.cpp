@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 #include <system_error>
 
@@ -83,6 +84,47 @@ std::string grouped(const std::string& integerDigits, const std::string& separat
     return out;
 }
 
+// The digits of a magnitude under 2^52 at up to two places, rounded half away from zero, in integer
+// arithmetic: the head-up display shows such numbers every fixed step. The magnitude is m * 2^-shift
+// exactly (a 53-bit m), so m * 10^places shifted right is the truncated value in hundredths, and the
+// bits shifted out are the exact rest: half a unit or more rounds up, as the next decimal digit being
+// 5 or more does. False, and nothing written, when the value is outside that range.
+constexpr int kFastMaxDecimals = 2;
+
+bool fastDigits(double magnitude, int decimals, std::string& integerDigits, std::string& fraction,
+                bool& allZero) {
+    if (decimals > kFastMaxDecimals || !(magnitude < 4503599627370496.0)) {
+        return false;
+    }
+    constexpr std::uint64_t kPowers[kFastMaxDecimals + 1] = {1, 10, 100};
+    std::uint64_t units = 0;
+    if (magnitude > 0) {
+        int exponent = 0;
+        const double mantissa = std::frexp(magnitude, &exponent);
+        const auto m = static_cast<std::uint64_t>(std::ldexp(mantissa, 53));
+        const int shift = 53 - exponent;
+        const std::uint64_t scaled = m * kPowers[decimals];
+        if (shift < 64) {
+            units = scaled >> shift;
+            const std::uint64_t rest = scaled & ((std::uint64_t{1} << shift) - 1);
+            if (rest >= (std::uint64_t{1} << (shift - 1))) {
+                ++units;
+            }
+        }
+    }
+    allZero = units == 0;
+    std::array<char, 24> buffer{};
+    const std::uint64_t whole = units / kPowers[decimals];
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), whole).ptr;
+    integerDigits.assign(buffer.data(), end);
+    fraction.assign(static_cast<std::size_t>(decimals), '0');
+    std::uint64_t part = units % kPowers[decimals];
+    for (int i = decimals - 1; i >= 0; --i, part /= 10) {
+        fraction[static_cast<std::size_t>(i)] = static_cast<char>('0' + part % 10);
+    }
+    return true;
+}
+
 } // namespace
 
 NumberLocale NumberLocale::forLanguage(const std::string& tag) {
@@ -115,26 +157,31 @@ std::string formatGrouped(double value, int decimals, const NumberLocale& locale
     }
     decimals = std::clamp(decimals, 0, kMaxDecimals);
 
-    // One digit past the last shown, so that the rounding digit is always there.
-    const std::string exact = exactDigits(std::fabs(value), decimals + 1);
-    const std::size_t point = exact.find('.');
-    std::string integerDigits = exact.substr(0, point);
-    std::string fraction = point == std::string::npos ? std::string() : exact.substr(point + 1);
-    fraction.resize(static_cast<std::size_t>(decimals) + 1, '0');
+    std::string integerDigits;
+    std::string fraction;
+    bool allZero = false;
+    if (!fastDigits(std::fabs(value), decimals, integerDigits, fraction, allZero)) {
+        // One digit past the last shown, so that the rounding digit is always there.
+        const std::string exact = exactDigits(std::fabs(value), decimals + 1);
+        const std::size_t point = exact.find('.');
+        integerDigits = exact.substr(0, point);
+        fraction = point == std::string::npos ? std::string() : exact.substr(point + 1);
+        fraction.resize(static_cast<std::size_t>(decimals) + 1, '0');
 
-    // The expansion is exact, so a next digit of 5 or more means at least half a unit: away from zero.
-    const bool roundUp = fraction[static_cast<std::size_t>(decimals)] >= '5';
-    fraction.resize(static_cast<std::size_t>(decimals));
-    if (roundUp) {
-        std::string all = integerDigits + fraction;
-        incrementDigits(all);
-        integerDigits = all.substr(0, all.size() - fraction.size());
-        fraction = all.substr(all.size() - fraction.size());
+        // The expansion is exact, so a next digit of 5 or more means at least half a unit: away from
+        // zero.
+        const bool roundUp = fraction[static_cast<std::size_t>(decimals)] >= '5';
+        fraction.resize(static_cast<std::size_t>(decimals));
+        if (roundUp) {
+            std::string all = integerDigits + fraction;
+            incrementDigits(all);
+            integerDigits = all.substr(0, all.size() - fraction.size());
+            fraction = all.substr(all.size() - fraction.size());
+        }
+
+        allZero = std::all_of(integerDigits.begin(), integerDigits.end(), [](char c) { return c == '0'; }) &&
+                  std::all_of(fraction.begin(), fraction.end(), [](char c) { return c == '0'; });
     }
-
-    const bool allZero =
-        std::all_of(integerDigits.begin(), integerDigits.end(), [](char c) { return c == '0'; }) &&
-        std::all_of(fraction.begin(), fraction.end(), [](char c) { return c == '0'; });
     std::string out = (value < 0 && !allZero) ? "-" : "";
     out += grouped(integerDigits, locale.groupSeparator);
     if (decimals > 0) {

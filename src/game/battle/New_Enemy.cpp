@@ -9,6 +9,9 @@
 #include "game/battle/CameraFit.h"
 #include "game/battle/SpawnTable.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace radarline {
 
 void New_Enemy::visitReferences(ReferenceVisitor& visit) {
@@ -69,10 +72,24 @@ void New_Enemy::start() {
     }
 }
 
-void New_Enemy::showCount(TextLabel* label, float value) {
-    if (label != nullptr) {
-        label->text = formatN0(value, engine().numbers());
+void New_Enemy::showCount(TextLabel* label, CountLabel which, float value) {
+    if (label == nullptr) {
+        return;
     }
+    const NumberLocale& numbers = engine().numbers();
+    ShownCount& shown = shown_[which];
+    // The same value in the same characters formats the same; the label's own text is compared too, in
+    // case anything else wrote to it since.
+    if (shown.valid && std::bit_cast<std::uint32_t>(shown.value) == std::bit_cast<std::uint32_t>(value) &&
+        shown.locale.groupSeparator == numbers.groupSeparator &&
+        shown.locale.decimalSeparator == numbers.decimalSeparator && label->text == shown.text) {
+        return;
+    }
+    label->text = formatN0(value, numbers);
+    shown.value = value;
+    shown.locale = numbers;
+    shown.text = label->text;
+    shown.valid = true;
 }
 
 void New_Enemy::fixedUpdate() {
@@ -84,12 +101,12 @@ void New_Enemy::fixedUpdate() {
         imgWarning->setActive(threat);
     }
 
-    showCount(txtHits, s.Hits);
-    showCount(txtMiss, s.Miss);
-    showCount(txtAmmo, s.Ammo);
-    showCount(txtPoints, s.Points);
-    showCount(txtLevel, static_cast<float>(s.Level));
-    showCount(txtMoney, s.Money);
+    showCount(txtHits, kHitsLabel, s.Hits);
+    showCount(txtMiss, kMissLabel, s.Miss);
+    showCount(txtAmmo, kAmmoLabel, s.Ammo);
+    showCount(txtPoints, kPointsLabel, s.Points);
+    showCount(txtLevel, kLevelLabel, static_cast<float>(s.Level));
+    showCount(txtMoney, kMoneyLabel, s.Money);
 
     s.Rate = s.Hits + s.Miss > 0 ? s.Hits / (s.Hits + s.Miss) * 100 : 100;
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "engine/util/NumberFormat.h"
 #include "game/battle/SpawnTable.h"
 #include "game/state/GameState.h"
 
 #include <array>
+#include <string>
 
 namespace radarline {
 
@@ -47,15 +49,33 @@ public:
     int stepsSinceSpawn() const { return Pauza; }
 
 private:
+    // What a count label was last given, so that an unchanged count is not formatted again each step.
+    struct ShownCount {
+        float value = 0;
+        NumberLocale locale;
+        std::string text;
+        bool valid = false;
+    };
+    enum CountLabel {
+        kHitsLabel,
+        kMissLabel,
+        kAmmoLabel,
+        kPointsLabel,
+        kLevelLabel,
+        kMoneyLabel,
+        kCountLabels
+    };
+
     float drawSpawnPause();
     void spawnAircraft();
-    void showCount(TextLabel* label, float value);
+    void showCount(TextLabel* label, CountLabel which, float value);
 
     GameState* state_;
     float Vreme = 60;
     float TrajanjeNivoa = 60;
     int Pauza = 0;
     float trajanjePauze = 150;
+    std::array<ShownCount, kCountLabels> shown_{};
 };
 
 } // namespace radarline

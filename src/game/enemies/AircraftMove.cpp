@@ -42,7 +42,10 @@ float within(float value, float low, float high) {
 } // namespace
 
 Animator* AircraftMove::animator() const {
-    return gameObject().get<Animator>();
+    if (animator_.get() == nullptr) {
+        animator_ = gameObject().get<Animator>();
+    }
+    return animator_;
 }
 
 bool AircraftMove::isCopy() const {

@@ -104,6 +104,9 @@ private:
 
     GameState* state_;
     const AircraftRules* rules_;
+    // The object's first animator once found: parts are never taken off an object, so it stays the first.
+    // A copy finds its own.
+    mutable NotCopied<Animator*> animator_;
 };
 
 // Gives an aircraft kind its clone() from its copy constructor.

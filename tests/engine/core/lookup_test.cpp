@@ -72,6 +72,32 @@ TEST(SceneLookup, TagsFindLiveObjectsInCreationOrder) {
     EXPECT_EQ(namesOf(scene.findAllWithTag("Untagged")), (Names{"Panel"}));
 }
 
+TEST(SceneLookup, NamesFindTheFirstLiveObjectAndFollowRenamesAndSwitches) {
+    TestEngine t;
+    Scene& scene = t.scene();
+    SceneObject& panel = scene.create("Panel");
+    SceneObject& first = scene.create("Rocket", &panel);
+    SceneObject& second = scene.create("Other");
+    SceneObject& third = scene.create("Rocket");
+    EXPECT_EQ(scene.find("Rocket"), &first);
+
+    // Hidden from above, renamed, destroyed: each time the next live one of that name, in creation order.
+    panel.setActive(false);
+    EXPECT_EQ(scene.find("Rocket"), &third);
+    panel.setActive(true);
+    second.setName("Rocket");
+    first.setName("Spent");
+    EXPECT_EQ(scene.find("Rocket"), &second);
+    EXPECT_EQ(scene.find("Spent"), &first);
+    scene.destroy(second);
+    EXPECT_EQ(scene.find("Rocket"), &third);
+    t.step();
+    EXPECT_EQ(scene.find("Rocket"), &third);
+    EXPECT_EQ(scene.find("Other"), nullptr);
+    SceneObject& copy = scene.instantiate(third);
+    EXPECT_EQ(scene.find("Rocket(Clone)"), &copy);
+}
+
 TEST(SceneLookup, BehavioursAreFoundByClassOrBaseClassInSceneOrder) {
     TestEngine t;
     Scene& scene = t.scene();

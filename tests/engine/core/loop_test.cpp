@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,106 @@ TEST_F(LoopFixture, InactiveParentSilencesItsChildrenAndHidesThemFromFind) {
     t.step();
     EXPECT_EQ(journal.front(), "Child:start") << "a behaviour starts when its object is first active";
     EXPECT_EQ(t.scene().find("Child"), &child);
+}
+
+// Notes its frame ticks in a journal of its own; a hook, once, may act during a tick.
+class Ticker : public ComponentOf<Ticker> {
+public:
+    Ticker(std::vector<std::string>& out, std::string label) : out_(&out), label_(std::move(label)) {}
+    std::function<void()> onTick;
+
+    void frameTick(float) override {
+        out_->push_back(label_);
+        if (onTick) {
+            const std::function<void()> hook = std::move(onTick);
+            onTick = nullptr;
+            hook();
+        }
+    }
+
+private:
+    std::vector<std::string>* out_;
+    std::string label_;
+};
+
+TEST_F(LoopFixture, FrameTicksGoByObjectInCreationOrderAndFollowPartsAddedDuringTheWalk) {
+    using Ticks = std::vector<std::string>;
+    Ticks ticks;
+    Scene& scene = t.scene();
+    SceneObject& a = scene.create("A");
+    SceneObject& b = scene.create("B");
+    SceneObject& hidden = scene.create("Hidden");
+    hidden.setActive(false);
+    Ticker& b1 = b.add<Ticker>(ticks, "B1");
+    // Added after B's, to an object made before B: ticked before it all the same.
+    Ticker& a1 = a.add<Ticker>(ticks, "A1");
+    hidden.add<Ticker>(ticks, "H1");
+    t.step();
+    EXPECT_EQ(ticks, (Ticks{"A1", "B1"}));
+
+    // A's first tick adds a second part to A and hides A: A's later parts still tick this frame. B's
+    // tick adds a part to A, which the walk has passed (from the next frame on), and a new object (this
+    // frame).
+    a1.onTick = [&] {
+        a.add<Ticker>(ticks, "A2");
+        a.setActive(false);
+    };
+    b1.onTick = [&] {
+        a.add<Ticker>(ticks, "A3");
+        scene.create("C").add<Ticker>(ticks, "C1");
+    };
+    ticks.clear();
+    t.step();
+    EXPECT_EQ(ticks, (Ticks{"A1", "A2", "B1", "C1"}));
+    ticks.clear();
+    t.step();
+    EXPECT_EQ(ticks, (Ticks{"B1", "C1"}));
+
+    a.setActive(true);
+    scene.destroy(b);
+    ticks.clear();
+    t.step();
+    EXPECT_EQ(ticks, (Ticks{"A1", "A2", "A3", "C1"}));
+    ticks.clear();
+    t.step();
+    EXPECT_EQ(ticks, (Ticks{"A1", "A2", "A3", "C1"}));
+}
+
+// Whether an object is active in the hierarchy is kept between asks: every switch and new parent above
+// it must show at once.
+TEST_F(LoopFixture, ActiveInHierarchyFollowsSwitchesAndNewParents) {
+    Scene& scene = t.scene();
+    SceneObject& top = scene.create("Top");
+    SceneObject& middle = scene.create("Middle", &top);
+    SceneObject& leaf = scene.create("Leaf", &middle);
+    SceneObject& other = scene.create("Other");
+    EXPECT_TRUE(leaf.isLive());
+    top.setActive(false);
+    EXPECT_FALSE(leaf.isLive());
+    EXPECT_FALSE(middle.activeInHierarchy());
+    top.setActive(true);
+    EXPECT_TRUE(leaf.isLive());
+    middle.setActive(false);
+    EXPECT_FALSE(leaf.isLive());
+    EXPECT_TRUE(top.isLive());
+    leaf.transform().setParent(&top.transform());
+    EXPECT_TRUE(leaf.isLive());
+    leaf.transform().setParent(&middle.transform());
+    EXPECT_FALSE(leaf.isLive());
+    middle.setActive(true);
+    EXPECT_TRUE(leaf.isLive());
+    other.setActive(false);
+    middle.transform().setParent(&other.transform());
+    EXPECT_FALSE(leaf.isLive());
+    EXPECT_TRUE(top.isLive());
+
+    // A copy of a hidden template is hidden, and shows with everything under it once switched on.
+    SceneObject& copy = scene.instantiate(other);
+    SceneObject& copiedLeaf = copy.transform().children().front()->children().front()->owner();
+    EXPECT_FALSE(copiedLeaf.isLive());
+    copy.setActive(true);
+    EXPECT_TRUE(copiedLeaf.isLive());
+    EXPECT_FALSE(leaf.isLive());
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace radarline {
 namespace {
 
@@ -32,6 +34,69 @@ TEST(TransformTest, DetachAndAttachKeepTheWorldPlacement) {
     expectNear(child.transform().position(), {100, 70, 0});
     expectNear(child.transform().localPosition(), {105, 75, 0});
     EXPECT_EQ(parent.transform().children().size(), 0u);
+}
+
+// World values are kept between changes: after each change anywhere above, an object reads what a
+// fresh copy of the same hierarchy, which has kept nothing yet, works out.
+TEST(TransformTest, KeptWorldPlacementFollowsEveryChangeAbove) {
+    testing::TestEngine t;
+    Scene& scene = t.scene();
+    SceneObject& top = scene.create("Top");
+    SceneObject& middle = scene.create("Middle", &top);
+    SceneObject& leaf = scene.create("Leaf", &middle);
+    SceneObject& other = scene.create("Other");
+    top.transform().setPosition({100, 50, 0});
+    top.transform().setEulerAngles({0, 0, 30});
+    middle.transform().setLocalPosition({10, 5, 0});
+    middle.transform().setLocalScale({2, 1.5f, 1});
+    leaf.transform().setLocalPosition({3, -4, 0});
+    leaf.transform().setLocalEulerAngles({0, 0, 15});
+
+    auto expectAsFresh = [&](const char* after) {
+        SCOPED_TRACE(after);
+        // The same chain of local values, built anew.
+        SceneObject* fresh = nullptr;
+        std::vector<const Transform*> chain;
+        for (const Transform* at = &leaf.transform(); at != nullptr; at = at->parent()) {
+            chain.insert(chain.begin(), at);
+        }
+        for (const Transform* source : chain) {
+            fresh = &scene.create("Fresh", fresh);
+            fresh->transform().setLocalPosition(source->localPosition());
+            fresh->transform().setLocalRotation(source->localRotation());
+            fresh->transform().setLocalScale(source->localScale());
+        }
+        const Transform& kept = leaf.transform();
+        const Transform& made = fresh->transform();
+        // Near, not equal: a local rotation set again is normalised again, which can move its last bit.
+        // A value kept past a change is off by the whole change.
+        expectNear(kept.position(), made.position());
+        const Quat a = kept.rotation();
+        const Quat b = made.rotation();
+        expectNear({a.x, a.y, a.z}, {b.x, b.y, b.z}, 1e-5f);
+        EXPECT_NEAR(a.w, b.w, 1e-5f);
+        expectNear(kept.eulerAngles(), made.eulerAngles());
+        expectNear(kept.lossyScale(), made.lossyScale(), 1e-5f);
+        expectNear(kept.right(), made.right(), 1e-5f);
+    };
+    expectAsFresh("set up");
+    top.transform().translate({7, -2, 0}, Space::World);
+    expectAsFresh("the top moved");
+    top.transform().rotate({0, 0, 1}, 40);
+    expectAsFresh("the top turned");
+    middle.transform().setLocalScale({0.5f, 3, 1});
+    expectAsFresh("the middle grew");
+    middle.transform().setLocalEulerAngles({0, 0, -70});
+    expectAsFresh("the middle turned");
+    leaf.transform().setLocalPosition({-6, 1, 0});
+    expectAsFresh("the leaf moved");
+    leaf.transform().setRotation(Quat::euler(0, 0, 200));
+    expectAsFresh("the leaf turned");
+    middle.transform().setParent(&other.transform());
+    other.transform().setPosition({-30, 20, 0});
+    expectAsFresh("the middle moved to another parent, which moved");
+    leaf.transform().setParent(nullptr, false);
+    expectAsFresh("the leaf stands alone");
 }
 
 TEST(TransformTest, EulerAnglesRoundTripAndHeadingMovesAlongItsDirection) {

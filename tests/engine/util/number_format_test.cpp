@@ -52,6 +52,12 @@ INSTANTIATE_TEST_SUITE_P(
             "768,467,546,703,537,516,986,049,910,576,551,282,076,245,490,090,389,328,944,075,868,508,455,"
             "133,942,304,583,236,903,222,948,165,808,559,332,123,348,274,797,826,204,144,723,168,738,177,"
             "180,919,299,881,250,404,026,184,124,858,368"},
+        // Either side of 2^52, where whole and half units stop fitting the short integer way, and a
+        // magnitude too small for it to shift.
+        FormatCase{4503599627370495.5, 0, "4,503,599,627,370,496"},
+        FormatCase{4503599627370495.5, 2, "4,503,599,627,370,495.50"},
+        FormatCase{4503599627370496.0, 2, "4,503,599,627,370,496.00"}, FormatCase{0.015, 2, "0.01"},
+        FormatCase{0.375, 1, "0.4"}, FormatCase{-1e-10, 2, "0.00"},
         // Out-of-range place counts are brought into range rather than trusted.
         FormatCase{1.25, -3, "1"}));
 
