@@ -6,6 +6,7 @@
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsEntry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/util/Prefetch.h"
 
 #include <box2d/box2d.h>
 
@@ -322,12 +323,12 @@ struct PhysicsWorld::Impl {
             if (i + 2 * kAhead < entries.size() && entries[i + 2 * kAhead]) {
                 // Two lines: what the pass reads of every entry spans them.
                 const char* ahead = reinterpret_cast<const char*>(entries[i + 2 * kAhead].get());
-                __builtin_prefetch(ahead);
-                __builtin_prefetch(ahead + 64);
+                prefetch(ahead);
+                prefetch(ahead + 64);
             }
             if (i + kAhead < entries.size() && entries[i + kAhead]) {
-                __builtin_prefetch(entries[i + kAhead]->collider);
-                __builtin_prefetch(entries[i + kAhead]->owner);
+                prefetch(entries[i + kAhead]->collider);
+                prefetch(entries[i + kAhead]->owner);
             }
             if (!entries[i]) {
                 continue;

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/util/Prefetch.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -33,6 +34,16 @@ public:
 // Whether the behaviour in the slot is to be called now. Looked at just before each call: an earlier
 // callback of the same walk may have destroyed, hidden or disabled it, and a callback that destroys
 // its own object stops the object's later behaviours.
+// How many places ahead a walk over behaviours or parts asks for their memory.
+constexpr std::size_t kPrefetchAhead = 8;
+
+void prefetchSlot(const std::vector<BehaviourList::Slot>& slots, std::size_t at) {
+    if (at < slots.size()) {
+        prefetch(slots[at].behaviour);
+        prefetch(slots[at].object);
+    }
+}
+
 bool callable(const BehaviourList::Slot& slot) {
     return slot.behaviour->enabled && slot.behaviour->hasStarted() && slot.object->isLive();
 }
@@ -293,7 +304,10 @@ void Scene::runPendingStarts() {
 void Scene::fixedStep() {
     // Behaviours that join during the walk wait for the next one (they have not started yet anyway).
     fixedSteppers_.settle();
-    for (const BehaviourList::Slot& slot : fixedSteppers_.slots()) {
+    const std::vector<BehaviourList::Slot>& fixedSlots = fixedSteppers_.slots();
+    for (std::size_t i = 0; i < fixedSlots.size(); ++i) {
+        prefetchSlot(fixedSlots, i + kPrefetchAhead);
+        const BehaviourList::Slot& slot = fixedSlots[i];
         if (callable(slot)) {
             slot.behaviour->fixedUpdate();
         }
@@ -345,7 +359,10 @@ void Scene::dispatchContacts(const std::vector<ContactEvent>& events) {
 
 void Scene::frameStep(float scaledSeconds) {
     frameSteppers_.settle();
-    for (const BehaviourList::Slot& slot : frameSteppers_.slots()) {
+    const std::vector<BehaviourList::Slot>& frameSlots = frameSteppers_.slots();
+    for (std::size_t i = 0; i < frameSlots.size(); ++i) {
+        prefetchSlot(frameSlots, i + kPrefetchAhead);
+        const BehaviourList::Slot& slot = frameSlots[i];
         if (callable(slot)) {
             slot.behaviour->update();
         }
@@ -355,6 +372,13 @@ void Scene::frameStep(float scaledSeconds) {
     const SceneObject* object = nullptr;
     bool live = false;
     for (tickingAt_ = 0; tickingAt_ < frameTickers_.size(); ++tickingAt_) {
+        // The part a few ahead, and the object of one nearer, whose part was asked for earlier.
+        if (tickingAt_ + 2 * kPrefetchAhead < frameTickers_.size()) {
+            prefetch(frameTickers_[tickingAt_ + 2 * kPrefetchAhead]);
+        }
+        if (tickingAt_ + kPrefetchAhead < frameTickers_.size()) {
+            prefetch(&frameTickers_[tickingAt_ + kPrefetchAhead]->owner());
+        }
         Component& component = *frameTickers_[tickingAt_];
         if (&component.owner() != object) {
             object = &component.owner();
