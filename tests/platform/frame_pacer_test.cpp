@@ -32,12 +32,16 @@ TEST(FramePacer, OnlyADisplayFasterThanSixtyIsPacedByTheClock) {
     };
     for (const Case& c : cases) {
         FramePacer pacer;
-        const double last = present(pacer, 100, c.interval);
+        // Frames as the display lets them come, until the pacer takes over or for well over a second.
+        double last = 0;
+        for (int i = 0; i < 100 && !pacer.pacesByClock(); ++i) {
+            last = i * c.interval;
+            pacer.presented(last);
+        }
         EXPECT_EQ(pacer.pacesByClock(), c.byClock) << c.display;
         if (c.byClock) {
             ASSERT_TRUE(pacer.nextFrameAt().has_value()) << c.display;
-            EXPECT_GE(*pacer.nextFrameAt(), last) << c.display;
-            EXPECT_LE(*pacer.nextFrameAt(), last + kSixtieth + 1e-9) << c.display;
+            EXPECT_NEAR(*pacer.nextFrameAt(), last + kSixtieth, 1e-9) << c.display;
         } else {
             EXPECT_FALSE(pacer.nextFrameAt().has_value()) << c.display;
         }
