@@ -48,7 +48,7 @@ TEST(FramePacer, OnlyADisplayFasterThanSixtyIsPacedByTheClock) {
     }
 }
 
-TEST(FramePacer, SlowStartAndAFewStallsDoNotHideAFastDisplay) {
+TEST(FramePacer, ASlowStartOrAFewStallsDoNotHideAFastDisplay) {
     FramePacer pacer;
     // Loading: the first frames are long.
     double now = 0;
@@ -56,6 +56,12 @@ TEST(FramePacer, SlowStartAndAFewStallsDoNotHideAFastDisplay) {
         now += 0.2;
         pacer.presented(now);
     }
+    // A busy machine: the first frames come no faster than sixty.
+    for (int i = 0; i < 40; ++i) {
+        now += kSixtieth;
+        pacer.presented(now);
+    }
+    EXPECT_FALSE(pacer.pacesByClock());
     for (int i = 0; i < 40; ++i) {
         now += i % 7 == 3 ? 0.05 : 1.0 / 63;
         pacer.presented(now);

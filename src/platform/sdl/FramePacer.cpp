@@ -18,14 +18,14 @@ void FramePacer::presented(double now) {
         next_ = std::max(next_ + kInterval, now);
         return;
     }
-    if (!decided_ && frames_ > kSettlingFrames) {
+    if (frames_ > kSettlingFrames) {
         intervals_.push_back(now - last_);
         if (static_cast<int>(intervals_.size()) == kMeasuredIntervals) {
-            // The median, so that a few stalls cannot hide a fast display.
+            // The median, so that a few stalls cannot hide a fast display. Judged again every so many
+            // frames: a busy machine can hold the first ones back.
             std::nth_element(intervals_.begin(), intervals_.begin() + kMeasuredIntervals / 2,
                              intervals_.end());
             byClock_ = intervals_[kMeasuredIntervals / 2] < kFastestAllowed;
-            decided_ = true;
             intervals_.clear();
             next_ = now + kInterval;
         }

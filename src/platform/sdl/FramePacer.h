@@ -23,14 +23,13 @@ public:
 
 private:
     // Frames at the start, when loading and the first textures make the times uneven, that are not
-    // counted; then how many intervals the display's rate is judged by.
+    // counted; then how many intervals at a time the display's rate is judged by.
     static constexpr int kSettlingFrames = 5;
     static constexpr int kMeasuredIntervals = 30;
 
     int frames_ = 0;
     double last_ = 0;
     std::vector<double> intervals_;
-    bool decided_ = false;
     bool byClock_ = false;
     double next_ = 0;
 };
