@@ -23,7 +23,7 @@ struct GameContext {
     PlayerOptions options;
     // The intro video file the instructions play; empty when the build has none.
     std::shared_ptr<const std::vector<std::uint8_t>> introVideo;
-    // The game's music, composed the first time a scene plays it (see gamePiece()).
+    // The game's music, composed the first time a scene plays it (see gameMusic()).
     std::array<std::shared_ptr<const AudioClip>, 4> music;
     // The game-services client (leaderboard); none in a run that has not been given one.
     GameServices* services = nullptr;

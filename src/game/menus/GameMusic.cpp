@@ -3,7 +3,6 @@
 #include "engine/audio/Synth.h"
 #include "game/GameContext.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -219,35 +218,17 @@ Piece homecoming() {
             Waveform::Saw};
 }
 
-Piece piece(int index) {
-    switch (index) {
-    case 0:
-        return nightWatch();
-    case 1:
-        return scramble();
-    case 2:
-        return sweep();
-    default:
-        return homecoming();
-    }
-}
-
 } // namespace
 
 MusicClips composeGameMusic() {
-    return {render(piece(0)), render(piece(1)), render(piece(2)), render(piece(3))};
+    return {render(nightWatch()), render(scramble()), render(sweep()), render(homecoming())};
 }
 
-std::array<std::string, 4> gameMusicNames() {
-    return {piece(0).name, piece(1).name, piece(2).name, piece(3).name};
-}
-
-std::shared_ptr<const AudioClip> gamePiece(GameContext& game, int index) {
-    const auto slot = static_cast<std::size_t>(std::clamp(index, 0, 3));
-    if (!game.music[slot]) {
-        game.music[slot] = render(piece(static_cast<int>(slot)));
+const MusicClips& gameMusic(GameContext& game) {
+    if (!game.music[0]) {
+        game.music = composeGameMusic();
     }
-    return game.music[slot];
+    return game.music;
 }
 
 } // namespace radarline

@@ -4,10 +4,7 @@
 #include "engine/scene/Behaviour.h"
 #include "game/state/GameState.h"
 
-#include <array>
-#include <functional>
 #include <memory>
-#include <string>
 
 namespace radarline {
 
@@ -21,11 +18,6 @@ public:
     std::shared_ptr<const AudioClip> A02;
     std::shared_ptr<const AudioClip> A03;
     std::shared_ptr<const AudioClip> A04;
-    // Makes piece 0..3 when it is drawn and was not handed over ready: a scene whose music never
-    // plays then composes none, and the first frame on the screen does not wait for four pieces.
-    std::function<std::shared_ptr<const AudioClip>(int piece)> compose;
-    // The pieces' names, which the fields show while a piece is not made yet.
-    std::array<std::string, 4> names;
 
     void start() override;
     void update() override;

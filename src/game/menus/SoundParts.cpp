@@ -14,14 +14,11 @@ void addMusic(Scene& scene, GameContext& game) {
     SceneObject& object = scene.create("Muzika");
     object.add<SoundSource>();
     Muzika& music = object.add<Muzika>(game.state);
-    // Pieces made already are handed over; the rest are composed when the music first plays.
-    const MusicClips& clips = game.music;
+    const MusicClips& clips = gameMusic(game);
     music.A01 = clips[0];
     music.A02 = clips[1];
     music.A03 = clips[2];
     music.A04 = clips[3];
-    music.names = gameMusicNames();
-    music.compose = [&game](int piece) { return gamePiece(game, piece); };
 }
 
 void tieVolumeSliders(Scene& scene, GameContext& game, const std::string& musicSlider,
