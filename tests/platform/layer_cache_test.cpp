@@ -147,6 +147,30 @@ TEST_F(LayerCacheRun, ALayerIsDrawnAgainOnlyWhenItsItemsOrTheScreenChange) {
     EXPECT_EQ(renders(), 3);
 }
 
+// An opaque glass with rings, and a glow over it from a second layer straight after: shown as one
+// texture, cut into plain and copied pieces, it must still look as drawn item by item, and what lies
+// under the layer's empty corners must still show.
+TEST_F(LayerCacheRun, LayersOneAfterAnotherAreKeptAsOnePictureThatLooksAsDrawnDirectly) {
+    DrawList list;
+    list.clear = Color{4, 12, 6, 255};
+    list.add(DrawRect{{0, 0}, {40, 30}, Color{90, 20, 20, 255}, Color{0, 0, 0, 0}, 0});
+    list.add(DrawLayerBegin{1});
+    list.add(DrawCircle{{80, 50}, 45, 0, Color{6, 26, 12, 255}, Blend::Alpha});
+    list.add(DrawCircle{{80, 50}, 30, 1.5f, Color{30, 90, 45, 255}, Blend::Alpha});
+    list.add(DrawLine{{35, 50}, {125, 50}, 1, Color{30, 90, 45, 255}, Blend::Alpha});
+    list.add(DrawLayerEnd{});
+    list.add(DrawLayerBegin{2});
+    list.add(DrawCircle{{80, 50}, 30, 0, Color{120, 255, 140, 9}, Blend::Add});
+    list.add(DrawCircle{{20, 80}, 10, 0, Color{120, 255, 140, 120}, Blend::Alpha});
+    list.add(DrawLayerEnd{});
+    list.add(DrawLine{{0, 0}, {160, 100}, 2, Color{200, 255, 210, 255}, Blend::Add});
+    const std::vector<std::uint8_t> expected = frame(*direct_, list);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_LE(largestDifference(frame(*cached_, list), expected), 3) << "frame " << i;
+    }
+    EXPECT_EQ(renders(), 1) << "one texture for both";
+}
+
 TEST_F(LayerCacheRun, AMovedCameraRedrawsAMarkedDrawable) {
     HeadlessAudio audio;
     DebugLog log;

@@ -41,26 +41,39 @@ double waveAt(Waveform wave, double phase) {
     return 0;
 }
 
-// Envelope level at `t` seconds into a sound of `length` seconds. Attack and decay are squeezed into
-// the sound's first part and the release into its end when the sound is short.
-double envelopeAt(const Envelope& e, double t, double length) {
-    const double release = std::clamp(static_cast<double>(e.release), 0.0, length * 0.5);
-    const double attack = std::clamp(static_cast<double>(e.attack), 0.0, length - release);
-    const double decay = std::clamp(static_cast<double>(e.decay), 0.0, length - release - attack);
-    const double sustain = std::clamp(static_cast<double>(e.sustain), 0.0, 1.0);
-    double level = sustain;
-    if (t < attack) {
-        level = t / attack;
-    } else if (t < attack + decay) {
-        level = 1.0 - (1.0 - sustain) * (t - attack) / decay;
+// An envelope fitted to a sound of `length` seconds: attack and decay are squeezed into the sound's
+// first part and the release into its end when the sound is short. Worked out once a sound, as its
+// level is asked for every sample.
+struct FittedEnvelope {
+    double attack;
+    double decay;
+    double sustain;
+    double release;
+    double length;
+
+    FittedEnvelope(const Envelope& e, double soundLength)
+        : attack(0), decay(0), sustain(std::clamp(static_cast<double>(e.sustain), 0.0, 1.0)),
+          release(std::clamp(static_cast<double>(e.release), 0.0, soundLength * 0.5)), length(soundLength) {
+        attack = std::clamp(static_cast<double>(e.attack), 0.0, length - release);
+        decay = std::clamp(static_cast<double>(e.decay), 0.0, length - release - attack);
     }
-    const double untilEnd = length - t;
-    if (untilEnd < release) {
-        // Falls from wherever it was, reaching 0 at the last sample.
-        level *= std::max(untilEnd, 0.0) / release;
+
+    // The level at `t` seconds into the sound.
+    double at(double t) const {
+        double level = sustain;
+        if (t < attack) {
+            level = t / attack;
+        } else if (t < attack + decay) {
+            level = 1.0 - (1.0 - sustain) * (t - attack) / decay;
+        }
+        const double untilEnd = length - t;
+        if (untilEnd < release) {
+            // Falls from wherever it was, reaching 0 at the last sample.
+            level *= std::max(untilEnd, 0.0) / release;
+        }
+        return level;
     }
-    return level;
-}
+};
 
 std::int16_t toSample(double value) {
     const double clamped = std::clamp(value, -1.0, 1.0);
@@ -71,20 +84,52 @@ float unit(float value) {
     return value > 0 ? std::min(value, 1.0f) : 0.0f;
 }
 
+// The sample loop of addTone for one waveform, so that the choice of wave is made once a tone.
+template <Waveform kWave>
+void addWave(double* out, std::size_t end, std::size_t count, int rate, double startHz, double endHz,
+             double amplitude, const FittedEnvelope& level) {
+    const bool gliding = endHz != startHz;
+    const double step = startHz / rate;
+    double phase = 0;
+    for (std::size_t i = 0; i < end; ++i) {
+        const double t = static_cast<double>(i) / rate;
+        out[i] += amplitude * level.at(t) * waveAt(kWave, phase);
+        if (gliding) {
+            // The frequency glides; integrating it keeps the waveform continuous.
+            const double hz =
+                startHz + (endHz - startHz) *
+                              (count > 1 ? static_cast<double>(i) / static_cast<double>(count - 1) : 0.0);
+            phase += hz / rate;
+        } else {
+            phase += step;
+        }
+        // Below the Nyquist rate a step is under half a cycle, so the phase never passes 2.
+        if (phase >= 1.0) {
+            phase -= 1.0;
+        }
+    }
+}
+
 // Adds one enveloped tone into `mix`, starting at `offset`.
 void addTone(std::vector<double>& mix, std::size_t offset, std::size_t count, int rate, Waveform wave,
              double startHz, double endHz, double amplitude, const Envelope& envelope) {
     const double length = static_cast<double>(count) / rate;
-    double phase = 0;
-    for (std::size_t i = 0; i < count && offset + i < mix.size(); ++i) {
-        const double t = static_cast<double>(i) / rate;
-        // The frequency glides; integrating it keeps the waveform continuous.
-        const double hz =
-            startHz +
-            (endHz - startHz) * (count > 1 ? static_cast<double>(i) / static_cast<double>(count - 1) : 0.0);
-        mix[offset + i] += amplitude * envelopeAt(envelope, t, length) * waveAt(wave, phase);
-        phase += hz / rate;
-        phase -= std::floor(phase);
+    const FittedEnvelope level(envelope, length);
+    const std::size_t end = offset < mix.size() ? std::min(count, mix.size() - offset) : 0;
+    double* out = mix.data() + offset;
+    switch (wave) {
+    case Waveform::Sine:
+        addWave<Waveform::Sine>(out, end, count, rate, startHz, endHz, amplitude, level);
+        return;
+    case Waveform::Square:
+        addWave<Waveform::Square>(out, end, count, rate, startHz, endHz, amplitude, level);
+        return;
+    case Waveform::Saw:
+        addWave<Waveform::Saw>(out, end, count, rate, startHz, endHz, amplitude, level);
+        return;
+    case Waveform::Triangle:
+        addWave<Waveform::Triangle>(out, end, count, rate, startHz, endHz, amplitude, level);
+        return;
     }
 }
 

@@ -367,11 +367,29 @@ void UiSystem::render(Scene& scene, const Screen& screen, DrawList& list) const 
         const std::uint64_t id = node.object->id();
         state.pressed = (id == heldButton_ && pointerOverHeld_) ||
                         std::find(scriptHeld_.begin(), scriptHeld_.end(), id) != scriptHeld_.end();
+        // Painted aside first, to be marked as a layer or not once it is known what it holds.
+        painted_.clearAll();
         for (const auto& component : node.object->components()) {
             if (const auto* widget = dynamic_cast<const UiWidget*>(component.get());
                 widget != nullptr && widget->enabled) {
-                widget->paint(state, list);
+                widget->paint(state, painted_);
             }
+        }
+        // Round shapes are many thin triangles to a window's renderer: a control drawn with them (a
+        // round button, a slider's knob, a gauge's ring) is marked as a picture the backend may keep
+        // while it does not change. The object's id tells it apart from the other layers.
+        const bool layer =
+            std::any_of(painted_.items.begin(), painted_.items.end(), [](const DrawItem& item) {
+                return std::holds_alternative<DrawCircle>(item) || std::holds_alternative<DrawPolygon>(item);
+            });
+        if (layer) {
+            list.add(DrawLayerBegin{id});
+        }
+        for (DrawItem& item : painted_.items) {
+            list.items.push_back(std::move(item));
+        }
+        if (layer) {
+            list.add(DrawLayerEnd{});
         }
     }
 }

@@ -92,6 +92,8 @@ private:
     std::uint64_t focusedField_ = 0;
     // Buttons held by scripted presses.
     std::vector<std::uint64_t> scriptHeld_;
+    // One object's widgets painted, while render() decides whether they are a layer; kept to reuse.
+    mutable DrawList painted_;
 };
 
 } // namespace radarline

@@ -97,6 +97,8 @@ void addVisibilityZone(Scene& scene) {
     zone.add<ZonaVidljivosti>();
     ShapeRenderer& art = zone.add<ShapeRenderer>();
     art.sortingOrder = -8;
+    // Drawn just after the scope's glass and as still as it, so a window keeps both in one texture.
+    art.cacheAsLayer = true;
     art.add(CircleShape{{0, 0}, kVisibilityZoneRadius, true, {kPhosphor.withAlpha(0.035f), 0, Blend::Add}});
 }
 

@@ -43,6 +43,8 @@ void LayerCache::release(Layer& layer) {
         layer.texture = nullptr;
     }
     layer.rendered = false;
+    layer.pieced = false;
+    layer.pieces.clear();
 }
 
 void LayerCache::beginFrame(int screenWidth, int screenHeight) {
@@ -86,7 +88,28 @@ SDL_Texture* LayerCache::target(std::uint64_t key) {
 }
 
 void LayerCache::setBounds(std::uint64_t key, SDL_Rect bounds) {
-    layers_[key].bounds = bounds;
+    Layer& layer = layers_[key];
+    layer.bounds = bounds;
+    cut(layer);
+}
+
+void LayerCache::cut(Layer& layer) {
+    layer.pieced = false;
+    layer.pieces.clear();
+    if (layer.texture == nullptr || layer.bounds.w <= 0 || layer.bounds.h <= 0) {
+        return;
+    }
+    // Read once each time the layer is drawn, which is seldom; the pieces then save on every frame.
+    pixels_.resize(static_cast<std::size_t>(layer.bounds.w) * static_cast<std::size_t>(layer.bounds.h));
+    SDL_Texture* screen = SDL_GetRenderTarget(&renderer_);
+    const bool read = SDL_SetRenderTarget(&renderer_, layer.texture) == 0 &&
+                      SDL_RenderReadPixels(&renderer_, &layer.bounds, SDL_PIXELFORMAT_ARGB8888,
+                                           pixels_.data(), layer.bounds.w * 4) == 0;
+    SDL_SetRenderTarget(&renderer_, screen);
+    if (read) {
+        layer.pieces.build(layer.bounds, pixels_, width_, height_);
+        layer.pieced = true;
+    }
 }
 
 void LayerCache::show(std::uint64_t key) {
@@ -94,8 +117,25 @@ void LayerCache::show(std::uint64_t key) {
     if (layer.texture == nullptr || layer.bounds.w <= 0 || layer.bounds.h <= 0) {
         return;
     }
-    // Only the part that holds the picture: on a software GL every pixel copied costs.
-    SDL_RenderCopy(&renderer_, layer.texture, &layer.bounds, &layer.bounds);
+    if (!layer.pieced) {
+        // Only the part that holds the picture: on a software GL every pixel copied costs.
+        SDL_RenderCopy(&renderer_, layer.texture, &layer.bounds, &layer.bounds);
+        return;
+    }
+    auto draw = [this](const TriangleMesh& mesh, SDL_Texture* texture) {
+        if (!mesh.empty()) {
+            SDL_RenderGeometry(&renderer_, texture, mesh.vertices().data(),
+                               static_cast<int>(mesh.vertices().size()), mesh.indices().data(),
+                               static_cast<int>(mesh.indices().size()));
+        }
+    };
+    // An opaque colour replaces what is under it, which needs no blending; the rest composes as the
+    // texture does.
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+    draw(layer.pieces.opaque(), nullptr);
+    SDL_SetRenderDrawBlendMode(&renderer_, premultipliedOver());
+    draw(layer.pieces.translucent(), nullptr);
+    draw(layer.pieces.copied(), layer.texture);
 }
 
 void LayerCache::endFrame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/DrawList.h"
+#include "platform/sdl/LayerPieces.h"
 
 #include <SDL.h>
 
@@ -46,7 +47,8 @@ public:
     Step step(std::uint64_t key, std::span<const DrawItem> items);
     // The texture to draw a layer into after Step::Render; the caller sets it as the target.
     SDL_Texture* target(std::uint64_t key);
-    // What the layer's drawing covered, in screen pixels, once it has been drawn into its texture.
+    // What the layer's drawing covered, in screen pixels, once it has been drawn into its texture and
+    // the screen is the target again. Reads the picture back to cut it into pieces (see LayerPieces).
     void setBounds(std::uint64_t key, SDL_Rect bounds);
     // Shows the layer's texture over what is on the screen.
     void show(std::uint64_t key);
@@ -61,16 +63,21 @@ private:
         std::vector<DrawItem> items;
         SDL_Texture* texture = nullptr;
         SDL_Rect bounds{0, 0, 0, 0};
+        LayerPieces pieces;
+        // False when the picture could not be read back: the whole of `bounds` is copied instead.
+        bool pieced = false;
         bool rendered = false;
         bool seen = false;
     };
     void release(Layer& layer);
+    void cut(Layer& layer);
 
     SDL_Renderer& renderer_;
     std::map<std::uint64_t, Layer> layers_;
     int width_ = 0;
     int height_ = 0;
     int renders_ = 0;
+    std::vector<std::uint32_t> pixels_;
     mutable int available_ = -1;
 };
 

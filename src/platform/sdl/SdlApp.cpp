@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <thread>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -277,7 +278,27 @@ bool SdlApp::runFrame() {
         engine_.log().write("first frame on the screen " + std::to_string(ms.count()) + " ms after start");
     }
     ++frame_;
+#ifndef __EMSCRIPTEN__
+    pace(presented);
+#endif
     return true;
+}
+
+void SdlApp::pace(std::chrono::steady_clock::time_point presented) {
+    using Seconds = std::chrono::duration<double>;
+    const bool byClock = pacer_.pacesByClock();
+    pacer_.presented(Seconds(presented - startedAt_).count());
+    if (!pacer_.pacesByClock()) {
+        return;
+    }
+    if (!byClock) {
+        // Waiting for the display as well would hold some frames back a whole display interval.
+        SDL_RenderSetVSync(sdlRenderer_, 0);
+        engine_.log().write("the display shows more than 60 frames a second; frames are paced by the clock");
+    }
+    std::this_thread::sleep_until(
+        startedAt_ +
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(Seconds(*pacer_.nextFrameAt())));
 }
 
 #ifdef __EMSCRIPTEN__

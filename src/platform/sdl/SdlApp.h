@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/DrawList.h"
+#include "platform/sdl/FramePacer.h"
 #include "platform/sdl/SdlInputTranslator.h"
 
 #include <SDL.h>
@@ -93,6 +94,8 @@ private:
     void handleWindowEvent(const SDL_WindowEvent& event);
     void capture(int width, int height);
     void followTextEditing(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight);
+    // Waits, where the display would let frames come faster than 60 a second.
+    void pace(std::chrono::steady_clock::time_point presented);
 
     Engine& engine_;
     SdlAppOptions options_;
@@ -117,6 +120,7 @@ private:
     std::chrono::steady_clock::time_point firstPresentAt_;
     std::clock_t firstPresentCpu_ = 0;
     std::chrono::steady_clock::duration drawTime_{};
+    FramePacer pacer_;
 };
 
 } // namespace radarline

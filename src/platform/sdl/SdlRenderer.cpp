@@ -190,6 +190,15 @@ void SdlRenderer::drawItems(std::span<const DrawItem> items, int screenHeight, b
         while (end < items.size() && !std::holds_alternative<DrawLayerEnd>(items[end])) {
             ++end;
         }
+        // Layers that follow one another with nothing between are kept as one picture: where one lies
+        // over another (the visibility zone's glow over the scope's glass) the two are often one plain
+        // colour together, which is far cheaper to show than two textures blended (see LayerPieces).
+        while (!inLayer && end + 1 < items.size() && std::holds_alternative<DrawLayerBegin>(items[end + 1])) {
+            end += 2;
+            while (end < items.size() && !std::holds_alternative<DrawLayerEnd>(items[end])) {
+                ++end;
+            }
+        }
         const auto inner = items.subspan(i + 1, end - i - 1);
         if (inLayer) {
             // A layer inside a layer is part of it.

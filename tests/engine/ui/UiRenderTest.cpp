@@ -83,6 +83,38 @@ TEST_F(UiRenderTest, PanelsDrawBySortOrderThenCreationAndParentsBeforeChildren) 
     EXPECT_EQ(order, (std::vector<std::string>{"box", "first-a", "first-b", "second", "top"}));
 }
 
+// A control drawn with round shapes is a layer a window may keep in a texture; plain boxes and text
+// are not, and a layer holds its own object's items only.
+TEST_F(UiRenderTest, ControlsDrawnRoundAreMarkedAsLayersOfTheirOwnItems) {
+    SceneObject* roundObject = nullptr;
+    build([&](Scene& s) {
+        Panel& root = canvas(s);
+        widget(s, "label", root.owner(), UiRect::centred({100, 50})).add<TextLabel>("HITS");
+        roundObject = &widget(s, "fire", root.owner(), UiRect::centred({200, 200}));
+        Button& fire = roundObject->add<Button>("FIRE");
+        fire.round = true;
+        fire.outlineWidth = 2;
+        widget(s, "box", root.owner(), UiRect::centred({100, 50})).add<Button>("PAUSE");
+    });
+    std::vector<std::string> kinds;
+    for (const DrawItem& item : draw().items) {
+        if (const auto* begin = std::get_if<DrawLayerBegin>(&item)) {
+            EXPECT_EQ(begin->key, roundObject->id());
+            kinds.push_back("[");
+        } else if (std::holds_alternative<DrawLayerEnd>(item)) {
+            kinds.push_back("]");
+        } else if (const auto* text = std::get_if<DrawText>(&item)) {
+            kinds.push_back(text->text);
+        } else if (std::holds_alternative<DrawCircle>(item)) {
+            kinds.push_back("circle");
+        } else if (std::holds_alternative<DrawRect>(item)) {
+            kinds.push_back("rect");
+        }
+    }
+    EXPECT_EQ(kinds,
+              (std::vector<std::string>{"HITS", "[", "circle", "circle", "FIRE", "]", "rect", "PAUSE"}));
+}
+
 TEST_F(UiRenderTest, ImagesDrawTheirShapesInTheirRect) {
     Image* image = nullptr;
     build([&](Scene& s) {
