@@ -40,6 +40,16 @@ taskset -c "$core" "$bench" --benchmark_filter='BM_FixedStepInterceptorsAndFlare
                             printf "| fixed step, %d live movers (one core) | %.2f ms |\n", $NF, $4 / scale }' ||
   echo "| fixed step against movers | benchmark failed |"
 
+# The stress day's step with 2,000 aircraft, missiles, pulses and flares alive, and a level-50 day
+# timed from its first step to the table (setting the scene up left out).
+# One benchmark a run: CSV lines after the first take the first one's counter columns.
+for day_bench in BM_StressDayStep BM_Level50Day; do
+  taskset -c "$core" "$bench" --benchmark_filter="^$day_bench\$" --benchmark_format=csv 2>/dev/null |
+    awk -F, '/BM_StressDayStep/ { printf "| stress day: one fixed step, 2,000 live enemy movers (one core) | %.2f ms |\n", $4 }
+             /BM_Level50Day/ { printf "| a level-50 day from first step to table (one core) | %.1f ms: %.0f x real time |\n", $4, 60000 / $4 }' ||
+    echo "| $day_bench | benchmark failed |"
+done
+
 # Headless days: one 60-second day (3000 fixed steps) at each level, with that level's difficulty.
 for level in 1 12 50 100 300; do
   sets=$("$game" difficulty "$level" | python3 -c 'import json,sys
@@ -70,16 +80,19 @@ xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$scratch/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$scratch/display")" LIBGL_ALWAYS_SOFTWARE=1
 
-# The battle in a 1920x1080 window for 30 seconds of game, pinned to one core (Mesa's software OpenGL
+# A window for 30 seconds of game, pinned to one core (Mesa's software OpenGL
 # then draws on that core too); the game logs its own frame rate, CPU share and first frame.
 window_run() {
-  local size=$1 log=$2
-  /usr/bin/time -f 'peak %M' taskset -c "$window_core" "$game" --screen "$size" --steps 1500 --data-dir "$scratch/data" 2>"$log" >/dev/null || true
+  local size=$1 log=$2 scene=$3
+  /usr/bin/time -f 'peak %M' taskset -c "$window_core" "$game" --screen "$size" --scene "$scene" --steps 1500 --data-dir "$scratch/data" 2>"$log" >/dev/null || true
 }
-for size in 1920x1080 1280x720; do
+# The battle ("01") at both sizes, and the start-up scene the game opens on (what a player waits for).
+for run in 1920x1080:01 1280x720:01 1280x720:Start; do
+  size=${run%%:*}
+  scene=${run#*:}
   : >"$scratch/cpu" ; : >"$scratch/fps" ; : >"$scratch/first" ; : >"$scratch/peak" ; : >"$scratch/present"
   for i in $(seq "$runs"); do
-    window_run "$size" "$scratch/log$i"
+    window_run "$size" "$scratch/log$i" "$scene"
     sed -n 's/.*(\([0-9.]*\) a second), \([0-9.]*\)% of a core, \([0-9.]*\) ms.*/\1 \2 \3/p' "$scratch/log$i" >"$scratch/line"
     awk '{print $1}' "$scratch/line" >>"$scratch/fps"
     awk '{print $2}' "$scratch/line" >>"$scratch/cpu"
@@ -87,9 +100,10 @@ for size in 1920x1080 1280x720; do
     sed -n 's/.*first frame on the screen \([0-9]*\) ms.*/\1/p' "$scratch/log$i" >>"$scratch/first"
     sed -n 's/^peak \([0-9]*\)/\1/p' "$scratch/log$i" | awk '{print $1 / 1024}' >>"$scratch/peak"
   done
-  echo "| window $size under Xvfb: frames a second | $(spread 1 <"$scratch/fps") |"
-  echo "| window $size under Xvfb: CPU (one core) | $(spread 0 <"$scratch/cpu") % |"
-  echo "| window $size under Xvfb: CPU time a frame | $(spread 1 <"$scratch/present") ms |"
-  echo "| window $size under Xvfb: first frame after start | $(spread 0 <"$scratch/first") ms |"
-  echo "| window $size under Xvfb: peak memory | $(spread 0 <"$scratch/peak") MB |"
+  what="window $size under Xvfb, scene $scene"
+  echo "| $what: frames a second | $(spread 1 <"$scratch/fps") |"
+  echo "| $what: CPU (one core) | $(spread 0 <"$scratch/cpu") % |"
+  echo "| $what: CPU time a frame | $(spread 1 <"$scratch/present") ms |"
+  echo "| $what: first frame after start | $(spread 0 <"$scratch/first") ms |"
+  echo "| $what: peak memory | $(spread 0 <"$scratch/peak") MB |"
 done
