@@ -36,7 +36,7 @@ echo "|---|---|"
 
 # The fixed step against live movers: Google Benchmark, one core.
 taskset -c "$core" "$bench" --benchmark_filter='BM_FixedStepInterceptorsAndFlares' --benchmark_format=csv 2>/dev/null |
-  awk -F, '/BM_FixedStep/ { scale = $5 == "\"ns\"" ? 1e6 : ($5 == "\"us\"" ? 1e3 : 1);
+  awk -F, '/BM_FixedStep/ { unit = $5; gsub(/"/, "", unit); scale = unit == "ns" ? 1e6 : (unit == "us" ? 1e3 : 1);
                             printf "| fixed step, %d live movers (one core) | %.2f ms |\n", $NF, $4 / scale }' ||
   echo "| fixed step against movers | benchmark failed |"
 
@@ -59,7 +59,7 @@ print(" ".join(f"{k}={v}" for k, v in level.items()))')
   for _ in $(seq "$runs"); do
     start=$(date +%s.%N)
     # shellcheck disable=SC2086
-    taskset -c "$core" "$game" --headless --steps 3000 --data-dir "$scratch/data" --set $sets >/dev/null 2>&1
+    taskset -c "$core" "$game" --headless --scene 01 --steps 3000 --data-dir "$scratch/data" --set $sets >/dev/null 2>&1
     end=$(date +%s.%N)
     times+=("$(echo "$end - $start" | bc -l)")
   done
@@ -67,7 +67,7 @@ print(" ".join(f"{k}={v}" for k, v in level.items()))')
   echo "| headless level $level: days a second (one core) | $days |"
 done
 
-/usr/bin/time -o "$scratch/memory" -f '%M' taskset -c "$core" "$game" --headless --steps 3000 --data-dir "$scratch/data" >/dev/null 2>&1
+/usr/bin/time -o "$scratch/memory" -f '%M' taskset -c "$core" "$game" --headless --scene 01 --steps 3000 --data-dir "$scratch/data" >/dev/null 2>&1
 peak=$(tail -1 "$scratch/memory")
 echo "| peak memory, headless day | $((peak / 1024)) MB |"
 
