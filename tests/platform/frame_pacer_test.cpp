@@ -19,19 +19,25 @@ double present(FramePacer& pacer, int frames, double interval, double start = 0)
     return now;
 }
 
-TEST(FramePacer, OnlyADisplayFasterThanSixtyIsPacedByTheClock) {
+TEST(FramePacer, OnlyFramesFasterThanSixtyAndThanTheDisplaySaysArePacedByTheClock) {
     struct Case {
         const char* display;
+        int reportedRate;
         double interval;
         bool byClock;
     };
     const std::vector<Case> cases{
-        {"60 a second", kSixtieth, false}, {"59.94 a second", 1 / 59.94, false},
-        {"50 a second", 1.0 / 50, false},  {"a virtual display at 63", 1.0 / 63, true},
-        {"144 a second", 1.0 / 144, true}, {"no vsync at all", 0.001, true},
+        {"60 a second", 60, kSixtieth, false},
+        {"59.94 a second", 0, 1 / 59.94, false},
+        {"50 a second", 50, 1.0 / 50, false},
+        {"a virtual display at 63 that reports no rate", 0, 1.0 / 63, true},
+        {"a 144 Hz monitor keeps its vsync", 144, 1.0 / 144, false},
+        {"a 120 Hz monitor whose vsync is off", 120, 0.001, true},
+        {"a 60 Hz monitor whose vsync is off", 60, 0.001, true},
+        {"no vsync and no rate", 0, 0.001, true},
     };
     for (const Case& c : cases) {
-        FramePacer pacer;
+        FramePacer pacer(c.reportedRate);
         // Frames as the display lets them come, until the pacer takes over or for well over a second.
         double last = 0;
         for (int i = 0; i < 100 && !pacer.pacesByClock(); ++i) {

@@ -7,8 +7,14 @@ namespace radarline {
 namespace {
 constexpr double kInterval = 1 / FramePacer::kFramesPerSecond;
 // A display at 60 a second measures a little either side; only one clearly faster is paced.
-constexpr double kFastestAllowed = 1 / 61.0;
+constexpr double kFastestAllowedRate = 61;
+// How much faster than a fast display's own rate frames may measure before its vsync counts as off.
+constexpr double kRefreshRateSlack = 1.1;
 } // namespace
+
+FramePacer::FramePacer(int displayRefreshRate)
+    : fastestAllowed_(1 / (displayRefreshRate > kFastestAllowedRate ? displayRefreshRate * kRefreshRateSlack
+                                                                    : kFastestAllowedRate)) {}
 
 void FramePacer::presented(double now) {
     ++frames_;
@@ -25,7 +31,7 @@ void FramePacer::presented(double now) {
             // frames: a busy machine can hold the first ones back.
             std::nth_element(intervals_.begin(), intervals_.begin() + kMeasuredIntervals / 2,
                              intervals_.end());
-            byClock_ = intervals_[kMeasuredIntervals / 2] < kFastestAllowed;
+            byClock_ = intervals_[kMeasuredIntervals / 2] < fastestAllowed_;
             intervals_.clear();
             next_ = now + kInterval;
         }

@@ -84,6 +84,11 @@ std::optional<std::string> SdlApp::open() {
     if (window_ == nullptr) {
         return sdlError("cannot open the window");
     }
+    // What the display says of its refresh rate decides whether its vsync or the game's clock paces
+    // the frames; a display that does not say (a virtual one) reports 0.
+    if (SDL_DisplayMode mode; SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0) {
+        pacer_ = FramePacer(mode.refresh_rate);
+    }
     if (!options_.icon.empty()) {
         // SDL copies the pixels, so the surface only borrows the picture's bytes for the call.
         SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
