@@ -5,11 +5,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/util/BitCast.h"
 #include "engine/util/NumberFormat.h"
 #include "game/battle/CameraFit.h"
 #include "game/battle/SpawnTable.h"
 
-#include <bit>
 #include <cstdint>
 
 namespace radarline {
@@ -80,7 +80,7 @@ void New_Enemy::showCount(TextLabel* label, CountLabel which, float value) {
     ShownCount& shown = shown_[which];
     // The same value in the same characters formats the same; the label's own text is compared too, in
     // case anything else wrote to it since.
-    if (shown.valid && std::bit_cast<std::uint32_t>(shown.value) == std::bit_cast<std::uint32_t>(value) &&
+    if (shown.valid && bitCast<std::uint32_t>(shown.value) == bitCast<std::uint32_t>(value) &&
         shown.locale.groupSeparator == numbers.groupSeparator &&
         shown.locale.decimalSeparator == numbers.decimalSeparator && label->text == shown.text) {
         return;
