@@ -27,6 +27,7 @@ namespace {
 constexpr float kPointQueryHalfSize = 1e-4f;
 // The longest move between two placements, in Box2D units, that still counts as motion along a heading.
 constexpr float kSteadyMove = 0.5f;
+constexpr float kLookAhead = 3.0f;
 
 // Where an object stands this pass, in Box2D units.
 struct Placement {
@@ -305,7 +306,8 @@ struct PhysicsWorld::Impl {
             // heading to stretch along.
             const bool steady = step.LengthSquared() <= kSteadyMove * kSteadyMove;
             b2DynamicTree& tree = entry.broadPhase->tree;
-            const bool search = tree.MoveProxy(entry.proxy, box, steady ? step : b2Vec2(0.0f, 0.0f));
+            const bool search =
+                tree.MoveProxy(entry.proxy, box, steady ? kLookAhead * step : b2Vec2(0.0f, 0.0f));
             if (search) {
                 entry.fatBox = tree.GetFatAABB(entry.proxy);
             }
@@ -328,7 +330,7 @@ struct PhysicsWorld::Impl {
             }
             if (i + kAhead < entries.size() && entries[i + kAhead]) {
                 prefetch(entries[i + kAhead]->collider);
-                prefetch(entries[i + kAhead]->owner);
+                entries[i + kAhead]->owner->prefetchHot();
             }
             if (!entries[i]) {
                 continue;

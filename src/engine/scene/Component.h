@@ -53,6 +53,9 @@ public:
     // Whether the class has a frame tick of its own: the scene's frame step calls only those that do.
     // A class it cannot tell about (one not made with ComponentOf) is called.
     virtual bool ticksEachFrame() const { return true; }
+    // Whether this component is of the class whose kind key is `kind` (see ComponentOf), or of one made
+    // from it. Only classes made with ComponentOf have kind keys; for the others it says no.
+    virtual bool isKindOf(const void* /*kind*/) const { return false; }
 
 protected:
     Component() = default;
@@ -76,17 +79,41 @@ template <typename Derived> constexpr bool overridesFrameTick() {
     }
 }
 
+// One address per class: the class's kind key.
+template <typename T> inline constexpr char kKindKey = 0;
+
 } // namespace component_detail
 
-// Gives a component its clone() from its copy constructor.
+// Gives a component its clone() from its copy constructor, and a kind key, so that an object finds its
+// component of a class by comparing keys rather than by a dynamic_cast per component: objects look up
+// their animators and colliders every step.
 template <typename Derived, typename Base = Component> class ComponentOf : public Base {
 public:
+    // The class this kind key belongs to; a class made from Derived without ComponentOf inherits it.
+    using ComponentKind = Derived;
+
     using Base::Base;
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
     bool ticksEachFrame() const override { return component_detail::overridesFrameTick<Derived>(); }
+    bool isKindOf(const void* kind) const override {
+        return kind == &component_detail::kKindKey<Derived> || Base::isKindOf(kind);
+    }
 };
+
+namespace component_detail {
+
+// Made with ComponentOf<T, ...> itself: its kind key then answers for T and every class made from it.
+template <typename T> constexpr bool hasKindKey() {
+    if constexpr (requires { typename T::ComponentKind; }) {
+        return std::is_same_v<typename T::ComponentKind, T>;
+    } else {
+        return false;
+    }
+}
+
+} // namespace component_detail
 
 // A member that a copy does not inherit: runtime handles (physics bodies, voices) start empty in a copy.
 template <typename T> class NotCopied {

@@ -40,7 +40,7 @@ constexpr std::size_t kPrefetchAhead = 8;
 void prefetchSlot(const std::vector<BehaviourList::Slot>& slots, std::size_t at) {
     if (at < slots.size()) {
         prefetch(slots[at].behaviour);
-        prefetch(slots[at].object);
+        slots[at].object->prefetchHot();
     }
 }
 
@@ -377,7 +377,7 @@ void Scene::frameStep(float scaledSeconds) {
             prefetch(frameTickers_[tickingAt_ + 2 * kPrefetchAhead]);
         }
         if (tickingAt_ + kPrefetchAhead < frameTickers_.size()) {
-            prefetch(&frameTickers_[tickingAt_ + kPrefetchAhead]->owner());
+            frameTickers_[tickingAt_ + kPrefetchAhead]->owner().prefetchHot();
         }
         Component& component = *frameTickers_[tickingAt_];
         if (&component.owner() != object) {

@@ -7,7 +7,7 @@
 namespace radarline {
 
 SceneObject::SceneObject(Scene& scene, std::string name, std::uint64_t id)
-    : scene_(&scene), id_(id), name_(std::move(name)), transform_(*this) {}
+    : scene_(&scene), id_(id), transform_(*this), name_(std::move(name)) {}
 
 SceneObject::~SceneObject() = default;
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
+#include "engine/util/Prefetch.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,8 +17,9 @@ class PhysicsWorld;
 class Scene;
 
 // A thing in a scene: a name, a tag, an active flag, a transform and its components. Objects are made
-// and owned by their scene.
-class SceneObject {
+// and owned by their scene. Each starts on a cache line, so that what a step reads of it (see the
+// members) lies in its first two lines, which the scene's walks ask for ahead.
+class alignas(64) SceneObject {
 public:
     SceneObject(Scene& scene, std::string name, std::uint64_t id);
     SceneObject(const SceneObject&) = delete;
@@ -54,9 +56,17 @@ public:
     void attach(std::unique_ptr<Component> component);
 
     template <typename T> T* get() const {
-        for (const auto& c : components_) {
-            if (auto* typed = dynamic_cast<T*>(c.get())) {
-                return typed;
+        if constexpr (component_detail::hasKindKey<T>()) {
+            for (const auto& c : components_) {
+                if (c->isKindOf(&component_detail::kKindKey<T>)) {
+                    return static_cast<T*>(c.get());
+                }
+            }
+        } else {
+            for (const auto& c : components_) {
+                if (auto* typed = dynamic_cast<T*>(c.get())) {
+                    return typed;
+                }
             }
         }
         return nullptr;
@@ -68,6 +78,13 @@ public:
     // under one that moved): the physics hears of it.
     void placementChanged();
 
+    // Asks for the lines of the object that a step reads: its state, the physics' marks and the
+    // transform's local and kept world placement.
+    void prefetchHot() const {
+        prefetch(this);
+        prefetch(reinterpret_cast<const char*>(this) + 64);
+    }
+
 private:
     friend class Scene;
     friend class PhysicsWorld;
@@ -76,25 +93,28 @@ private:
     // Forgets the kept activeInHierarchy() here and under here: switched, or moved to another parent.
     void forgetActive();
 
+    // What every step reads comes first, within the object's first lines: its state, where it is and
+    // what the physics keeps of it; names and the component lists come after.
     Scene* scene_;
     std::uint64_t id_;
-    std::string name_;
-    std::string tag_ = "Untagged";
     bool active_ = true;
     bool destroyed_ = false;
     // activeInHierarchy() as last worked out, or -1. Asked many times a step (every step, contact and
     // collider asks), and changed rarely. An object keeps it only while every object above it does.
     mutable signed char activeKept_ = -1;
-    Transform transform_;
-    std::vector<std::unique_ptr<Component>> components_;
-    // The behaviours among the components, in the same order: contacts are delivered through these.
-    std::vector<Behaviour*> behaviours_;
-    // The colliders among them, kept by the physics, so that a move reaches it without a search.
-    std::vector<Collider*> colliders_;
     // Its place in the physics' list of objects moved since their colliders were placed; set and read
     // by the physics alone. Kept here, beside the transform a move has just written, so that a move
     // costs the physics no visit to memory of its own.
     std::size_t physicsMovedIndex_ = static_cast<std::size_t>(-1);
+    // The colliders among the components, kept by the physics, so that a move reaches it without a
+    // search.
+    std::vector<Collider*> colliders_;
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+    // The behaviours among the components, in the same order: contacts are delivered through these.
+    std::vector<Behaviour*> behaviours_;
+    std::string name_;
+    std::string tag_ = "Untagged";
 };
 
 template <typename T> T* SceneObject::getInChildren() const {

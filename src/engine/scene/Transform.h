@@ -83,17 +83,18 @@ private:
     // moves keeps its own and its children's world rotations, which is what most movers do.
     void moved(unsigned char stale);
 
+    // In the order a move and a placement read them; scale, seldom set, last.
     SceneObject* owner_;
-    Vec3 localPosition_{};
-    Quat localRotation_{};
-    Vec3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     mutable unsigned char kept_ = 0;
+    Vec3 localPosition_{};
+    Quat localRotation_{};
     mutable Vec3 worldPosition_{};
     mutable Quat worldRotation_{};
-    mutable Vec3 worldScale_{1, 1, 1};
     mutable Vec3 worldEuler_{};
+    Vec3 localScale_{1, 1, 1};
+    mutable Vec3 worldScale_{1, 1, 1};
 };
 
 } // namespace radarline

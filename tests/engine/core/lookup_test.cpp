@@ -1,5 +1,6 @@
 #include "support/TestEngine.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/scene/Behaviour.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,8 @@ using testing::TestEngine;
 class Aircraft : public BehaviourOf<Aircraft> {};
 class Bomber : public BehaviourOf<Bomber, Aircraft> {};
 class Rocket : public BehaviourOf<Rocket> {};
+// Made from a component class without ComponentOf: it has its base's kind key.
+class Decoy : public Rocket {};
 
 std::vector<std::string> namesOf(const std::vector<SceneObject*>& objects) {
     std::vector<std::string> names;
@@ -130,6 +133,33 @@ TEST(SceneLookup, BehavioursAreFoundByClassOrBaseClassInSceneOrder) {
     EXPECT_EQ(namesOf(scene.findBehaviours<Rocket>()), (Names{"Rocket", "Rocket(Clone)"}));
     EXPECT_FALSE(scene.findBehaviours<Rocket>()[1]->hasStarted());
     EXPECT_EQ(&scene.findBehaviours<Rocket>()[1]->owner(), &copy);
+}
+
+TEST(SceneLookup, AnObjectGivesItsFirstComponentOfAClassOrOfOneMadeFromIt) {
+    TestEngine t;
+    Scene& scene = t.scene();
+    SceneObject& baseFirst = scene.create("BaseFirst");
+    Aircraft& plain = baseFirst.add<Aircraft>();
+    Bomber& bomber = baseFirst.add<Bomber>();
+    SceneObject& derivedFirst = scene.create("DerivedFirst");
+    Bomber& early = derivedFirst.add<Bomber>();
+    derivedFirst.add<Aircraft>();
+    SceneObject& decoyed = scene.create("Decoyed");
+    Rocket& rocket = decoyed.add<Rocket>();
+    Decoy& decoy = decoyed.add<Decoy>();
+    SceneObject& decoyOnly = scene.create("DecoyOnly");
+    Decoy& lone = decoyOnly.add<Decoy>();
+
+    EXPECT_EQ(baseFirst.get<Aircraft>(), &plain);
+    EXPECT_EQ(baseFirst.get<Bomber>(), &bomber) << "past a component of its base class";
+    EXPECT_EQ(derivedFirst.get<Aircraft>(), &early) << "a bomber is an aircraft";
+    EXPECT_EQ(baseFirst.get<Rocket>(), nullptr);
+    EXPECT_EQ(decoyed.get<Rocket>(), &rocket);
+    EXPECT_EQ(decoyed.get<Decoy>(), &decoy) << "not the rocket before it";
+    EXPECT_EQ(decoyOnly.get<Rocket>(), &lone) << "a class made without ComponentOf is its base's kind";
+    EXPECT_EQ(decoyOnly.get<Behaviour>(), &lone);
+    EXPECT_EQ(decoyOnly.get<Aircraft>(), nullptr);
+    EXPECT_EQ(baseFirst.get<Collider>(), nullptr);
 }
 
 } // namespace
