@@ -15,6 +15,10 @@ namespace radarline {
 // their lives. Two ways to emit: a burst of `burstCount` at play(), and, while playing, `emissionRate`
 // per second (trails). The effect has a random generator of its own, seeded from its object's id, so
 // what it shows never changes the game's own random draws and is the same on every run.
+//
+// A frame does not touch the living particles: each is kept as it was born, on the effect's own clock
+// (which stands still while the game is paused), and its place is worked out where it is drawn. A frame
+// only emits and lets go of the particles whose time is up.
 class ParticleEffect : public ComponentOf<ParticleEffect, WorldDrawable> {
 public:
     ParticleEffect() = default;
@@ -69,20 +73,42 @@ public:
     // Emitting, or a burst still on screen.
     bool isPlaying() const;
     // Any particle alive.
-    bool isAlive() const { return !particles_.empty(); }
+    bool isAlive() const { return !deaths_.empty(); }
 
-    const std::vector<Particle>& particles() const { return particles_; }
+    // The living particles as they are now, oldest first.
+    std::vector<Particle> particles() const;
 
     void attached() override;
     void frameTick(float scaledSeconds) override;
     void draw(WorldPainter& painter) const override;
 
 private:
+    // How a particle was thrown, and when, on the effect's clock.
+    struct Birth {
+        Vec2 from;
+        Vec2 velocity;
+        float born = 0;
+        float dies = 0;
+        float lifetime = 1;
+        float size = 0;
+    };
+
     void emit(int count, Vec2 from, Vec2 to);
     float directionBase() const;
+    void letDie();
+    void clearAll();
+    Particle asNow(const Birth& birth) const;
+    bool dead(const Birth& birth) const { return clock_ >= birth.dies; }
 
     Random random_;
-    std::vector<Particle> particles_;
+    // In order of birth. The dead among them are passed over until they are dropped in a batch.
+    std::vector<Birth> births_;
+    // The oldest entry of births_ that may still be alive.
+    std::size_t oldest_ = 0;
+    // When each living particle dies, as a min-heap: its size is the count alive that the cap holds to,
+    // however the lifetimes are mixed.
+    std::vector<float> deaths_;
+    float clock_ = 0;
     bool emitting_ = false;
     bool playing_ = false;
     bool awake_ = false;

@@ -117,7 +117,7 @@ TEST(ParticleEffect, TrailStaysInTheWorldAndEndsAfterStop) {
         missile.transform().translate({0.1f, 0, 0}, Space::World);
         sparks.world.frames(1);
     }
-    const auto& trail = effect.particles();
+    const std::vector<Particle> trail = effect.particles();
     ASSERT_GE(trail.size(), 20u);
     ASSERT_LE(trail.size(), 26u);
     // Laid along the path, not carried with the missile.
@@ -134,10 +134,10 @@ TEST(ParticleEffect, TrailStaysInTheWorldAndEndsAfterStop) {
     effect.stop();
     const std::size_t left = trail.size();
     sparks.world.frames(1);
-    EXPECT_LE(trail.size(), left);
+    EXPECT_LE(effect.particles().size(), left);
     EXPECT_TRUE(effect.isPlaying());
     sparks.world.frames(51);
-    EXPECT_TRUE(trail.empty());
+    EXPECT_TRUE(effect.particles().empty());
     EXPECT_FALSE(effect.isPlaying());
 }
 
