@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
+#include <limits>
 
 namespace radarline {
 
@@ -19,9 +19,16 @@ constexpr std::uint64_t kSeedSalt = 0x5041525449434C45ull;
 // The smallest disc that still shows on a phone screen.
 constexpr float kMinRadiusPixels = 0.75f;
 
+// How long after the first of them died the dead are looked for, in one pass for all that died
+// meanwhile: a frame of an effect with nothing born and nothing looked for reads no particle at all.
+// Drawing passes over the dead until then; the cap looks for them at once when it needs the room.
+constexpr float kSweepDelay = 0.1f;
+
 // Dead entries kept past this many beyond the living are dropped in one pass: few enough that drawing
 // seldom walks over many, many enough that the pass is rare.
 constexpr std::size_t kDeadSlack = 16;
+
+constexpr float kNever = std::numeric_limits<float>::infinity();
 
 // A clock that ran this long is wound back by as much, before its ticks grow too coarse for a frame.
 constexpr float kClockRewind = 256;
@@ -70,8 +77,10 @@ void ParticleEffect::stop(bool clearParticles) {
 
 void ParticleEffect::clearAll() {
     births_.clear();
-    deaths_.clear();
     oldest_ = 0;
+    counted_ = 0;
+    firstDeath_ = kNever;
+    lastDeath_ = 0;
     // Nothing alive is measured on it: starting it again keeps its ticks fine.
     clock_ = 0;
 }
@@ -89,8 +98,12 @@ float ParticleEffect::directionBase() const {
 }
 
 void ParticleEffect::emit(int count, Vec2 from, Vec2 to) {
-    const auto room =
-        static_cast<std::ptrdiff_t>(std::max(0, maxParticles)) - static_cast<std::ptrdiff_t>(deaths_.size());
+    const auto cap = static_cast<std::ptrdiff_t>(std::max(0, maxParticles));
+    if (static_cast<std::ptrdiff_t>(counted_) + count > cap && clock_ >= firstDeath_) {
+        // The count may still hold some that died: the room has to be the truth.
+        letDie();
+    }
+    const std::ptrdiff_t room = cap - static_cast<std::ptrdiff_t>(counted_);
     const int n = static_cast<int>(std::min<std::ptrdiff_t>(count, std::max<std::ptrdiff_t>(room, 0)));
     const float base = directionBase();
     for (int i = 0; i < n; ++i) {
@@ -110,23 +123,14 @@ void ParticleEffect::emit(int count, Vec2 from, Vec2 to) {
         p.born = clock_;
         p.dies = clock_ + p.lifetime;
         births_.push_back(p);
-        deaths_.push_back(p.dies);
-        std::push_heap(deaths_.begin(), deaths_.end(), std::greater<>{});
+        ++counted_;
+        firstDeath_ = std::min(firstDeath_, p.dies);
+        lastDeath_ = std::max(lastDeath_, p.dies);
     }
 }
 
 void ParticleEffect::letDie() {
-    bool anyDied = false;
-    // The same stored time decides on both sides: a particle is dead here exactly when dead() says so.
-    while (!deaths_.empty() && clock_ >= deaths_.front()) {
-        std::pop_heap(deaths_.begin(), deaths_.end(), std::greater<>{});
-        deaths_.pop_back();
-        anyDied = true;
-    }
-    if (!anyDied) {
-        return;
-    }
-    if (deaths_.empty()) {
+    if (!isAlive()) {
         clearAll();
         return;
     }
@@ -134,7 +138,16 @@ void ParticleEffect::letDie() {
     while (dead(births_[oldest_])) {
         ++oldest_;
     }
-    if (births_.size() - deaths_.size() > deaths_.size() + kDeadSlack) {
+    counted_ = 0;
+    firstDeath_ = kNever;
+    for (std::size_t i = oldest_; i < births_.size(); ++i) {
+        const float dies = births_[i].dies;
+        if (!(clock_ >= dies)) {
+            ++counted_;
+            firstDeath_ = std::min(firstDeath_, dies);
+        }
+    }
+    if (births_.size() > counted_ + counted_ / 2 + kDeadSlack) {
         births_.erase(
             std::remove_if(births_.begin(), births_.end(), [this](const Birth& b) { return dead(b); }),
             births_.end());
@@ -153,21 +166,29 @@ void ParticleEffect::frameTick(float scaledSeconds) {
     }
     // Most effects in a scene sit idle most of the time: nothing to age and nothing to emit.
     if (!isAlive() && !emitting_) {
+        if (!births_.empty()) {
+            clearAll();
+        }
         playing_ = false;
         return;
     }
     clock_ += scaledSeconds;
-    letDie();
+    if (!isAlive()) {
+        if (!births_.empty()) {
+            clearAll();
+        }
+    } else if (clock_ >= firstDeath_ + kSweepDelay) {
+        letDie();
+    }
     if (clock_ >= kClockRewind) {
-        // Every time moves by the same amount and keeps its order, so the heap stays a heap.
+        // Every time moves by the same amount, so what has died and the order of deaths stay as they were.
         clock_ -= kClockRewind;
         for (Birth& b : births_) {
             b.born -= kClockRewind;
             b.dies -= kClockRewind;
         }
-        for (float& d : deaths_) {
-            d -= kClockRewind;
-        }
+        firstDeath_ -= kClockRewind;
+        lastDeath_ -= kClockRewind;
     }
 
     if (emitting_) {
@@ -200,7 +221,7 @@ Particle ParticleEffect::asNow(const Birth& birth) const {
 
 std::vector<Particle> ParticleEffect::particles() const {
     std::vector<Particle> alive;
-    alive.reserve(deaths_.size());
+    alive.reserve(counted_);
     for (std::size_t i = oldest_; i < births_.size(); ++i) {
         if (!dead(births_[i])) {
             alive.push_back(asNow(births_[i]));

@@ -6,6 +6,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/WorldDrawable.h"
 
+#include <limits>
 #include <vector>
 
 namespace radarline {
@@ -73,7 +74,7 @@ public:
     // Emitting, or a burst still on screen.
     bool isPlaying() const;
     // Any particle alive.
-    bool isAlive() const { return !deaths_.empty(); }
+    bool isAlive() const { return clock_ < lastDeath_; }
 
     // The living particles as they are now, oldest first.
     std::vector<Particle> particles() const;
@@ -101,13 +102,16 @@ private:
     bool dead(const Birth& birth) const { return clock_ >= birth.dies; }
 
     Random random_;
-    // In order of birth. The dead among them are passed over until they are dropped in a batch.
+    // In order of birth. The dead among them are passed over until they are looked for.
     std::vector<Birth> births_;
     // The oldest entry of births_ that may still be alive.
     std::size_t oldest_ = 0;
-    // When each living particle dies, as a min-heap: its size is the count alive that the cap holds to,
-    // however the lifetimes are mixed.
-    std::vector<float> deaths_;
+    // Alive when they were last looked for, and born since: the count alive, unless a particle has
+    // died since (not before firstDeath_). Lifetimes vary, so the dead need not be the oldest.
+    std::size_t counted_ = 0;
+    float firstDeath_ = std::numeric_limits<float>::infinity();
+    // All are dead from then on.
+    float lastDeath_ = 0;
     float clock_ = 0;
     bool emitting_ = false;
     bool playing_ = false;
