@@ -4,9 +4,11 @@
 #include "engine/render/ColorMix.h"
 #include "engine/render/WorldPainter.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/util/Prefetch.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 namespace radarline {
@@ -19,16 +21,20 @@ constexpr std::uint64_t kSeedSalt = 0x5041525449434C45ull;
 // The smallest disc that still shows on a phone screen.
 constexpr float kMinRadiusPixels = 0.75f;
 
-// How long after the first of them died the dead are looked for, in one pass for all that died
-// meanwhile: a frame of an effect with nothing born and nothing looked for reads no particle at all.
-// Drawing passes over the dead until then; the cap looks for them at once when it needs the room.
-constexpr float kSweepDelay = 0.1f;
+// How long after the oldest died the oldest dead are dropped, all that died meanwhile in one go: a
+// frame with nothing born and nothing to drop reads no particle at all. Drawing passes over the dead
+// until then.
+constexpr float kDropDelay = 0.1f;
 
-// Dead entries kept past this many beyond the living are dropped in one pass: few enough that drawing
+// Found dead past this many beyond half the living are dropped in one pass: few enough that drawing
 // seldom walks over many, many enough that the pass is rare.
 constexpr std::size_t kDeadSlack = 16;
 
+constexpr std::size_t kCacheLine = 64;
+
 constexpr float kNever = std::numeric_limits<float>::infinity();
+// What findAllDead writes over the death of a particle it found dead, so it counts it only once.
+constexpr float kFoundDead = -std::numeric_limits<float>::infinity();
 
 // A clock that ran this long is wound back by as much, before its ticks grow too coarse for a frame.
 constexpr float kClockRewind = 256;
@@ -40,13 +46,14 @@ float drawFrom(Random& random, ValueRange range) {
 } // namespace
 
 ParticleEffect::ParticleEffect(const ParticleEffect& other)
-    : ComponentOf<ParticleEffect, WorldDrawable>(other), burstCount(other.burstCount),
-      emissionRate(other.emissionRate), looping(other.looping), duration(other.duration), speed(other.speed),
-      lifetime(other.lifetime), size(other.size), directionDegrees(other.directionDegrees),
-      spreadDegrees(other.spreadDegrees), directionFollowsObject(other.directionFollowsObject),
-      drag(other.drag), emitRadius(other.emitRadius), startColor(other.startColor), endColor(other.endColor),
-      endSizeFactor(other.endSizeFactor), blend(other.blend), sparkSeconds(other.sparkSeconds),
-      sparkWidth(other.sparkWidth), maxParticles(other.maxParticles), playOnAwake(other.playOnAwake) {}
+    : ComponentOf<ParticleEffect, WorldDrawable>(other), emissionRate(other.emissionRate),
+      maxParticles(other.maxParticles), duration(other.duration), looping(other.looping),
+      burstCount(other.burstCount), speed(other.speed), lifetime(other.lifetime), size(other.size),
+      directionDegrees(other.directionDegrees), spreadDegrees(other.spreadDegrees),
+      directionFollowsObject(other.directionFollowsObject), drag(other.drag), emitRadius(other.emitRadius),
+      startColor(other.startColor), endColor(other.endColor), endSizeFactor(other.endSizeFactor),
+      blend(other.blend), sparkSeconds(other.sparkSeconds), sparkWidth(other.sparkWidth),
+      playOnAwake(other.playOnAwake) {}
 
 void ParticleEffect::attached() {
     random_.reseed(owner().id() ^ kSeedSalt);
@@ -78,7 +85,8 @@ void ParticleEffect::stop(bool clearParticles) {
 void ParticleEffect::clearAll() {
     births_.clear();
     oldest_ = 0;
-    counted_ = 0;
+    foundDead_ = 0;
+    frontDeath_ = kNever;
     firstDeath_ = kNever;
     lastDeath_ = 0;
     // Nothing alive is measured on it: starting it again keeps its ticks fine.
@@ -99,11 +107,12 @@ float ParticleEffect::directionBase() const {
 
 void ParticleEffect::emit(int count, Vec2 from, Vec2 to) {
     const auto cap = static_cast<std::ptrdiff_t>(std::max(0, maxParticles));
-    if (static_cast<std::ptrdiff_t>(counted_) + count > cap && clock_ >= firstDeath_) {
-        // The count may still hold some that died: the room has to be the truth.
-        letDie();
+    auto alive = [this] { return static_cast<std::ptrdiff_t>(kept() - foundDead_); };
+    if (alive() + count > cap && clock_ >= firstDeath_) {
+        // Some counted as alive may have died: the room has to be the truth.
+        findAllDead();
     }
-    const std::ptrdiff_t room = cap - static_cast<std::ptrdiff_t>(counted_);
+    const std::ptrdiff_t room = cap - alive();
     const int n = static_cast<int>(std::min<std::ptrdiff_t>(count, std::max<std::ptrdiff_t>(room, 0)));
     const float base = directionBase();
     for (int i = 0; i < n; ++i) {
@@ -122,43 +131,60 @@ void ParticleEffect::emit(int count, Vec2 from, Vec2 to) {
         p.size = std::max(drawFrom(random_, size), 0.0f);
         p.born = clock_;
         p.dies = clock_ + p.lifetime;
+        if (kept() == 0) {
+            frontDeath_ = p.dies;
+        }
         births_.push_back(p);
-        ++counted_;
         firstDeath_ = std::min(firstDeath_, p.dies);
         lastDeath_ = std::max(lastDeath_, p.dies);
     }
 }
 
-void ParticleEffect::letDie() {
-    if (!isAlive()) {
-        clearAll();
-        return;
-    }
-    // Some entry from oldest_ on is alive, so this stops.
-    while (dead(births_[oldest_])) {
+void ParticleEffect::dropOldestDead() {
+    while (oldest_ < births_.size() && dead(births_[oldest_])) {
+        foundDead_ -= births_[oldest_].dies == kFoundDead ? 1 : 0;
         ++oldest_;
     }
-    counted_ = 0;
-    firstDeath_ = kNever;
-    for (std::size_t i = oldest_; i < births_.size(); ++i) {
-        const float dies = births_[i].dies;
-        if (!(clock_ >= dies)) {
-            ++counted_;
-            firstDeath_ = std::min(firstDeath_, dies);
-        }
-    }
-    if (births_.size() > counted_ + counted_ / 2 + kDeadSlack) {
-        births_.erase(
-            std::remove_if(births_.begin(), births_.end(), [this](const Birth& b) { return dead(b); }),
-            births_.end());
+    frontDeath_ = oldest_ < births_.size() ? births_[oldest_].dies : kNever;
+    // Moving the kept down costs no more than the drops that made the room did.
+    if (oldest_ >= kept()) {
+        births_.erase(births_.begin(), births_.begin() + static_cast<std::ptrdiff_t>(oldest_));
         oldest_ = 0;
     }
 }
 
+void ParticleEffect::findAllDead() {
+    firstDeath_ = kNever;
+    for (std::size_t i = oldest_; i < births_.size(); ++i) {
+        Birth& b = births_[i];
+        if (b.dies == kFoundDead) {
+            continue;
+        }
+        if (dead(b)) {
+            b.dies = kFoundDead;
+            ++foundDead_;
+        } else {
+            firstDeath_ = std::min(firstDeath_, b.dies);
+        }
+    }
+    const std::size_t alive = kept() - foundDead_;
+    if (foundDead_ > alive / 2 + kDeadSlack) {
+        births_.erase(births_.begin(), births_.begin() + static_cast<std::ptrdiff_t>(oldest_));
+        births_.erase(std::remove_if(births_.begin(), births_.end(),
+                                     [](const Birth& b) { return b.dies == kFoundDead; }),
+                      births_.end());
+        oldest_ = 0;
+        foundDead_ = 0;
+    }
+    frontDeath_ = kept() > 0 ? births_[oldest_].dies : kNever;
+}
+
 void ParticleEffect::frameTick(float scaledSeconds) {
-    if (playOnAwake && !awake_) {
+    if (!awake_) {
         awake_ = true;
-        play();
+        if (playOnAwake) {
+            play();
+        }
     }
     // A paused game holds its sparks where they are.
     if (!(scaledSeconds > 0)) {
@@ -177,8 +203,8 @@ void ParticleEffect::frameTick(float scaledSeconds) {
         if (!births_.empty()) {
             clearAll();
         }
-    } else if (clock_ >= firstDeath_ + kSweepDelay) {
-        letDie();
+    } else if (clock_ >= frontDeath_ + kDropDelay) {
+        dropOldestDead();
     }
     if (clock_ >= kClockRewind) {
         // Every time moves by the same amount, so what has died and the order of deaths stay as they were.
@@ -187,19 +213,33 @@ void ParticleEffect::frameTick(float scaledSeconds) {
             b.born -= kClockRewind;
             b.dies -= kClockRewind;
         }
+        frontDeath_ -= kClockRewind;
         firstDeath_ -= kClockRewind;
         lastDeath_ -= kClockRewind;
     }
 
     if (emitting_) {
-        const Vec2 here = owner().transform().position().xy();
         emissionCarry_ += emissionRate * scaledSeconds;
         const auto due =
             static_cast<int>(std::min(emissionCarry_, static_cast<float>(std::max(maxParticles, 0))));
         // What could not be emitted under the cap is dropped, not owed.
         emissionCarry_ = std::min(emissionCarry_ - static_cast<float>(due), 1.0f);
-        emit(due, lastEmitter_, here);
-        lastEmitter_ = here;
+        // The emitter's place (a child's, worked out through its parents) is looked up only when
+        // something is thrown. A frame that throws more than one follows one that threw, at a steady
+        // rate, so they are spread along that frame's way.
+        if (due > 0) {
+            // The rest of the effect, and then where the first is written, are asked for while the
+            // emitter's place is worked out: among thousands of effects, little of one is still in
+            // the cache since its last throw.
+            const auto* self = reinterpret_cast<const std::byte*>(this);
+            for (std::size_t line = kCacheLine; line < sizeof(ParticleEffect); line += kCacheLine) {
+                prefetch(self + line);
+            }
+            const Vec2 here = owner().transform().position().xy();
+            prefetchForWrite(births_.data() + births_.size());
+            emit(due, lastEmitter_, here);
+            lastEmitter_ = here;
+        }
         emittingFor_ += scaledSeconds;
         if (!looping && emittingFor_ >= duration) {
             emitting_ = false;
@@ -221,7 +261,7 @@ Particle ParticleEffect::asNow(const Birth& birth) const {
 
 std::vector<Particle> ParticleEffect::particles() const {
     std::vector<Particle> alive;
-    alive.reserve(counted_);
+    alive.reserve(kept() - foundDead_);
     for (std::size_t i = oldest_; i < births_.size(); ++i) {
         if (!dead(births_[i])) {
             alive.push_back(asNow(births_[i]));

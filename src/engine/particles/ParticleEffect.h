@@ -20,20 +20,35 @@ namespace radarline {
 // A frame does not touch the living particles: each is kept as it was born, on the effect's own clock
 // (which stands still while the game is paused), and its place is worked out where it is drawn. A frame
 // only emits and lets go of the particles whose time is up.
-class ParticleEffect : public ComponentOf<ParticleEffect, WorldDrawable> {
+class alignas(64) ParticleEffect : public ComponentOf<ParticleEffect, WorldDrawable> {
+    // First, beside the component's own fields: what a frame reads when it has nothing to emit and
+    // nothing that died to drop. With the settings a trail reads every frame that follow, it fills the
+    // effect's first cache line (it starts one), the one the scene fetches ahead of the frame.
+    float clock_ = 0;
+    // The oldest particle kept dies then (never, with none kept); all are dead from lastDeath_ on.
+    float frontDeath_ = std::numeric_limits<float>::infinity();
+    float lastDeath_ = 0;
+    float emissionCarry_ = 0;
+    float emittingFor_ = 0;
+    bool emitting_ = false;
+    bool playing_ = false;
+    bool awake_ = false;
+
 public:
     ParticleEffect() = default;
     // A copy has the settings, not the live particles or the playing state.
     ParticleEffect(const ParticleEffect& other);
 
-    int burstCount = 24;
     // Per second while playing; 0 for bursts only.
     float emissionRate = 0;
+    // Never more alive at once; a burst or emission past it is dropped.
+    int maxParticles = 256;
+    // How long a play that does not loop keeps emitting at its rate, in seconds.
+    float duration = 1;
     // With a rate: keep emitting until stop(). Without, the effect plays once and ends when its last
     // particle dies.
     bool looping = false;
-    // How long a play that does not loop keeps emitting at its rate, in seconds.
-    float duration = 1;
+    int burstCount = 24;
 
     // World units per second.
     ValueRange speed{1, 3};
@@ -60,8 +75,6 @@ public:
     float sparkSeconds = 0;
     float sparkWidth = 2;
 
-    // Never more alive at once; a burst or emission past it is dropped.
-    int maxParticles = 256;
     // Starts playing by itself the first frame its object is live: a trail that is shown by
     // activating its object.
     bool playOnAwake = false;
@@ -96,28 +109,22 @@ private:
 
     void emit(int count, Vec2 from, Vec2 to);
     float directionBase() const;
-    void letDie();
+    void dropOldestDead();
+    void findAllDead();
     void clearAll();
+    std::size_t kept() const { return births_.size() - oldest_; }
     Particle asNow(const Birth& birth) const;
     bool dead(const Birth& birth) const { return clock_ >= birth.dies; }
 
     Random random_;
-    // In order of birth. The dead among them are passed over until they are looked for.
+    // In order of birth, from oldest_ on. Lifetimes vary, so a particle may die before older ones:
+    // it stays, passed over, until those have died too, or until the cap needs the count.
     std::vector<Birth> births_;
-    // The oldest entry of births_ that may still be alive.
     std::size_t oldest_ = 0;
-    // Alive when they were last looked for, and born since: the count alive, unless a particle has
-    // died since (not before firstDeath_). Lifetimes vary, so the dead need not be the oldest.
-    std::size_t counted_ = 0;
+    // Kept particles found dead (and marked so) by findAllDead: the rest are alive, unless one has
+    // died since, which none has before firstDeath_.
+    std::size_t foundDead_ = 0;
     float firstDeath_ = std::numeric_limits<float>::infinity();
-    // All are dead from then on.
-    float lastDeath_ = 0;
-    float clock_ = 0;
-    bool emitting_ = false;
-    bool playing_ = false;
-    bool awake_ = false;
-    float emissionCarry_ = 0;
-    float emittingFor_ = 0;
     Vec2 lastEmitter_;
 };
 

@@ -12,4 +12,13 @@ inline void prefetch(const void* address) {
 #endif
 }
 
+// The same for memory about to be written: its line is asked for as one to own.
+inline void prefetchForWrite(const void* address) {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(address, 1);
+#else
+    (void)address;
+#endif
+}
+
 } // namespace radarline
