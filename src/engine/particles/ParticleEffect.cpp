@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
 #include <limits>
 
 namespace radarline {
@@ -29,8 +28,6 @@ constexpr float kDropDelay = 0.1f;
 // Found dead past this many beyond half the living are dropped in one pass: few enough that drawing
 // seldom walks over many, many enough that the pass is rare.
 constexpr std::size_t kDeadSlack = 16;
-
-constexpr std::size_t kCacheLine = 64;
 
 constexpr float kNever = std::numeric_limits<float>::infinity();
 // What findAllDead writes over the death of a particle it found dead, so it counts it only once.
@@ -228,15 +225,10 @@ void ParticleEffect::frameTick(float scaledSeconds) {
         // something is thrown. A frame that throws more than one follows one that threw, at a steady
         // rate, so they are spread along that frame's way.
         if (due > 0) {
-            // The rest of the effect, and then where the first is written, are asked for while the
-            // emitter's place is worked out: among thousands of effects, little of one is still in
-            // the cache since its last throw.
-            const auto* self = reinterpret_cast<const std::byte*>(this);
-            for (std::size_t line = kCacheLine; line < sizeof(ParticleEffect); line += kCacheLine) {
-                prefetch(self + line);
-            }
-            const Vec2 here = owner().transform().position().xy();
+            // Where the first is written is asked for while the emitter's place is worked out: among
+            // thousands of effects, a particle's memory is seldom still in the cache since the last throw.
             prefetchForWrite(births_.data() + births_.size());
+            const Vec2 here = owner().transform().position().xy();
             emit(due, lastEmitter_, here);
             lastEmitter_ = here;
         }

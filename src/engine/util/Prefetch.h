@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
+
 namespace radarline {
+
+constexpr std::size_t kCacheLineBytes = 64;
 
 // Asks for the memory at `address` ahead of its use. A walk over a crowd of objects scattered through
 // memory waits on each one in turn unless the next few are asked for while this one is worked on.
@@ -19,6 +23,15 @@ inline void prefetchForWrite(const void* address) {
 #else
     (void)address;
 #endif
+}
+
+// Asks for every cache line of the `bytes` from `address` on. Asking for lines past an object's end
+// costs the asking only: a prefetch never faults.
+inline void prefetchBytes(const void* address, std::size_t bytes) {
+    const auto* at = static_cast<const std::byte*>(address);
+    for (std::size_t offset = 0; offset < bytes; offset += kCacheLineBytes) {
+        prefetch(at + offset);
+    }
 }
 
 } // namespace radarline
