@@ -6,6 +6,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/WorldDrawable.h"
 
+#include <limits>
 #include <vector>
 
 namespace radarline {
@@ -15,20 +16,39 @@ namespace radarline {
 // their lives. Two ways to emit: a burst of `burstCount` at play(), and, while playing, `emissionRate`
 // per second (trails). The effect has a random generator of its own, seeded from its object's id, so
 // what it shows never changes the game's own random draws and is the same on every run.
-class ParticleEffect : public ComponentOf<ParticleEffect, WorldDrawable> {
+//
+// A frame does not touch the living particles: each is kept as it was born, on the effect's own clock
+// (which stands still while the game is paused), and its place is worked out where it is drawn. A frame
+// only emits and lets go of the particles whose time is up.
+class alignas(64) ParticleEffect : public ComponentOf<ParticleEffect, WorldDrawable> {
+    // First, beside the component's own fields: what a frame reads when it has nothing to emit and
+    // nothing that died to drop. With the settings a trail reads every frame that follow, it fills the
+    // effect's first cache line (it starts one), the one the scene fetches ahead of the frame.
+    float clock_ = 0;
+    // The oldest particle kept dies then (never, with none kept); all are dead from lastDeath_ on.
+    float frontDeath_ = std::numeric_limits<float>::infinity();
+    float lastDeath_ = 0;
+    float emissionCarry_ = 0;
+    float emittingFor_ = 0;
+    bool emitting_ = false;
+    bool playing_ = false;
+    bool awake_ = false;
+
 public:
     ParticleEffect() = default;
     // A copy has the settings, not the live particles or the playing state.
     ParticleEffect(const ParticleEffect& other);
 
-    int burstCount = 24;
     // Per second while playing; 0 for bursts only.
     float emissionRate = 0;
+    // Never more alive at once; a burst or emission past it is dropped.
+    int maxParticles = 256;
+    // How long a play that does not loop keeps emitting at its rate, in seconds.
+    float duration = 1;
     // With a rate: keep emitting until stop(). Without, the effect plays once and ends when its last
     // particle dies.
     bool looping = false;
-    // How long a play that does not loop keeps emitting at its rate, in seconds.
-    float duration = 1;
+    int burstCount = 24;
 
     // World units per second.
     ValueRange speed{1, 3};
@@ -55,8 +75,6 @@ public:
     float sparkSeconds = 0;
     float sparkWidth = 2;
 
-    // Never more alive at once; a burst or emission past it is dropped.
-    int maxParticles = 256;
     // Starts playing by itself the first frame its object is live: a trail that is shown by
     // activating its object.
     bool playOnAwake = false;
@@ -69,25 +87,44 @@ public:
     // Emitting, or a burst still on screen.
     bool isPlaying() const;
     // Any particle alive.
-    bool isAlive() const { return !particles_.empty(); }
+    bool isAlive() const { return clock_ < lastDeath_; }
 
-    const std::vector<Particle>& particles() const { return particles_; }
+    // The living particles as they are now, oldest first.
+    std::vector<Particle> particles() const;
 
     void attached() override;
     void frameTick(float scaledSeconds) override;
     void draw(WorldPainter& painter) const override;
 
 private:
+    // How a particle was thrown, and when, on the effect's clock.
+    struct Birth {
+        Vec2 from;
+        Vec2 velocity;
+        float born = 0;
+        float dies = 0;
+        float lifetime = 1;
+        float size = 0;
+    };
+
     void emit(int count, Vec2 from, Vec2 to);
     float directionBase() const;
+    void dropOldestDead();
+    void findAllDead();
+    void clearAll();
+    std::size_t kept() const { return births_.size() - oldest_; }
+    Particle asNow(const Birth& birth) const;
+    bool dead(const Birth& birth) const { return clock_ >= birth.dies; }
 
     Random random_;
-    std::vector<Particle> particles_;
-    bool emitting_ = false;
-    bool playing_ = false;
-    bool awake_ = false;
-    float emissionCarry_ = 0;
-    float emittingFor_ = 0;
+    // In order of birth, from oldest_ on. Lifetimes vary, so a particle may die before older ones:
+    // it stays, passed over, until those have died too, or until the cap needs the count.
+    std::vector<Birth> births_;
+    std::size_t oldest_ = 0;
+    // Kept particles found dead (and marked so) by findAllDead: the rest are alive, unless one has
+    // died since, which none has before firstDeath_.
+    std::size_t foundDead_ = 0;
+    float firstDeath_ = std::numeric_limits<float>::infinity();
     Vec2 lastEmitter_;
 };
 

@@ -36,6 +36,9 @@ public:
 // its own object stops the object's later behaviours.
 // How many places ahead a walk over behaviours or parts asks for their memory.
 constexpr std::size_t kPrefetchAhead = 8;
+// How much of a part with a frame tick is asked for ahead: a tick reads past the first cache line of
+// the larger parts (an animator's clocks, a particle effect's emitter), and most are no larger.
+constexpr std::size_t kTickerPrefetchBytes = 256;
 
 void prefetchSlot(const std::vector<BehaviourList::Slot>& slots, std::size_t at) {
     if (at < slots.size()) {
@@ -374,7 +377,7 @@ void Scene::frameStep(float scaledSeconds) {
     for (tickingAt_ = 0; tickingAt_ < frameTickers_.size(); ++tickingAt_) {
         // The part a few ahead, and the object of one nearer, whose part was asked for earlier.
         if (tickingAt_ + 2 * kPrefetchAhead < frameTickers_.size()) {
-            prefetch(frameTickers_[tickingAt_ + 2 * kPrefetchAhead]);
+            prefetchBytes(frameTickers_[tickingAt_ + 2 * kPrefetchAhead], kTickerPrefetchBytes);
         }
         if (tickingAt_ + kPrefetchAhead < frameTickers_.size()) {
             frameTickers_[tickingAt_ + kPrefetchAhead]->owner().prefetchHot();

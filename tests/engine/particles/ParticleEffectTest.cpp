@@ -117,7 +117,7 @@ TEST(ParticleEffect, TrailStaysInTheWorldAndEndsAfterStop) {
         missile.transform().translate({0.1f, 0, 0}, Space::World);
         sparks.world.frames(1);
     }
-    const auto& trail = effect.particles();
+    const std::vector<Particle> trail = effect.particles();
     ASSERT_GE(trail.size(), 20u);
     ASSERT_LE(trail.size(), 26u);
     // Laid along the path, not carried with the missile.
@@ -134,10 +134,10 @@ TEST(ParticleEffect, TrailStaysInTheWorldAndEndsAfterStop) {
     effect.stop();
     const std::size_t left = trail.size();
     sparks.world.frames(1);
-    EXPECT_LE(trail.size(), left);
+    EXPECT_LE(effect.particles().size(), left);
     EXPECT_TRUE(effect.isPlaying());
     sparks.world.frames(51);
-    EXPECT_TRUE(trail.empty());
+    EXPECT_TRUE(effect.particles().empty());
     EXPECT_FALSE(effect.isPlaying());
 }
 
@@ -176,6 +176,175 @@ TEST(ParticleEffect, DrawnAsFadingDiscsAndHeldWhilePaused) {
 
     effect.owner().setActive(false);
     EXPECT_TRUE(drawn().items.empty());
+}
+
+// Stepped the way particles once were, frame by frame: the motion they are placed by must agree.
+struct SteppedParticle {
+    Vec2 position;
+    Vec2 velocity;
+    void step(float dt, float drag) {
+        position = position + velocity * dt;
+        velocity = velocity * std::max(0.0f, 1.0f - drag * dt);
+    }
+};
+
+TEST(ParticleEffect, PlacedWhereStepsAtSixtyFramesASecondTakeThem) {
+    constexpr float kDt = 1.0f / 60;
+    for (const float drag : {0.0f, 0.5f, 2.0f, 6.0f}) {
+        SCOPED_TRACE(drag);
+        Sparks sparks;
+        ParticleEffect& effect = *sparks.effect;
+        effect.drag = drag;
+        effect.speed = {4, 18};
+        effect.lifetime = {1, 1};
+        effect.play();
+        std::vector<SteppedParticle> stepped;
+        std::vector<float> thrown;
+        for (const Particle& p : effect.particles()) {
+            stepped.push_back({p.position, p.velocity});
+            thrown.push_back(p.velocity.length());
+        }
+        for (int frame = 1; frame <= 54; ++frame) {
+            sparks.world.engine.frame(kDt);
+            for (SteppedParticle& s : stepped) {
+                s.step(kDt, drag);
+            }
+            const std::vector<Particle> now = effect.particles();
+            ASSERT_EQ(now.size(), stepped.size());
+            for (std::size_t i = 0; i < now.size(); ++i) {
+                // Steps run ahead of the smooth law by less than a fifth of a frame's flight.
+                EXPECT_LE((now[i].position - stepped[i].position).length(), 0.25f * thrown[i] * kDt + 1e-4f);
+                // Against the speed thrown at: a spark's streak differs by a sliver of its first length.
+                EXPECT_LE((now[i].velocity - stepped[i].velocity).length(), 0.02f * thrown[i] + 1e-4f);
+            }
+        }
+    }
+}
+
+TEST(ParticleEffect, DragThatStopsWithinAFrameLeavesThemStillNearTheirBirth) {
+    Sparks sparks;
+    ParticleEffect& effect = *sparks.effect;
+    effect.drag = 200; // more than one frame's worth
+    effect.speed = {10, 10};
+    effect.lifetime = {1, 1};
+    effect.play();
+    sparks.world.frames(3);
+    const std::vector<Particle> early = effect.particles();
+    sparks.world.frames(20);
+    const std::vector<Particle> late = effect.particles();
+    ASSERT_EQ(late.size(), early.size());
+    for (std::size_t i = 0; i < late.size(); ++i) {
+        // No farther than a frame's flight at full speed.
+        EXPECT_LE((late[i].position - Vec2{1, 2}).length(), 10 * 0.02f + 1e-4f);
+        EXPECT_NEAR((late[i].position - early[i].position).length(), 0, 1e-4f);
+        EXPECT_NEAR(late[i].velocity.length(), 0, 1e-4f);
+    }
+}
+
+TEST(ParticleEffect, CapCountsTheLivingWhenYoungerOnesDieFirst) {
+    Sparks sparks;
+    ParticleEffect& effect = *sparks.effect;
+    effect.maxParticles = 10;
+    effect.speed = {0, 0};
+    // The oldest outlives all that come after it.
+    effect.burstCount = 1;
+    effect.lifetime = {30, 30};
+    effect.play();
+    effect.burstCount = 10;
+    effect.lifetime = {0.1f, 0.1f};
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        effect.play();
+        ASSERT_EQ(effect.particles().size(), 10u);
+        sparks.world.frames(6); // 0.12 s: all but the first are dead
+        ASSERT_EQ(effect.particles().size(), 1u);
+        EXPECT_TRUE(effect.isAlive());
+        EXPECT_TRUE(effect.isPlaying());
+    }
+    // Mixed lifetimes dying out of order, with a trail topping them up to the cap.
+    effect.burstCount = 0;
+    effect.lifetime = {0.05f, 1.5f};
+    effect.emissionRate = 1000;
+    effect.looping = true;
+    effect.play();
+    for (int frame = 0; frame < 200; ++frame) {
+        sparks.world.frames(1);
+        const std::vector<Particle> alive = effect.particles();
+        ASSERT_LE(alive.size(), 10u);
+        // 20 a frame are due, more than the cap: the room left by any that died, young or old, is
+        // taken up every frame.
+        ASSERT_EQ(alive.size(), 10u) << frame;
+        for (const Particle& p : alive) {
+            ASSERT_LT(p.age, p.lifetime);
+        }
+    }
+}
+
+TEST(ParticleEffect, PauseHoldsTheirPlacesAndTheirLives) {
+    Sparks sparks;
+    ParticleEffect& effect = *sparks.effect;
+    effect.lifetime = {0.5f, 0.5f};
+    effect.drag = 1;
+    effect.play();
+    sparks.world.frames(15); // 0.3 s
+    auto drawn = [&] {
+        DrawList list;
+        RenderSystem{}.renderWorld(sparks.world.scene(), sparks.world.engine.screen(), list);
+        return list;
+    };
+    const std::vector<Particle> before = effect.particles();
+    const std::size_t shown = drawn().items.size();
+    sparks.world.engine.clock().setTimeScale(0);
+    sparks.world.frames(200);
+    const std::vector<Particle> held = effect.particles();
+    ASSERT_EQ(held.size(), before.size());
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        EXPECT_EQ(held[i].position, before[i].position);
+        EXPECT_EQ(held[i].velocity, before[i].velocity);
+        EXPECT_EQ(held[i].age, before[i].age);
+    }
+    EXPECT_EQ(drawn().items.size(), shown);
+    EXPECT_TRUE(effect.isPlaying());
+
+    // Their lives go on from where they stopped: 0.2 s left.
+    sparks.world.engine.clock().setTimeScale(1);
+    sparks.world.frames(9);
+    EXPECT_EQ(effect.particles().size(), before.size());
+    sparks.world.frames(2);
+    EXPECT_TRUE(effect.particles().empty());
+    EXPECT_FALSE(effect.isAlive());
+    EXPECT_FALSE(effect.isPlaying());
+}
+
+TEST(ParticleEffect, LongTrailKeepsItsCountAndAgesForMinutes) {
+    Sparks sparks;
+    ParticleEffect& effect = *sparks.effect;
+    effect.burstCount = 0;
+    effect.emissionRate = 50;
+    effect.looping = true;
+    effect.speed = {0, 0};
+    effect.lifetime = {0.6f, 1.0f};
+    effect.play();
+    sparks.world.frames(100);
+    // Past the minutes over which a frame's time could be lost in the running clock.
+    for (int frame = 0; frame < 20000; ++frame) {
+        sparks.world.frames(1);
+        if (frame % 50 != 0) {
+            continue;
+        }
+        const std::vector<Particle> alive = effect.particles();
+        // 50 a second for 0.6 to 1 s.
+        ASSERT_GE(alive.size(), 29u) << frame;
+        ASSERT_LE(alive.size(), 51u) << frame;
+        float youngest = 1;
+        for (const Particle& p : alive) {
+            ASSERT_GE(p.age, 0);
+            ASSERT_LT(p.age, p.lifetime);
+            youngest = std::min(youngest, p.age);
+        }
+        // One born this frame: its age is exactly nothing, at any time of the day.
+        ASSERT_EQ(youngest, 0) << frame;
+    }
 }
 
 TEST(ParticleEffect, CopyTakesTheSettingsNotTheSparks) {
