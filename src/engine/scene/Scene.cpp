@@ -383,8 +383,9 @@ void Scene::frameStep(float scaledSeconds) {
     const SceneObject* object = nullptr;
     bool live = false;
     for (tickingAt_ = 0; tickingAt_ < frameTickers_.size(); ++tickingAt_) {
-        if (tickingAt_ + kPrefetchAhead < frameTickers_.size()) {
-            const FrameTicker& ahead = frameTickers_[tickingAt_ + kPrefetchAhead];
+        // The part and its object a few ahead: both are at hand in the entry.
+        if (tickingAt_ + 2 * kPrefetchAhead < frameTickers_.size()) {
+            const FrameTicker& ahead = frameTickers_[tickingAt_ + 2 * kPrefetchAhead];
             prefetch(ahead.component);
             prefetch(ahead.object);
         }
