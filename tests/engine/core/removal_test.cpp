@@ -141,7 +141,7 @@ TEST_F(RemovalFixture, DestroyedMixLeavesEveryListInOrderWithExactlyTheLive) {
 // retag files a survivor in creation order among the later ones, and a second removal takes out exactly
 // its own, however the first one moved the lists about.
 TEST_F(RemovalFixture, ListsStaySoundForLaterMakingRetaggingAndRemoval) {
-    SceneObject& a = make("A", "Blue");
+    make("A", "Blue");
     SceneObject& b = make("B", "Blue");
     SceneObject& c = make("C", "Red");
     SceneObject& d = make("D", "Blue");
@@ -153,14 +153,16 @@ TEST_F(RemovalFixture, ListsStaySoundForLaterMakingRetaggingAndRemoval) {
     EXPECT_EQ(namesOf(scene.findAllWithTag("Blue")), (Names{"A", "C", "D", "E"}));
     EXPECT_EQ(scene.findWithTag("Red"), &copy);
 
-    scene.destroy(a);
+    // Found by where the first removal left their ids: a stale id would take out a neighbour.
+    scene.destroy(c);
     scene.destroy(e);
-    EXPECT_EQ(walkedOver().fixed, (Names{"C", "D", "C(Clone)"}));
-    EXPECT_EQ(namesOf(scene.objects()), (Names{"C", "D", "C(Clone)"}));
-    EXPECT_EQ(walkedOver().ticks, (Names{"C", "D", "C(Clone)"}));
-    EXPECT_EQ(namesOf(scene.findAllWithTag("Blue")), (Names{"C", "D"}));
-    EXPECT_EQ(ownersOf(scene.findBehaviours<Caller>()), (Names{"C", "D", "C(Clone)"}));
+    EXPECT_EQ(walkedOver().fixed, (Names{"A", "D", "C(Clone)"}));
+    EXPECT_EQ(namesOf(scene.objects()), (Names{"A", "D", "C(Clone)"}));
+    EXPECT_EQ(walkedOver().ticks, (Names{"A", "D", "C(Clone)"}));
+    EXPECT_EQ(namesOf(scene.findAllWithTag("Blue")), (Names{"A", "D"}));
+    EXPECT_EQ(ownersOf(scene.findBehaviours<Caller>()), (Names{"A", "D", "C(Clone)"}));
     EXPECT_EQ(scene.find("D"), &d);
+    EXPECT_EQ(scene.find("C"), nullptr);
     EXPECT_EQ(scene.find("E"), nullptr);
 }
 
