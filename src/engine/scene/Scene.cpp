@@ -191,6 +191,12 @@ SceneObject* Scene::findWithTag(std::string_view tag) const {
     return nullptr;
 }
 
+SceneObject* Scene::objectWithId(std::uint64_t id) const {
+    const auto at = std::lower_bound(objectIds_.begin(), objectIds_.end(), id);
+    return at != objectIds_.end() && *at == id ? objects_[static_cast<std::size_t>(at - objectIds_.begin())]
+                                               : nullptr;
+}
+
 void Scene::retagged(SceneObject& object, std::string_view oldTag) {
     if (!object.removed_) {
         tags_.retag(object, oldTag);

@@ -59,6 +59,8 @@ public:
     template <typename T> T* findBehaviour() const;
     // The objects still in the scene (destroyed ones leave at the end of the frame), in creation order.
     const std::vector<SceneObject*>& objects() const { return objects_; }
+    // The object of that id among objects(), or null; found by search, not by a walk over the scene.
+    SceneObject* objectWithId(std::uint64_t id) const;
     // The first live camera marked as main.
     Camera* mainCamera() const;
 

@@ -139,7 +139,7 @@ TEST_F(RemovalFixture, DestroyedMixLeavesEveryListInOrderWithExactlyTheLive) {
 
 // The lists stay sound for what comes after a removal: objects made later go after the survivors, a
 // retag files a survivor in creation order among the later ones, and a second removal takes out exactly
-// its own, however the first one moved the lists about.
+// its own, however the first one moved the lists about. Objects are found by id among what is left.
 TEST_F(RemovalFixture, ListsStaySoundForLaterMakingRetaggingAndRemoval) {
     make("A", "Blue");
     SceneObject& b = make("B", "Blue");
@@ -156,6 +156,7 @@ TEST_F(RemovalFixture, ListsStaySoundForLaterMakingRetaggingAndRemoval) {
     // Found by where the first removal left their ids: a stale id would take out a neighbour.
     scene.destroy(c);
     scene.destroy(e);
+    EXPECT_EQ(scene.objectWithId(c.id()), &c) << "still among the objects until the frame ends";
     EXPECT_EQ(walkedOver().fixed, (Names{"A", "D", "C(Clone)"}));
     EXPECT_EQ(namesOf(scene.objects()), (Names{"A", "D", "C(Clone)"}));
     EXPECT_EQ(walkedOver().ticks, (Names{"A", "D", "C(Clone)"}));
@@ -164,6 +165,10 @@ TEST_F(RemovalFixture, ListsStaySoundForLaterMakingRetaggingAndRemoval) {
     EXPECT_EQ(scene.find("D"), &d);
     EXPECT_EQ(scene.find("C"), nullptr);
     EXPECT_EQ(scene.find("E"), nullptr);
+    EXPECT_EQ(scene.objectWithId(d.id()), &d);
+    EXPECT_EQ(scene.objectWithId(copy.id()), &copy);
+    EXPECT_EQ(scene.objectWithId(c.id()), nullptr);
+    EXPECT_EQ(scene.objectWithId(copy.id() + 1), nullptr);
 }
 
 } // namespace
