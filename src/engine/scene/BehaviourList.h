@@ -2,6 +2,8 @@
 
 #include "engine/scene/SceneOrder.h"
 
+#include <cstdint>
+#include <span>
 #include <vector>
 
 namespace radarline {
@@ -23,8 +25,9 @@ public:
     void join(const Slot& slot) { joining_.push_back(slot); }
     // Brings in the behaviours that joined since the last call, in their place.
     void settle();
-    // Drops the behaviours of destroyed objects, waiting or not.
-    void dropDestroyed();
+    // Drops the behaviours of the objects with these ids (ascending), waiting or not. Costs the search
+    // for each and the moves of the entries after the first one found; no behaviour is looked at.
+    void dropObjects(std::span<const std::uint64_t> ids);
 
     const std::vector<Slot>& slots() const { return slots_; }
     bool empty() const { return slots_.empty() && joining_.empty(); }

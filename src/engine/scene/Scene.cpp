@@ -4,9 +4,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/SortedErase.h"
 #include "engine/util/Prefetch.h"
 
 #include <algorithm>
+#include <functional>
 #include <unordered_map>
 
 namespace radarline {
@@ -85,6 +87,7 @@ SceneObject& Scene::create(std::string name, SceneObject* parent) {
     storage_.push_back(std::make_unique<SceneObject>(*this, std::move(name), nextId_++));
     SceneObject& object = *storage_.back();
     objects_.push_back(&object);
+    objectIds_.push_back(object.id());
     tags_.add(object);
     names_.add(object);
     if (parent != nullptr) {
@@ -191,12 +194,22 @@ SceneObject* Scene::findWithTag(std::string_view tag) const {
     return nullptr;
 }
 
+SceneObject* Scene::objectWithId(std::uint64_t id) const {
+    const auto at = std::lower_bound(objectIds_.begin(), objectIds_.end(), id);
+    return at != objectIds_.end() && *at == id ? objects_[static_cast<std::size_t>(at - objectIds_.begin())]
+                                               : nullptr;
+}
+
 void Scene::retagged(SceneObject& object, std::string_view oldTag) {
-    tags_.retag(object, oldTag);
+    if (!object.removed_) {
+        tags_.retag(object, oldTag);
+    }
 }
 
 void Scene::renamed(SceneObject& object, std::string_view oldName) {
-    names_.retag(object, oldName);
+    if (!object.removed_) {
+        names_.retag(object, oldName);
+    }
 }
 
 std::vector<Behaviour*> Scene::collectBehaviours(BehaviourKind isKind) const {
@@ -248,6 +261,10 @@ void Scene::adopt(Behaviour& behaviour) {
     const BehaviourList::Slot slot{
         {object.id(), static_cast<std::uint32_t>(object.components().size() - 1)}, &object, &behaviour};
     object.behaviours_.push_back(&behaviour);
+    // An object already taken out would never be taken out of the lists again; it is never called.
+    if (object.removed_) {
+        return;
+    }
     if (behaviour.hasCallback(kFixedUpdateCallback)) {
         fixedSteppers_.join(slot);
     }
@@ -375,20 +392,19 @@ void Scene::frameStep(float scaledSeconds) {
     const SceneObject* object = nullptr;
     bool live = false;
     for (tickingAt_ = 0; tickingAt_ < frameTickers_.size(); ++tickingAt_) {
-        // The part a few ahead, and the object of one nearer, whose part was asked for earlier.
+        // The part and its object a few ahead: both are at hand in the entry.
         if (tickingAt_ + 2 * kPrefetchAhead < frameTickers_.size()) {
-            prefetchBytes(frameTickers_[tickingAt_ + 2 * kPrefetchAhead], kTickerPrefetchBytes);
+            const FrameTicker& ahead = frameTickers_[tickingAt_ + 2 * kPrefetchAhead];
+            prefetchBytes(ahead.component, kTickerPrefetchBytes);
+            ahead.object->prefetchHot();
         }
-        if (tickingAt_ + kPrefetchAhead < frameTickers_.size()) {
-            frameTickers_[tickingAt_ + kPrefetchAhead]->owner().prefetchHot();
-        }
-        Component& component = *frameTickers_[tickingAt_];
-        if (&component.owner() != object) {
-            object = &component.owner();
+        const FrameTicker& ticker = frameTickers_[tickingAt_];
+        if (ticker.object != object) {
+            object = ticker.object;
             live = object->isLive();
         }
         if (live) {
-            component.frameTick(scaledSeconds);
+            ticker.component->frameTick(scaledSeconds);
         }
     }
     tickingAt_ = kNotTicking;
@@ -401,11 +417,11 @@ void Scene::frameTickerAttached(Component& component) {
     }
     // After every part of the same object or an earlier one; almost always at the end.
     auto at = frameTickers_.end();
-    while (at != frameTickers_.begin() && (*(at - 1))->owner().id() > owner.id()) {
+    while (at != frameTickers_.begin() && (at - 1)->objectId > owner.id()) {
         --at;
     }
     const auto index = static_cast<std::size_t>(at - frameTickers_.begin());
-    frameTickers_.insert(at, &component);
+    frameTickers_.insert(at, FrameTicker{owner.id(), &component.owner(), &component});
     // A part joining an object the walk has passed is ticked from the next frame on.
     if (tickingAt_ != kNotTicking && index <= tickingAt_) {
         ++tickingAt_;
@@ -430,15 +446,94 @@ void Scene::endFrame() {
             object->transform().setParent(nullptr, true);
         }
     }
-    std::erase_if(objects_, [](SceneObject* object) { return object->isDestroyed(); });
-    fixedSteppers_.dropDestroyed();
-    frameSteppers_.dropDestroyed();
-    std::erase_if(frameTickers_, [](const Component* c) { return c->owner().isDestroyed(); });
-    for (auto& [type, list] : byClass_) {
-        list.dropDestroyed();
+    removeFromLists(gone);
+}
+
+namespace {
+
+// Cuts `items` to the survivors of eraseSortedIds over its entries, moving down the runs it keeps.
+template <typename T, typename IdAt>
+void eraseIdsFrom(std::vector<T>& items, std::span<const std::uint64_t> ids, IdAt idAt) {
+    const std::size_t kept =
+        eraseSortedIds(items.size(), ids, idAt, [&items](std::size_t from, std::size_t to, std::size_t dest) {
+            std::move(items.begin() + static_cast<std::ptrdiff_t>(from),
+                      items.begin() + static_cast<std::ptrdiff_t>(to),
+                      items.begin() + static_cast<std::ptrdiff_t>(dest));
+        });
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(kept), items.end());
+}
+
+} // namespace
+
+void Scene::removeFromLists(std::vector<SceneObject*>& gone) {
+    // Every list is kept in id order with the ids at hand, so the destroyed are found by search, in
+    // id order, and only the lists they are in are touched: the cost follows what went, plus moving
+    // down what stood after it, and no survivor's memory is read.
+    std::sort(gone.begin(), gone.end(),
+              [](const SceneObject* a, const SceneObject* b) { return a->id() < b->id(); });
+    std::vector<std::uint64_t> ids;
+    std::vector<std::uint64_t> fixedIds;
+    std::vector<std::uint64_t> frameIds;
+    std::vector<std::uint64_t> tickerIds;
+    std::vector<std::pair<BehaviourList*, std::uint64_t>> byClass;
+    ids.reserve(gone.size());
+    for (SceneObject* object : gone) {
+        const std::uint64_t id = object->id();
+        ids.push_back(id);
+        object->removed_ = true;
+        bool fixed = false;
+        bool frame = false;
+        for (const Behaviour* behaviour : object->behaviours_) {
+            fixed = fixed || behaviour->hasCallback(kFixedUpdateCallback);
+            frame = frame || behaviour->hasCallback(kUpdateCallback);
+            if (auto it = byClass_.find(std::type_index(typeid(*behaviour))); it != byClass_.end()) {
+                byClass.emplace_back(&it->second, id);
+            }
+        }
+        if (fixed) {
+            fixedIds.push_back(id);
+        }
+        if (frame) {
+            frameIds.push_back(id);
+        }
+        // Parts that tick were filed only while the object was not destroyed.
+        if (std::any_of(object->components_.begin(), object->components_.end(),
+                        [](const auto& component) { return component->ticksEachFrame(); })) {
+            tickerIds.push_back(id);
+        }
     }
-    tags_.dropDestroyed();
-    names_.dropDestroyed();
+
+    const std::size_t keptObjects = eraseSortedIds(
+        objects_.size(), ids, [this](std::size_t i) { return objectIds_[i]; },
+        [this](std::size_t from, std::size_t to, std::size_t dest) {
+            const auto offset = [](std::size_t i) { return static_cast<std::ptrdiff_t>(i); };
+            std::move(objectIds_.begin() + offset(from), objectIds_.begin() + offset(to),
+                      objectIds_.begin() + offset(dest));
+            std::move(objects_.begin() + offset(from), objects_.begin() + offset(to),
+                      objects_.begin() + offset(dest));
+        });
+    objects_.resize(keptObjects);
+    objectIds_.resize(keptObjects);
+    eraseIdsFrom(frameTickers_, tickerIds, [this](std::size_t i) { return frameTickers_[i].objectId; });
+    fixedSteppers_.dropObjects(fixedIds);
+    frameSteppers_.dropObjects(frameIds);
+    // By class list, each list's ids ascending; an object with two behaviours of a class is there twice.
+    std::sort(byClass.begin(), byClass.end(), [](const auto& a, const auto& b) {
+        return std::less<const BehaviourList*>{}(a.first, b.first) ||
+               (a.first == b.first && a.second < b.second);
+    });
+    byClass.erase(std::unique(byClass.begin(), byClass.end()), byClass.end());
+    std::vector<std::uint64_t> classIds;
+    for (std::size_t first = 0; first < byClass.size();) {
+        BehaviourList& list = *byClass[first].first;
+        classIds.clear();
+        for (; first < byClass.size() && byClass[first].first == &list; ++first) {
+            classIds.push_back(byClass[first].second);
+        }
+        list.dropObjects(classIds);
+    }
+    tags_.dropObjects(gone);
+    names_.dropObjects(gone);
 }
 
 } // namespace radarline

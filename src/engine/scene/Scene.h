@@ -59,6 +59,8 @@ public:
     template <typename T> T* findBehaviour() const;
     // The objects still in the scene (destroyed ones leave at the end of the frame), in creation order.
     const std::vector<SceneObject*>& objects() const { return objects_; }
+    // The object of that id among objects(), or null; found by search, not by a walk over the scene.
+    SceneObject* objectWithId(std::uint64_t id) const;
     // The first live camera marked as main.
     Camera* mainCamera() const;
 
@@ -84,6 +86,8 @@ private:
     std::vector<Behaviour*> collectBehaviours(BehaviourKind isKind) const;
     void dispatchContacts(const std::vector<ContactEvent>& events);
     void collectSubtree(const SceneObject& root, std::vector<const SceneObject*>& out) const;
+    // Takes the destroyed objects out of every list the scene keeps; reorders `gone`.
+    void removeFromLists(std::vector<SceneObject*>& gone);
 
     Engine* engine_;
     std::string name_;
@@ -91,6 +95,9 @@ private:
     PhysicsWorld physics_;
     std::vector<std::unique_ptr<SceneObject>> storage_;
     std::vector<SceneObject*> objects_;
+    // The ids of objects_, beside them: the end of the frame finds the destroyed ones here, without a
+    // visit to any object.
+    std::vector<std::uint64_t> objectIds_;
     std::vector<SceneObject*> pendingDestroy_;
     std::vector<Behaviour*> pendingStart_;
     std::uint64_t nextId_ = 1;
@@ -99,7 +106,14 @@ private:
     BehaviourList frameSteppers_;
     // The components with a frame tick, by object in creation order and then in their object's order:
     // the order a walk over every object's components would tick them in, without the walk.
-    std::vector<Component*> frameTickers_;
+    // Each carries its object and the object's id, so the walk asks for an object's memory before it
+    // gets there and removal finds an object's parts without reading any part.
+    struct FrameTicker {
+        std::uint64_t objectId;
+        SceneObject* object;
+        Component* component;
+    };
+    std::vector<FrameTicker> frameTickers_;
     // Where the frame step's walk over them is, while it runs.
     std::size_t tickingAt_ = kNotTicking;
     static constexpr std::size_t kNotTicking = static_cast<std::size_t>(-1);

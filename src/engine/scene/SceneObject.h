@@ -99,6 +99,8 @@ private:
     std::uint64_t id_;
     bool active_ = true;
     bool destroyed_ = false;
+    // Destroyed and taken out of the scene's lists at the end of that frame: nothing files it again.
+    bool removed_ = false;
     // activeInHierarchy() as last worked out, or -1. Asked many times a step (every step, contact and
     // collider asks), and changed rarely. An object keeps it only while every object above it does.
     mutable signed char activeKept_ = -1;

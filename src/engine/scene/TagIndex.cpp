@@ -1,56 +1,81 @@
 #include "engine/scene/TagIndex.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SortedErase.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace radarline {
-
-namespace {
-
-bool madeBefore(const SceneObject* a, const SceneObject* b) {
-    return a->id() < b->id();
-}
-
-void insertInOrder(std::vector<SceneObject*>& bucket, SceneObject& object) {
-    if (bucket.empty() || madeBefore(bucket.back(), &object)) {
-        bucket.push_back(&object);
-        return;
-    }
-    bucket.insert(std::upper_bound(bucket.begin(), bucket.end(), &object, madeBefore), &object);
-}
-
-} // namespace
 
 void TagIndex::add(SceneObject& object) {
     const std::string& key = (object.*key_)();
     auto it = buckets_.find(key);
     if (it == buckets_.end()) {
-        it = buckets_.emplace(key, std::vector<SceneObject*>{}).first;
+        it = buckets_.emplace(key, Bucket{}).first;
     }
-    insertInOrder(it->second, object);
+    Bucket& bucket = it->second;
+    // Most often the object was made a moment ago and goes last.
+    const auto at = bucket.ids.empty() || bucket.ids.back() < object.id()
+                        ? bucket.ids.end()
+                        : std::upper_bound(bucket.ids.begin(), bucket.ids.end(), object.id());
+    const auto index = at - bucket.ids.begin();
+    bucket.ids.insert(at, object.id());
+    bucket.objects.insert(bucket.objects.begin() + index, &object);
 }
 
 void TagIndex::retag(SceneObject& object, std::string_view oldTag) {
     if (auto it = buckets_.find(oldTag); it != buckets_.end()) {
-        // Most often the object was made a moment ago and stands last.
-        std::vector<SceneObject*>& bucket = it->second;
-        if (auto at = std::find(bucket.rbegin(), bucket.rend(), &object); at != bucket.rend()) {
-            bucket.erase(std::next(at).base());
+        Bucket& bucket = it->second;
+        const auto at = std::lower_bound(bucket.ids.begin(), bucket.ids.end(), object.id());
+        if (at != bucket.ids.end() && *at == object.id()) {
+            const auto index = at - bucket.ids.begin();
+            bucket.ids.erase(at);
+            bucket.objects.erase(bucket.objects.begin() + index);
         }
     }
     add(object);
 }
 
-void TagIndex::dropDestroyed() {
-    for (auto& [tag, bucket] : buckets_) {
-        std::erase_if(bucket, [](const SceneObject* object) { return object->isDestroyed(); });
+void TagIndex::dropObjects(std::span<SceneObject* const> objects) {
+    // The objects by their tag's list, still in id order within each.
+    std::vector<std::pair<Bucket*, std::uint64_t>> doomed;
+    doomed.reserve(objects.size());
+    for (const SceneObject* object : objects) {
+        if (auto it = buckets_.find((object->*key_)()); it != buckets_.end()) {
+            doomed.emplace_back(&it->second, object->id());
+        }
+    }
+    std::sort(doomed.begin(), doomed.end(), [](const auto& a, const auto& b) {
+        return std::less<const Bucket*>{}(a.first, b.first) || (a.first == b.first && a.second < b.second);
+    });
+    std::vector<std::uint64_t> ids;
+    for (std::size_t first = 0; first < doomed.size();) {
+        Bucket& bucket = *doomed[first].first;
+        ids.clear();
+        std::size_t end = first;
+        for (; end < doomed.size() && doomed[end].first == &bucket; ++end) {
+            ids.push_back(doomed[end].second);
+        }
+        first = end;
+        const std::size_t kept = eraseSortedIds(
+            bucket.ids.size(), ids, [&bucket](std::size_t i) { return bucket.ids[i]; },
+            [&bucket](std::size_t from, std::size_t to, std::size_t dest) {
+                const auto offset = [](std::size_t i) { return static_cast<std::ptrdiff_t>(i); };
+                std::move(bucket.ids.begin() + offset(from), bucket.ids.begin() + offset(to),
+                          bucket.ids.begin() + offset(dest));
+                std::move(bucket.objects.begin() + offset(from), bucket.objects.begin() + offset(to),
+                          bucket.objects.begin() + offset(dest));
+            });
+        bucket.ids.resize(kept);
+        bucket.objects.resize(kept);
     }
 }
 
 const std::vector<SceneObject*>& TagIndex::withTag(std::string_view tag) const {
     auto it = buckets_.find(tag);
-    return it == buckets_.end() ? none_ : it->second;
+    return it == buckets_.end() ? none_ : it->second.objects;
 }
 
 } // namespace radarline

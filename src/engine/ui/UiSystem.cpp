@@ -46,15 +46,8 @@ Hit topmostAt(const std::vector<UiNode>& nodes, Vec2 point) {
 }
 
 SceneObject* objectById(const Scene& scene, std::uint64_t id) {
-    if (id == 0) {
-        return nullptr;
-    }
-    for (SceneObject* object : scene.objects()) {
-        if (object->id() == id) {
-            return object;
-        }
-    }
-    return nullptr;
+    // Asked every frame while a control is held or a field focused.
+    return id == 0 ? nullptr : scene.objectWithId(id);
 }
 
 void slideTo(Slider& slider, const Screen& screen, float x) {
