@@ -5,19 +5,11 @@
 
 namespace radarline {
 
-namespace {
-
-std::string_view clipName(const std::shared_ptr<const AudioClip>& clip) {
-    return clip ? std::string_view(clip->name) : std::string_view();
-}
-
-} // namespace
-
 void Muzika::visitFields(FieldVisitor& visit) const {
-    visit("A01", clipName(A01));
-    visit("A02", clipName(A02));
-    visit("A03", clipName(A03));
-    visit("A04", clipName(A04));
+    visit("A01", music_->name(0));
+    visit("A02", music_->name(1));
+    visit("A03", music_->name(2));
+    visit("A04", music_->name(3));
 }
 
 void Muzika::start() {
@@ -25,20 +17,9 @@ void Muzika::start() {
     if (source == nullptr) {
         return;
     }
-    switch (engine().random().range(1, 5)) {
-    case 1:
-        source->clip = A01;
-        break;
-    case 2:
-        source->clip = A02;
-        break;
-    case 3:
-        source->clip = A03;
-        break;
-    default:
-        source->clip = A04;
-        break;
-    }
+    // 1..4, the piece's place among A01..A04.
+    const int drawn = engine().random().range(1, 5);
+    source->clip = music_->piece(static_cast<std::size_t>(drawn - 1));
     // Nothing starts another piece when one ends, so the piece goes round for as long as the scene.
     source->loop = true;
     source->volume = state_->sldMusicVol;
