@@ -13,23 +13,29 @@ void Muzika::visitFields(FieldVisitor& visit) const {
 }
 
 void Muzika::start() {
+    // Drawn now, in the frame the scene starts, whatever the piece costs to compose: the game's later
+    // draws come out the same.
+    drawn_ = static_cast<std::size_t>(engine().random().range(1, 5) - 1);
+    startedInFrame_ = engine().clock().frameCount();
+    waiting_ = true;
+}
+
+void Muzika::update() {
     SoundSource* source = gameObject().get<SoundSource>();
     if (source == nullptr) {
         return;
     }
-    // 1..4, the piece's place among A01..A04.
-    const int drawn = engine().random().range(1, 5);
-    source->clip = music_->piece(static_cast<std::size_t>(drawn - 1));
-    // Nothing starts another piece when one ends, so the piece goes round for as long as the scene.
-    source->loop = true;
-    source->volume = state_->sldMusicVol;
-    source->play();
-}
-
-void Muzika::update() {
-    if (SoundSource* source = gameObject().get<SoundSource>()) {
-        source->setVolume(state_->sldMusicVol);
+    // The piece is composed and played in the scene's second frame, once the first is on the screen:
+    // a piece takes longer to compose than a frame lasts, and the first picture does not wait for it.
+    if (waiting_ && engine().clock().frameCount() > startedInFrame_) {
+        waiting_ = false;
+        source->clip = music_->piece(drawn_);
+        // Nothing starts another piece when one ends, so the piece goes round for as long as the scene.
+        source->loop = true;
+        source->volume = state_->sldMusicVol;
+        source->play();
     }
+    source->setVolume(state_->sldMusicVol);
 }
 
 } // namespace radarline

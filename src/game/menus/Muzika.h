@@ -4,6 +4,9 @@
 #include "game/menus/MusicLibrary.h"
 #include "game/state/GameState.h"
 
+#include <cstddef>
+#include <cstdint>
+
 namespace radarline {
 
 // The music player: draws one of four pieces when its scene starts, plays it round and round on its
@@ -22,6 +25,9 @@ public:
 private:
     GameState* state_;
     MusicLibrary* music_;
+    std::size_t drawn_ = 0;
+    std::uint64_t startedInFrame_ = 0;
+    bool waiting_ = false;
 };
 
 } // namespace radarline

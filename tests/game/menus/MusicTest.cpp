@@ -54,6 +54,8 @@ TEST(Music, EachScenePlaysOneOfFourPiecesRoundAndRound) {
     GameRun run;
     for (std::size_t load = 1; load <= 24; ++load) {
         run.open("Menu3D");
+        EXPECT_EQ(run.audio.plays.size(), load - 1) << "the first frame plays nothing";
+        run.step();
         ASSERT_EQ(run.audio.plays.size(), load);
         EXPECT_TRUE(run.audio.plays.back().loop);
         drawn.insert(run.audio.plays.back().clip);
@@ -86,6 +88,8 @@ TEST(Music, APieceIsComposedWhenASceneFirstPlaysItAndKeptForTheRest) {
         run.engine.loadSceneNow(scenes[load % 3]);
         EXPECT_EQ(composedPieces(run).size(), heard.size()) << "building a scene composes nothing";
         run.step();
+        EXPECT_EQ(composedPieces(run).size(), heard.size()) << "nor does its first frame";
+        run.step();
         const std::shared_ptr<const AudioClip>& playing = run.object("Muzika").get<SoundSource>()->clip;
         ASSERT_NE(playing, nullptr);
         auto [first, fresh] = heard.emplace(playing->name, playing);
@@ -114,6 +118,7 @@ TEST(Music, EachPieceComposedOnItsOwnIsTheSameAsAllFourComposedAtOnce) {
     // And what a scene plays is the piece its field names.
     GameRun run(GameRun::Music::ComposedByThisRun);
     run.open("Menu3D");
+    run.step();
     const AudioClip& played = *run.object("Muzika").get<SoundSource>()->clip;
     const auto index = static_cast<std::size_t>(
         std::find(kPieceNames.begin(), kPieceNames.end(), played.name) - kPieceNames.begin());
