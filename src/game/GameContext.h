@@ -1,12 +1,11 @@
 #pragma once
 
-#include "engine/platform/AudioOutput.h"
 #include "engine/platform/GameServices.h"
 #include "game/GameSettings.h"
+#include "game/menus/MusicLibrary.h"
 #include "game/settings/PlayerOptions.h"
 #include "game/state/GameState.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -23,8 +22,8 @@ struct GameContext {
     PlayerOptions options;
     // The intro video file the instructions play; empty when the build has none.
     std::shared_ptr<const std::vector<std::uint8_t>> introVideo;
-    // The game's music, composed the first time a scene plays it (see gameMusic()).
-    std::array<std::shared_ptr<const AudioClip>, 4> music;
+    // The game's music: each piece composed the first time a scene plays it, kept for the whole run.
+    MusicLibrary music;
     // The game-services client (leaderboard); none in a run that has not been given one.
     GameServices* services = nullptr;
 };

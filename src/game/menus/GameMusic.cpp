@@ -3,7 +3,9 @@
 #include "engine/audio/Synth.h"
 #include "game/GameContext.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace radarline {
@@ -28,6 +30,8 @@ struct Step {
 };
 
 constexpr int kRest = -99;
+constexpr std::array<std::string_view, MusicLibrary::kPieces> kNames{"Night Watch", "Scramble", "Sweep",
+                                                                     "Homecoming"};
 constexpr int kMinorScale[7] = {0, 2, 3, 5, 7, 8, 10};
 constexpr int kMajorScale[7] = {0, 2, 4, 5, 7, 9, 11};
 constexpr int kDorianScale[7] = {0, 2, 3, 5, 7, 9, 10};
@@ -123,7 +127,7 @@ std::shared_ptr<const AudioClip> render(const Piece& piece) {
 
 // A minor, steady and watchful: the menu's and the long nights' piece.
 Piece nightWatch() {
-    return {"Night Watch",
+    return {std::string(kNames[0]),
             92,
             57,
             &kMinorScale,
@@ -148,7 +152,7 @@ Piece nightWatch() {
 // E minor at speed, the bass driving on: aircraft inbound.
 Piece scramble() {
     return {
-        "Scramble",
+        std::string(kNames[1]),
         138,
         64,
         &kMinorScale,
@@ -166,7 +170,7 @@ Piece scramble() {
 // D dorian, slow and open, rising and falling like the sweep itself.
 Piece sweep() {
     return {
-        "Sweep",
+        std::string(kNames[2]),
         76,
         62,
         &kDorianScale,
@@ -197,7 +201,7 @@ Piece sweep() {
 
 // C major, bright and walking home after a won day.
 Piece homecoming() {
-    return {"Homecoming",
+    return {std::string(kNames[3]),
             112,
             60,
             &kMajorScale,
@@ -220,15 +224,29 @@ Piece homecoming() {
 
 } // namespace
 
+std::shared_ptr<const AudioClip> composeGamePiece(std::size_t index) {
+    switch (index) {
+    case 0:
+        return render(nightWatch());
+    case 1:
+        return render(scramble());
+    case 2:
+        return render(sweep());
+    default:
+        return render(homecoming());
+    }
+}
+
 MusicClips composeGameMusic() {
-    return {render(nightWatch()), render(scramble()), render(sweep()), render(homecoming())};
+    return {composeGamePiece(0), composeGamePiece(1), composeGamePiece(2), composeGamePiece(3)};
+}
+
+std::string_view gameMusicName(std::size_t index) {
+    return kNames[index < kNames.size() ? index : kNames.size() - 1];
 }
 
 const MusicClips& gameMusic(GameContext& game) {
-    if (!game.music[0]) {
-        game.music = composeGameMusic();
-    }
-    return game.music;
+    return game.music.all();
 }
 
 } // namespace radarline

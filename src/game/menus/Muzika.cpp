@@ -5,50 +5,37 @@
 
 namespace radarline {
 
-namespace {
-
-std::string_view clipName(const std::shared_ptr<const AudioClip>& clip) {
-    return clip ? std::string_view(clip->name) : std::string_view();
-}
-
-} // namespace
-
 void Muzika::visitFields(FieldVisitor& visit) const {
-    visit("A01", clipName(A01));
-    visit("A02", clipName(A02));
-    visit("A03", clipName(A03));
-    visit("A04", clipName(A04));
+    visit("A01", music_->name(0));
+    visit("A02", music_->name(1));
+    visit("A03", music_->name(2));
+    visit("A04", music_->name(3));
 }
 
 void Muzika::start() {
+    // Drawn now, in the frame the scene starts, whatever the piece costs to compose: the game's later
+    // draws come out the same.
+    drawn_ = static_cast<std::size_t>(engine().random().range(1, 5) - 1);
+    startedInFrame_ = engine().clock().frameCount();
+    waiting_ = true;
+}
+
+void Muzika::update() {
     SoundSource* source = gameObject().get<SoundSource>();
     if (source == nullptr) {
         return;
     }
-    switch (engine().random().range(1, 5)) {
-    case 1:
-        source->clip = A01;
-        break;
-    case 2:
-        source->clip = A02;
-        break;
-    case 3:
-        source->clip = A03;
-        break;
-    default:
-        source->clip = A04;
-        break;
+    // The piece is composed and played in the scene's second frame, once the first is on the screen:
+    // a piece takes longer to compose than a frame lasts, and the first picture does not wait for it.
+    if (waiting_ && engine().clock().frameCount() > startedInFrame_) {
+        waiting_ = false;
+        source->clip = music_->piece(drawn_);
+        // Nothing starts another piece when one ends, so the piece goes round for as long as the scene.
+        source->loop = true;
+        source->volume = state_->sldMusicVol;
+        source->play();
     }
-    // Nothing starts another piece when one ends, so the piece goes round for as long as the scene.
-    source->loop = true;
-    source->volume = state_->sldMusicVol;
-    source->play();
-}
-
-void Muzika::update() {
-    if (SoundSource* source = gameObject().get<SoundSource>()) {
-        source->setVolume(state_->sldMusicVol);
-    }
+    source->setVolume(state_->sldMusicVol);
 }
 
 } // namespace radarline

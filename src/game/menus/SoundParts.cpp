@@ -2,7 +2,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Slider.h"
 #include "game/GameContext.h"
-#include "game/menus/GameMusic.h"
 #include "game/menus/MenuParts.h"
 #include "game/menus/Muzika.h"
 #include "game/menus/sldMusicVolume.h"
@@ -13,12 +12,8 @@ namespace radarline::menu_parts {
 void addMusic(Scene& scene, GameContext& game) {
     SceneObject& object = scene.create("Muzika");
     object.add<SoundSource>();
-    Muzika& music = object.add<Muzika>(game.state);
-    const MusicClips& clips = gameMusic(game);
-    music.A01 = clips[0];
-    music.A02 = clips[1];
-    music.A03 = clips[2];
-    music.A04 = clips[3];
+    // Nothing is composed here: the player composes the piece it draws when it starts.
+    object.add<Muzika>(game.state, game.music);
 }
 
 void tieVolumeSliders(Scene& scene, GameContext& game, const std::string& musicSlider,

@@ -25,11 +25,16 @@ struct GameRun {
     GameContext game;
     Engine engine{PlatformServices{audio, urls, log, folder.path(), {}}, 7};
 
-    GameRun() {
-        // Composed once for all the tests: the same pieces every time, and a tenth of a second saved
-        // per run.
-        static const MusicClips music = composeGameMusic();
-        game.music = music;
+    // Whether the run starts with the music composed already, or composes it as the game does.
+    enum class Music { SharedByAllTests, ComposedByThisRun };
+
+    explicit GameRun(Music music = Music::SharedByAllTests) {
+        if (music == Music::SharedByAllTests) {
+            // Composed once for all the tests: the same pieces every time, and a tenth of a second
+            // saved per run.
+            static const MusicClips shared = composeGameMusic();
+            game.music.adopt(shared);
+        }
         registerGameScenes(engine, game);
     }
 

@@ -3,9 +3,12 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/ui/Slider.h"
 #include "game/menus/GameMusic.h"
+#include "game/menus/Muzika.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 namespace radarline {
@@ -13,11 +16,46 @@ namespace {
 
 using testing::GameRun;
 
+const std::vector<std::string> kPieceNames{"Night Watch", "Scramble", "Sweep", "Homecoming"};
+
+std::set<std::string> composedPieces(GameRun& run) {
+    std::set<std::string> composed;
+    for (std::size_t i = 0; i < MusicLibrary::kPieces; ++i) {
+        if (run.game.music.isComposed(i)) {
+            composed.insert(std::string(run.game.music.name(i)));
+        }
+    }
+    return composed;
+}
+
+// The text fields a behaviour shows in the dumps.
+class TextFields : public FieldVisitor {
+public:
+    std::map<std::string, std::string> values;
+    void floatField(std::string_view, float) override {}
+    void doubleField(std::string_view, double) override {}
+    void intField(std::string_view, long long) override {}
+    void boolField(std::string_view, bool) override {}
+    void textField(std::string_view name, std::string_view value) override {
+        values[std::string(name)] = std::string(value);
+    }
+    void vectorField(std::string_view, Vec3) override {}
+    void referenceField(std::string_view, const SceneObject*) override {}
+};
+
+std::map<std::string, std::string> musicFields(GameRun& run) {
+    TextFields fields;
+    run.anyObject("Muzika").get<Muzika>()->visitFields(fields);
+    return fields.values;
+}
+
 TEST(Music, EachScenePlaysOneOfFourPiecesRoundAndRound) {
     std::set<std::string> drawn;
     GameRun run;
     for (std::size_t load = 1; load <= 24; ++load) {
         run.open("Menu3D");
+        EXPECT_EQ(run.audio.plays.size(), load - 1) << "the first frame plays nothing";
+        run.step();
         ASSERT_EQ(run.audio.plays.size(), load);
         EXPECT_TRUE(run.audio.plays.back().loop);
         drawn.insert(run.audio.plays.back().clip);
@@ -40,6 +78,64 @@ TEST(Music, ThePiecesAreWholeBarsOfDifferentMusic) {
             EXPECT_NE(clips[i]->samples, clips[j]->samples);
         }
     }
+}
+
+TEST(Music, APieceIsComposedWhenASceneFirstPlaysItAndKeptForTheRest) {
+    GameRun run(GameRun::Music::ComposedByThisRun);
+    std::map<std::string, std::shared_ptr<const AudioClip>> heard;
+    const char* scenes[] = {"Menu3D", "01", "Instructions"};
+    for (std::size_t load = 0; load < 24; ++load) {
+        run.engine.loadSceneNow(scenes[load % 3]);
+        EXPECT_EQ(composedPieces(run).size(), heard.size()) << "building a scene composes nothing";
+        run.step();
+        EXPECT_EQ(composedPieces(run).size(), heard.size()) << "nor does its first frame";
+        run.step();
+        const std::shared_ptr<const AudioClip>& playing = run.object("Muzika").get<SoundSource>()->clip;
+        ASSERT_NE(playing, nullptr);
+        auto [first, fresh] = heard.emplace(playing->name, playing);
+        EXPECT_TRUE(fresh || first->second == playing) << "a piece heard again is the same clip";
+        std::set<std::string> names;
+        for (const auto& [name, clip] : heard) {
+            names.insert(name);
+        }
+        EXPECT_EQ(composedPieces(run), names) << "after load " << load;
+    }
+    EXPECT_EQ(heard.size(), 4u);
+}
+
+TEST(Music, EachPieceComposedOnItsOwnIsTheSameAsAllFourComposedAtOnce) {
+    const MusicClips together = composeGameMusic();
+    MusicLibrary library;
+    // Backwards, so that no piece is composed in the place or after the piece it is at once.
+    for (std::size_t i = MusicLibrary::kPieces; i-- > 0;) {
+        const std::shared_ptr<const AudioClip> alone = library.piece(i);
+        EXPECT_EQ(alone->name, kPieceNames[i]);
+        EXPECT_EQ(alone->name, together[i]->name);
+        EXPECT_EQ(alone->sampleRate, together[i]->sampleRate);
+        EXPECT_EQ(alone->samples, together[i]->samples) << alone->name;
+    }
+
+    // And what a scene plays is the piece its field names.
+    GameRun run(GameRun::Music::ComposedByThisRun);
+    run.open("Menu3D");
+    run.step();
+    const AudioClip& played = *run.object("Muzika").get<SoundSource>()->clip;
+    const auto index = static_cast<std::size_t>(
+        std::find(kPieceNames.begin(), kPieceNames.end(), played.name) - kPieceNames.begin());
+    ASSERT_LT(index, together.size());
+    EXPECT_EQ(played.samples, together[index]->samples);
+}
+
+TEST(Music, TheDumpNamesAllFourPiecesWithoutComposingThem) {
+    const std::map<std::string, std::string> names{
+        {"A01", "Night Watch"}, {"A02", "Scramble"}, {"A03", "Sweep"}, {"A04", "Homecoming"}};
+    GameRun run(GameRun::Music::ComposedByThisRun);
+    run.engine.loadSceneNow("Menu3D");
+    EXPECT_EQ(musicFields(run), names);
+    EXPECT_TRUE(composedPieces(run).empty());
+    run.step(3);
+    EXPECT_EQ(musicFields(run), names);
+    EXPECT_EQ(composedPieces(run).size(), 1u);
 }
 
 TEST(Music, TheMenuResetsTheVolumesAndTheMusicFollowsItsSliderAtTheNextFrame) {
