@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -24,12 +26,23 @@ double meanError(const std::vector<std::uint8_t>& a, const std::vector<std::uint
     return sum / static_cast<double>(a.size());
 }
 
-std::filesystem::path scratchFolder(const std::string& name) {
-    auto folder = std::filesystem::temp_directory_path() / ("radarline-video-test-" + name);
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
+// A folder of its own for one test, gone after it. One per process: two build folders running their
+// suites at once must not clear each other's.
+struct ScratchFolder {
+    std::filesystem::path path;
+    explicit ScratchFolder(const std::string& name)
+        : path(std::filesystem::temp_directory_path() /
+               ("radarline-video-test-" + name + "-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+};
 
 TEST(IntroDemo, TheDecoderReadsBackTheFramesTheToolDrew) {
     // A small, short take of the same demo the build records.
@@ -39,7 +52,8 @@ TEST(IntroDemo, TheDecoderReadsBackTheFramesTheToolDrew) {
     settings.longestSeconds = 3;
     TheoraWriter writer({settings.width, settings.height, settings.framesPerSecond});
     std::vector<std::vector<std::uint8_t>> drawn;
-    IntroDemo demo(settings, scratchFolder("demo"));
+    const ScratchFolder folder("demo");
+    IntroDemo demo(settings, folder.path);
     const auto error = demo.record([&](const std::vector<std::uint8_t>& rgba, bool last) {
         drawn.push_back(rgba);
         return writer.add(rgba, last);
@@ -97,7 +111,8 @@ struct Session {
 };
 
 TEST(IntroVideo, TheInstructionsPlayTheClipAndADamagedOneCostsOneLogLine) {
-    Session good(scratchFolder("good"));
+    const ScratchFolder goodFolder("good");
+    Session good(goodFolder.path);
     ASSERT_FALSE(good.session.start("Instructions"));
     good.run(60);
     EXPECT_TRUE(good.player().isPlaying());
@@ -105,7 +120,8 @@ TEST(IntroVideo, TheInstructionsPlayTheClipAndADamagedOneCostsOneLogLine) {
     EXPECT_EQ(good.player().picture()->width, 640);
     EXPECT_TRUE(good.session.engine().scene().find("rawImage")->activeSelf());
 
-    Session damaged(scratchFolder("damaged"));
+    const ScratchFolder damagedFolder("damaged");
+    Session damaged(damagedFolder.path);
     auto bytes = std::make_shared<std::vector<std::uint8_t>>(*introVideoClip());
     bytes->resize(64);
     damaged.session.game().introVideo = bytes;
