@@ -1,3 +1,4 @@
+#include "ComposedMusic.h"
 #include "app/GameSession.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/DrawList.h"
@@ -22,6 +23,7 @@ void runLevel(benchmark::State& state, bool draw) {
         // Setting the battle up (the scene, and the game's music, composed once a run) is not the day.
         state.PauseTiming();
         auto session = std::make_unique<GameSession>(PlatformServices{audio, urls, log, {}, {}}, 5);
+        session->game().music.adopt(composedMusic());
         session->applySets({{"Level", "5"}, {"trajanjePauzeMin", "60"}, {"trajanjePauzeMax", "60"}});
         session->start("01");
         Engine& engine = session->engine();

@@ -1,3 +1,4 @@
+#include "ComposedMusic.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
@@ -25,6 +26,7 @@ struct BenchBattle {
 
     explicit BenchBattle(int level, bool levelSetting) {
         game.state.Level = level;
+        game.music.adopt(composedMusic());
         if (levelSetting) {
             PodesavanjeNivoa(game.state);
         }
