@@ -68,7 +68,8 @@ struct alignas(64) PhysicsEntry {
     b2AABB box{};
     b2Vec2 position{0.0f, 0.0f};
     float angle = 0.0f;
-    b2Transform transform;
+    // Placed at `position`, turned by `angle`.
+    b2Transform transform{b2Vec2(0.0f, 0.0f), b2Rot(0.0f)};
     // The pairs of colliders whose boxes in the broad phase overlap this one's.
     std::vector<BoxPair*> pairs;
     // The search for new pairs that last found this entry among its partners.

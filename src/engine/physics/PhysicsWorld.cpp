@@ -6,6 +6,7 @@
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsEntry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/util/BitCast.h"
 #include "engine/util/Prefetch.h"
 
 #include <box2d/box2d.h>
@@ -291,10 +292,24 @@ struct PhysicsWorld::Impl {
         }
         const b2Vec2 step = placement->position - entry.position;
         entry.position = placement->position;
-        entry.angle = placement->angle;
-        entry.transform.Set(entry.position, entry.angle);
+        entry.transform.p = entry.position;
+        // Movers fly without turning: the rotation's sine and cosine are worked out again only when the
+        // angle changes (compared bit for bit, so a zero's sign is kept as Box2D would have it).
+        if (bitCast<std::uint32_t>(placement->angle) != bitCast<std::uint32_t>(entry.angle)) {
+            entry.angle = placement->angle;
+            entry.transform.q.Set(entry.angle);
+        }
         b2AABB& box = entry.box;
-        entry.shape().ComputeAABB(&box, entry.transform, 0);
+        if (entry.isCircle) {
+            // Box2D's own circle box, worked out here rather than through a call into the library for
+            // each of the many moving circles.
+            const b2Vec2 centre = entry.transform.p + b2Mul(entry.transform.q, entry.circle.m_p);
+            const float r = entry.circle.m_radius;
+            box.lowerBound.Set(centre.x - r, centre.y - r);
+            box.upperBound.Set(centre.x + r, centre.y + r);
+        } else {
+            entry.shape().ComputeAABB(&box, entry.transform, 0);
+        }
         if (!entry.inBroadPhase()) {
             entry.broadPhase = &broadPhaseFor(collider);
             entry.proxy = entry.broadPhase->tree.CreateProxy(box, &entry);

@@ -183,6 +183,23 @@ TEST_F(PhysicsContacts, ShapesFollowPositionRotationAndWorldScale) {
                                   "Bar:TriggerStay:Above", "Above:TriggerStay:Bar"}));
 }
 
+TEST_F(PhysicsContacts, ACircleSetOffItsCentreSwingsRoundAsItsObjectTurns) {
+    Scene& scene = emptyScene();
+    SceneObject& arm = thing(scene, "Arm", {0, 0}, Collider::circle(5, {100, 0}));
+    thing(scene, "East", {100, 0}, Collider::circle(5));
+    thing(scene, "North", {0, 100}, Collider::circle(5));
+    EXPECT_EQ(heardOver(), (Lines{"Arm:CollisionEnter:East", "East:CollisionEnter:Arm"}));
+    // Moved without turning, then turned a quarter: the circle ends up above, not beside.
+    arm.transform().setPosition({0, 1});
+    EXPECT_EQ(heardOver(), Lines{});
+    arm.transform().setEulerAngles({0, 0, 90});
+    EXPECT_EQ(heardOver(), (Lines{"Arm:CollisionEnter:North", "North:CollisionEnter:Arm",
+                                  "Arm:CollisionExit:East", "East:CollisionExit:Arm"}));
+    arm.transform().setEulerAngles({0, 0, 0});
+    EXPECT_EQ(heardOver(), (Lines{"Arm:CollisionEnter:East", "East:CollisionEnter:Arm",
+                                  "Arm:CollisionExit:North", "North:CollisionExit:Arm"}));
+}
+
 TEST_F(PhysicsContacts, ScaleChangesRebuildTheShapeWithoutBreakingALastingContact) {
     Scene& scene = emptyScene();
     SceneObject& plane = thing(scene, "Plane", {0, 0}, trigger(Collider::circle(10)));
