@@ -5,6 +5,7 @@
 #include "engine/render/Color.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/WorldDrawable.h"
+#include "engine/util/Prefetch.h"
 
 #include <limits>
 #include <vector>
@@ -20,7 +21,7 @@ namespace radarline {
 // A frame does not touch the living particles: each is kept as it was born, on the effect's own clock
 // (which stands still while the game is paused), and its place is worked out where it is drawn. A frame
 // only emits and lets go of the particles whose time is up.
-class alignas(64) ParticleEffect : public ComponentOf<ParticleEffect, WorldDrawable> {
+class alignas(kCacheLineBytes) ParticleEffect : public ComponentOf<ParticleEffect, WorldDrawable> {
     // First, beside the component's own fields: what a frame reads when it has nothing to emit and
     // nothing that died to drop. With the settings a trail reads every frame that follow, it fills the
     // effect's first cache line (it starts one), the one the scene fetches ahead of the frame.

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/util/Prefetch.h"
 
 #include <box2d/box2d.h>
 
@@ -41,7 +42,7 @@ struct ShapeInputs {
 // broad phase while it takes part and has a shape. What a pass reads of every collider (up to the
 // shape's inputs) comes first, then what it reads of one that moved, so that these share the entry's
 // first cache lines: a crowd of movers is bound by memory, not arithmetic.
-struct alignas(64) PhysicsEntry {
+struct alignas(kCacheLineBytes) PhysicsEntry {
     static constexpr std::size_t kNotListed = static_cast<std::size_t>(-1);
 
     Collider* collider = nullptr;

@@ -28,6 +28,8 @@ namespace {
 constexpr float kPointQueryHalfSize = 1e-4f;
 // The longest move between two placements, in Box2D units, that still counts as motion along a heading.
 constexpr float kSteadyMove = 0.5f;
+// How many steps of such motion a steady mover's box in the broad phase reaches ahead, beyond Box2D's
+// own margin: the further, the more steps it stays inside its box before the tree has to move it.
 constexpr float kLookAhead = 3.0f;
 
 // Where an object stands this pass, in Box2D units.
@@ -215,7 +217,6 @@ struct PhysicsWorld::Impl {
         entry.broadPhase = nullptr;
     }
 
-    // Puts the collider's shape where its object stands, with the shape its object's scale gives it.
     static bool hasMoved(const SceneObject& object) { return object.physicsMovedIndex_ != kUnmoved; }
 
     void markMoved(SceneObject& object) {
@@ -265,6 +266,7 @@ struct PhysicsWorld::Impl {
                entry.inputs.matches(collider, entry.inputs.scale);
     }
 
+    // Puts the collider's shape where its object stands, with the shape its object's scale gives it.
     void placeShape(PhysicsEntry& entry) {
         const Collider& collider = *entry.collider;
         const std::optional<Placement> placement =
@@ -339,9 +341,7 @@ struct PhysicsWorld::Impl {
         for (std::size_t i = 0; i < entries.size(); ++i) {
             if (i + 2 * kAhead < entries.size() && entries[i + 2 * kAhead]) {
                 // Two lines: what the pass reads of every entry spans them.
-                const char* ahead = reinterpret_cast<const char*>(entries[i + 2 * kAhead].get());
-                prefetch(ahead);
-                prefetch(ahead + 64);
+                prefetchBytes(entries[i + 2 * kAhead].get(), 2 * kCacheLineBytes);
             }
             if (i + kAhead < entries.size() && entries[i + kAhead]) {
                 prefetch(entries[i + kAhead]->collider);
@@ -511,7 +511,7 @@ Collider* PhysicsWorld::overlapPoint(Vec2 point) {
     // come back: those are placed now. Everything else stands where the broad phase has it.
     for (SceneObject* object : impl_->moved) {
         for (Collider* collider : object->colliders_) {
-            impl_->place(*static_cast<PhysicsEntry*>(collider->handle.get()));
+            impl_->place(*impl_->find(*collider));
         }
     }
     impl_->unmarkAll();

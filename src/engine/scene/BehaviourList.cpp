@@ -33,14 +33,7 @@ void BehaviourList::settle() {
 }
 
 void BehaviourList::dropObjects(std::span<const std::uint64_t> ids) {
-    const std::size_t kept = eraseSortedIds(
-        slots_.size(), ids, [this](std::size_t i) { return slots_[i].order.object; },
-        [this](std::size_t from, std::size_t to, std::size_t dest) {
-            std::move(slots_.begin() + static_cast<std::ptrdiff_t>(from),
-                      slots_.begin() + static_cast<std::ptrdiff_t>(to),
-                      slots_.begin() + static_cast<std::ptrdiff_t>(dest));
-        });
-    slots_.resize(kept);
+    eraseSortedIdsFrom(slots_, ids, [this](std::size_t i) { return slots_[i].order.object; });
     // Only what joined since the last settle: a few, in no set order.
     std::erase_if(joining_, [ids](const Slot& slot) {
         return std::binary_search(ids.begin(), ids.end(), slot.order.object);

@@ -8,7 +8,6 @@
 #include "engine/util/Prefetch.h"
 
 #include <algorithm>
-#include <functional>
 #include <unordered_map>
 
 namespace radarline {
@@ -33,9 +32,6 @@ public:
     }
 };
 
-// Whether the behaviour in the slot is to be called now. Looked at just before each call: an earlier
-// callback of the same walk may have destroyed, hidden or disabled it, and a callback that destroys
-// its own object stops the object's later behaviours.
 // How many places ahead a walk over behaviours or parts asks for their memory.
 constexpr std::size_t kPrefetchAhead = 8;
 // How much of a part with a frame tick is asked for ahead: a tick reads past the first cache line of
@@ -49,6 +45,9 @@ void prefetchSlot(const std::vector<BehaviourList::Slot>& slots, std::size_t at)
     }
 }
 
+// Whether the behaviour in the slot is to be called now. Looked at just before each call: an earlier
+// callback of the same walk may have destroyed, hidden or disabled it, and a callback that destroys
+// its own object stops the object's later behaviours.
 bool callable(const BehaviourList::Slot& slot) {
     return slot.behaviour->enabled && slot.behaviour->hasStarted() && slot.object->isLive();
 }
@@ -449,22 +448,6 @@ void Scene::endFrame() {
     removeFromLists(gone);
 }
 
-namespace {
-
-// Cuts `items` to the survivors of eraseSortedIds over its entries, moving down the runs it keeps.
-template <typename T, typename IdAt>
-void eraseIdsFrom(std::vector<T>& items, std::span<const std::uint64_t> ids, IdAt idAt) {
-    const std::size_t kept =
-        eraseSortedIds(items.size(), ids, idAt, [&items](std::size_t from, std::size_t to, std::size_t dest) {
-            std::move(items.begin() + static_cast<std::ptrdiff_t>(from),
-                      items.begin() + static_cast<std::ptrdiff_t>(to),
-                      items.begin() + static_cast<std::ptrdiff_t>(dest));
-        });
-    items.erase(items.begin() + static_cast<std::ptrdiff_t>(kept), items.end());
-}
-
-} // namespace
-
 void Scene::removeFromLists(std::vector<SceneObject*>& gone) {
     // Every list is kept in id order with the ids at hand, so the destroyed are found by search, in
     // id order, and only the lists they are in are touched: the cost follows what went, plus moving
@@ -503,35 +486,14 @@ void Scene::removeFromLists(std::vector<SceneObject*>& gone) {
         }
     }
 
-    const std::size_t keptObjects = eraseSortedIds(
-        objects_.size(), ids, [this](std::size_t i) { return objectIds_[i]; },
-        [this](std::size_t from, std::size_t to, std::size_t dest) {
-            const auto offset = [](std::size_t i) { return static_cast<std::ptrdiff_t>(i); };
-            std::move(objectIds_.begin() + offset(from), objectIds_.begin() + offset(to),
-                      objectIds_.begin() + offset(dest));
-            std::move(objects_.begin() + offset(from), objects_.begin() + offset(to),
-                      objects_.begin() + offset(dest));
-        });
-    objects_.resize(keptObjects);
-    objectIds_.resize(keptObjects);
-    eraseIdsFrom(frameTickers_, tickerIds, [this](std::size_t i) { return frameTickers_[i].objectId; });
+    eraseSortedIdsFrom(objectIds_, objects_, ids);
+    eraseSortedIdsFrom(frameTickers_, tickerIds, [this](std::size_t i) { return frameTickers_[i].objectId; });
     fixedSteppers_.dropObjects(fixedIds);
     frameSteppers_.dropObjects(frameIds);
-    // By class list, each list's ids ascending; an object with two behaviours of a class is there twice.
-    std::sort(byClass.begin(), byClass.end(), [](const auto& a, const auto& b) {
-        return std::less<const BehaviourList*>{}(a.first, b.first) ||
-               (a.first == b.first && a.second < b.second);
-    });
-    byClass.erase(std::unique(byClass.begin(), byClass.end()), byClass.end());
-    std::vector<std::uint64_t> classIds;
-    for (std::size_t first = 0; first < byClass.size();) {
-        BehaviourList& list = *byClass[first].first;
-        classIds.clear();
-        for (; first < byClass.size() && byClass[first].first == &list; ++first) {
-            classIds.push_back(byClass[first].second);
-        }
+    // An object with two behaviours of a class is there twice; each list hears of it once.
+    dropByList(byClass, [](BehaviourList& list, std::span<const std::uint64_t> classIds) {
         list.dropObjects(classIds);
-    }
+    });
     tags_.dropObjects(gone);
     names_.dropObjects(gone);
 }

@@ -19,7 +19,7 @@ class Scene;
 // A thing in a scene: a name, a tag, an active flag, a transform and its components. Objects are made
 // and owned by their scene. Each starts on a cache line, so that what a step reads of it (see the
 // members) lies in its first two lines, which the scene's walks ask for ahead.
-class alignas(64) SceneObject {
+class alignas(kCacheLineBytes) SceneObject {
 public:
     SceneObject(Scene& scene, std::string name, std::uint64_t id);
     SceneObject(const SceneObject&) = delete;
@@ -80,10 +80,7 @@ public:
 
     // Asks for the lines of the object that a step reads: its state, the physics' marks and the
     // transform's local and kept world placement.
-    void prefetchHot() const {
-        prefetch(this);
-        prefetch(reinterpret_cast<const char*>(this) + 64);
-    }
+    void prefetchHot() const { prefetchBytes(this, 2 * kCacheLineBytes); }
 
 private:
     friend class Scene;

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <utility>
+#include <vector>
 
 namespace radarline {
 
@@ -50,6 +54,51 @@ std::size_t eraseSortedIds(std::size_t size, std::span<const std::uint64_t> doom
     }
     moveDown(read, size, write);
     return write + (size - read);
+}
+
+// The same over a vector, cut to its survivors; `idAt(i)` is the id of entry i.
+template <typename T, typename IdAt>
+void eraseSortedIdsFrom(std::vector<T>& items, std::span<const std::uint64_t> doomed, IdAt idAt) {
+    const auto at = [](std::size_t i) { return static_cast<std::ptrdiff_t>(i); };
+    const std::size_t kept =
+        eraseSortedIds(items.size(), doomed, idAt, [&](std::size_t from, std::size_t to, std::size_t dest) {
+            std::move(items.begin() + at(from), items.begin() + at(to), items.begin() + at(dest));
+        });
+    items.erase(items.begin() + at(kept), items.end());
+}
+
+// The same over a vector whose ids are kept in a vector of their own beside it; both are cut.
+template <typename T>
+void eraseSortedIdsFrom(std::vector<std::uint64_t>& ids, std::vector<T>& items,
+                        std::span<const std::uint64_t> doomed) {
+    const auto at = [](std::size_t i) { return static_cast<std::ptrdiff_t>(i); };
+    const std::size_t kept = eraseSortedIds(
+        ids.size(), doomed, [&ids](std::size_t i) { return ids[i]; },
+        [&](std::size_t from, std::size_t to, std::size_t dest) {
+            std::move(ids.begin() + at(from), ids.begin() + at(to), ids.begin() + at(dest));
+            std::move(items.begin() + at(from), items.begin() + at(to), items.begin() + at(dest));
+        });
+    ids.resize(kept);
+    items.erase(items.begin() + at(kept), items.end());
+}
+
+// Hands each list the ids (ascending, each once) of the `doomed` pairs (list, id) that name it. The
+// pairs come in any order and are sorted here.
+template <typename List, typename Drop>
+void dropByList(std::vector<std::pair<List*, std::uint64_t>>& doomed, Drop drop) {
+    std::sort(doomed.begin(), doomed.end(), [](const auto& a, const auto& b) {
+        return std::less<const List*>{}(a.first, b.first) || (a.first == b.first && a.second < b.second);
+    });
+    doomed.erase(std::unique(doomed.begin(), doomed.end()), doomed.end());
+    std::vector<std::uint64_t> ids;
+    for (std::size_t first = 0; first < doomed.size();) {
+        List& list = *doomed[first].first;
+        ids.clear();
+        for (; first < doomed.size() && doomed[first].first == &list; ++first) {
+            ids.push_back(doomed[first].second);
+        }
+        drop(list, std::span<const std::uint64_t>(ids));
+    }
 }
 
 } // namespace radarline

@@ -4,7 +4,6 @@
 #include "engine/scene/SortedErase.h"
 
 #include <algorithm>
-#include <functional>
 #include <utility>
 
 namespace radarline {
@@ -39,7 +38,7 @@ void TagIndex::retag(SceneObject& object, std::string_view oldTag) {
 }
 
 void TagIndex::dropObjects(std::span<SceneObject* const> objects) {
-    // The objects by their tag's list, still in id order within each.
+    // The objects by the list of the tag they bear.
     std::vector<std::pair<Bucket*, std::uint64_t>> doomed;
     doomed.reserve(objects.size());
     for (const SceneObject* object : objects) {
@@ -47,30 +46,9 @@ void TagIndex::dropObjects(std::span<SceneObject* const> objects) {
             doomed.emplace_back(&it->second, object->id());
         }
     }
-    std::sort(doomed.begin(), doomed.end(), [](const auto& a, const auto& b) {
-        return std::less<const Bucket*>{}(a.first, b.first) || (a.first == b.first && a.second < b.second);
+    dropByList(doomed, [](Bucket& bucket, std::span<const std::uint64_t> ids) {
+        eraseSortedIdsFrom(bucket.ids, bucket.objects, ids);
     });
-    std::vector<std::uint64_t> ids;
-    for (std::size_t first = 0; first < doomed.size();) {
-        Bucket& bucket = *doomed[first].first;
-        ids.clear();
-        std::size_t end = first;
-        for (; end < doomed.size() && doomed[end].first == &bucket; ++end) {
-            ids.push_back(doomed[end].second);
-        }
-        first = end;
-        const std::size_t kept = eraseSortedIds(
-            bucket.ids.size(), ids, [&bucket](std::size_t i) { return bucket.ids[i]; },
-            [&bucket](std::size_t from, std::size_t to, std::size_t dest) {
-                const auto offset = [](std::size_t i) { return static_cast<std::ptrdiff_t>(i); };
-                std::move(bucket.ids.begin() + offset(from), bucket.ids.begin() + offset(to),
-                          bucket.ids.begin() + offset(dest));
-                std::move(bucket.objects.begin() + offset(from), bucket.objects.begin() + offset(to),
-                          bucket.objects.begin() + offset(dest));
-            });
-        bucket.ids.resize(kept);
-        bucket.objects.resize(kept);
-    }
 }
 
 const std::vector<SceneObject*>& TagIndex::withTag(std::string_view tag) const {

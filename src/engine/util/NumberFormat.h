@@ -11,6 +11,8 @@ struct NumberLocale {
 
     // Separators for a language tag such as "en", "de-AT" or "sr_RS"; unknown tags get the invariant ones.
     static NumberLocale forLanguage(const std::string& tag);
+
+    bool operator==(const NumberLocale&) const = default;
 };
 
 // "n0": rounded to a whole number, digits grouped in thousands.

@@ -81,8 +81,7 @@ void New_Enemy::showCount(TextLabel* label, CountLabel which, float value) {
     // The same value in the same characters formats the same; the label's own text is compared too, in
     // case anything else wrote to it since.
     if (shown.valid && bitCast<std::uint32_t>(shown.value) == bitCast<std::uint32_t>(value) &&
-        shown.locale.groupSeparator == numbers.groupSeparator &&
-        shown.locale.decimalSeparator == numbers.decimalSeparator && label->text == shown.text) {
+        shown.locale == numbers && label->text == shown.text) {
         return;
     }
     label->text = formatN0(value, numbers);

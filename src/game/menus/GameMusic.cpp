@@ -1,7 +1,6 @@
 #include "game/menus/GameMusic.h"
 
 #include "engine/audio/Synth.h"
-#include "game/GameContext.h"
 
 #include <array>
 #include <string>
@@ -243,10 +242,6 @@ MusicClips composeGameMusic() {
 
 std::string_view gameMusicName(std::size_t index) {
     return kNames[index < kNames.size() ? index : kNames.size() - 1];
-}
-
-const MusicClips& gameMusic(GameContext& game) {
-    return game.music.all();
 }
 
 } // namespace radarline

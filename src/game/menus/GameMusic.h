@@ -10,8 +10,6 @@
 
 namespace radarline {
 
-struct GameContext;
-
 // The game's four pieces of music, composed in code: "Night Watch", "Scramble", "Sweep" and
 // "Homecoming". Each is a whole number of bars, so it loops without a seam.
 using MusicClips = MusicLibrary::Clips;
@@ -22,7 +20,5 @@ std::shared_ptr<const AudioClip> composeGamePiece(std::size_t index);
 MusicClips composeGameMusic();
 // The name piece `index` has once composed, known without composing it.
 std::string_view gameMusicName(std::size_t index);
-// All four as the run keeps them, composing those no scene has played yet.
-const MusicClips& gameMusic(GameContext& game);
 
 } // namespace radarline
