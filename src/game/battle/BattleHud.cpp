@@ -3,6 +3,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UiBuild.h"
 #include "engine/ui/UiRect.h"
 #include "game/battle/BattleLayout.h"
 #include "game/battle/BattleParts.h"
@@ -19,13 +20,7 @@ constexpr Vec2 kTopRight{1, 1};
 
 TextLabel& addLabel(Scene& scene, SceneObject& parent, const std::string& name, const std::string& text,
                     UiRect rect, float size, Color color, HAlign align = HAlign::Left) {
-    SceneObject& object = scene.create(name, &parent);
-    object.add<UiRect>(rect);
-    TextLabel& label = object.add<TextLabel>(text);
-    label.fontSize = size;
-    label.color = color;
-    label.hAlign = align;
-    return label;
+    return ui_build::addTextLabel(scene, parent, name, text, rect, size, color, align);
 }
 
 // A small caption over a big value, down the left edge.

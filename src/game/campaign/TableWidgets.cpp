@@ -1,9 +1,8 @@
 #include "game/campaign/TableWidgets.h"
 
 #include "engine/scene/Scene.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
-#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiBuild.h"
 #include "engine/ui/UiStyle.h"
 
 namespace radarline::table_widgets {
@@ -14,22 +13,12 @@ UiRect fromTopLeft(float x, float y, float width, float height) {
 
 TextLabel& addLabel(Scene& scene, SceneObject& parent, const std::string& name, const std::string& text,
                     const UiRect& place, float size, Color color, HAlign align) {
-    SceneObject& object = scene.create(name, &parent);
-    object.add<UiRect>(place);
-    TextLabel& label = object.add<TextLabel>(text);
-    label.fontSize = size;
-    label.color = color;
-    label.hAlign = align;
-    return label;
+    return ui_build::addTextLabel(scene, parent, name, text, place, size, color, align);
 }
 
 Button& addButton(Scene& scene, SceneObject& parent, const std::string& name, const std::string& caption,
                   const UiRect& place, float size) {
-    SceneObject& object = scene.create(name, &parent);
-    object.add<UiRect>(place);
-    Button& button = object.add<Button>(caption);
-    button.fontSize = size;
-    return button;
+    return ui_build::addButton(scene, parent, name, caption, place, size);
 }
 
 SceneObject& addPrompt(Scene& scene, SceneObject& parent, const std::string& name, Vec2 size) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UiBuild.h"
 #include "game/menus/MenuLook.h"
 
 namespace radarline::menu_widgets {
@@ -33,22 +34,12 @@ SceneObject& addBox(Scene& scene, SceneObject& parent, const std::string& name, 
 
 TextLabel& addText(Scene& scene, SceneObject& parent, const std::string& name, const std::string& text,
                    UiRect rect, float size, Color color, HAlign align) {
-    SceneObject& object = scene.create(name, &parent);
-    object.add<UiRect>(rect);
-    TextLabel& label = object.add<TextLabel>(text);
-    label.fontSize = size;
-    label.color = color;
-    label.hAlign = align;
-    return label;
+    return ui_build::addTextLabel(scene, parent, name, text, rect, size, color, align);
 }
 
 Button& addButton(Scene& scene, SceneObject& parent, const std::string& name, const std::string& caption,
                   UiRect rect, float size) {
-    SceneObject& object = scene.create(name, &parent);
-    object.add<UiRect>(rect);
-    Button& button = object.add<Button>(caption);
-    button.fontSize = size;
-    return button;
+    return ui_build::addButton(scene, parent, name, caption, rect, size);
 }
 
 Slider& addSlider(Scene& scene, SceneObject& parent, const std::string& name, const std::string& caption,
