@@ -64,4 +64,17 @@ grep -q '"Ammo":59,' "$data/window.json" || fail "the click on FIRE should have 
   fail "the recording did not replay"
 cmp -s "$data/window.json" "$data/replay.json" || fail "the replay ended in another state than the session"
 
+# A still screen is drawn once and then left showing: the table between battles gives the same
+# capture early and late, and the log says the frames between were not drawn again.
+mkdir "$data/table"
+"$radarline" --scene Tabela --steps 240 --screen 1280x720 --data-dir "$data/table" \
+  --screenshot "30:$data/table-early.png" --screenshot "200:$data/table-late.png" 2>"$data/table-err.txt" ||
+  fail "the table's window run failed: $(cat "$data/table-err.txt")"
+cmp -s "$data/table-early.png" "$data/table-late.png" ||
+  fail "the still table should give the same capture early and late"
+read -r frames left < <(sed -n 's/.*log: \([0-9]*\) frames in .*; \([0-9]*\) of them the same as the one before.*/\1 \2/p' \
+  "$data/table-err.txt")
+[ -n "${frames:-}" ] && [ "${left:-0}" -ge $((frames - 10)) ] ||
+  fail "the still table's frames should be left showing, not drawn again: $(grep 'frames in' "$data/table-err.txt")"
+
 finish xvfb_play

@@ -35,11 +35,14 @@ SdlApp::~SdlApp() {
         using Ms = std::chrono::duration<double, std::milli>;
         const double seconds = Ms(std::chrono::steady_clock::now() - firstPresentAt_).count() / 1000;
         const double cpuSeconds = static_cast<double>(std::clock() - firstPresentCpu_) / CLOCKS_PER_SEC;
-        char line[200];
+        char line[240];
+        const int drawn = std::max(1, frame_ - repeatedFrames_);
         std::snprintf(line, sizeof line,
-                      "%d frames in %.2f s (%.1f a second), %.0f%% of a core, %.2f ms a frame to present",
+                      "%d frames in %.2f s (%.1f a second), %.0f%% of a core, %.2f ms a frame to present; "
+                      "%d of them the same as the one before, left showing",
                       frame_ - 1, seconds, seconds > 0 ? (frame_ - 1) / seconds : 0.0,
-                      seconds > 0 ? 100 * cpuSeconds / seconds : 0.0, Ms(drawTime_).count() / frame_);
+                      seconds > 0 ? 100 * cpuSeconds / seconds : 0.0, Ms(drawTime_).count() / drawn,
+                      repeatedFrames_);
         engine_.log().write(line);
     }
     // Textures before their renderer, the renderer before its window.
@@ -163,6 +166,12 @@ void SdlApp::handleWindowEvent(const SDL_WindowEvent& event) {
 }
 
 void SdlApp::handleDeviceEvent(const SDL_Event& event) {
+    if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
+        event.type == SDL_RENDER_DEVICE_RESET) {
+        // Uncovered, resized, shown again or its textures lost: what the window shows is no longer
+        // known to be the last frame.
+        repeated_.forget();
+    }
     if (event.type == SDL_WINDOWEVENT) {
         handleWindowEvent(event.window);
     } else if (event.type == SDL_CONTROLLERDEVICEADDED) {
@@ -268,12 +277,23 @@ bool SdlApp::runFrame() {
             textEditingChanged(editing);
         }
     }
+    // The screen keeps showing the last frame presented, so a frame that would draw the same again is
+    // left out; one to be captured is drawn, as the capture reads what was just drawn.
+    if (frame_ > 0 && !capture_ && repeated_.repeats(list_, pixelWidth, pixelHeight)) {
+        ++frame_;
+        ++repeatedFrames_;
+#ifndef __EMSCRIPTEN__
+        waitOutRepeatedFrame();
+#endif
+        return true;
+    }
     renderer_->draw(list_, pixelWidth, pixelHeight);
     if (capture_) {
         // Before presenting: afterwards the back buffer's content is undefined.
         capture(pixelWidth, pixelHeight);
     }
     SDL_RenderPresent(sdlRenderer_);
+    repeated_.remember(list_, pixelWidth, pixelHeight);
     const auto presented = std::chrono::steady_clock::now();
     drawTime_ += presented - drawStart;
     if (frame_ == 0) {
@@ -285,8 +305,22 @@ bool SdlApp::runFrame() {
     ++frame_;
 #ifndef __EMSCRIPTEN__
     pace(presented);
+    lastFrameEnd_ = std::chrono::steady_clock::now();
 #endif
     return true;
+}
+
+void SdlApp::waitOutRepeatedFrame() {
+    const auto now = std::chrono::steady_clock::now();
+    if (pacer_.pacesByClock()) {
+        pace(now);
+    } else {
+        // Nothing was presented, so nothing waited for the display: the frame takes its time here.
+        std::this_thread::sleep_until(lastFrameEnd_ +
+                                      std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                          std::chrono::duration<double>(1 / FramePacer::kFramesPerSecond)));
+    }
+    lastFrameEnd_ = std::chrono::steady_clock::now();
 }
 
 void SdlApp::pace(std::chrono::steady_clock::time_point presented) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/RepeatedFrame.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/SdlInputTranslator.h"
 
@@ -96,6 +97,8 @@ private:
     void followTextEditing(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight);
     // Waits, where the display would let frames come faster than 60 a second.
     void pace(std::chrono::steady_clock::time_point presented);
+    // Waits out a frame that was not drawn again, as presenting it would have.
+    void waitOutRepeatedFrame();
 
     Engine& engine_;
     SdlAppOptions options_;
@@ -107,6 +110,9 @@ private:
     std::vector<SDL_GameController*> controllers_;
     SdlInputTranslator translator_;
     DrawList list_;
+    RepeatedFrame repeated_;
+    int repeatedFrames_ = 0;
+    std::chrono::steady_clock::time_point lastFrameEnd_;
     std::uint64_t lastCounter_ = 0;
     int frame_ = 0;
     float lastFrameSeconds_ = 0;

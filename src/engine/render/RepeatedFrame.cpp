@@ -1,0 +1,48 @@
+#include "engine/render/RepeatedFrame.h"
+
+#include "engine/render/Picture.h"
+
+#include <utility>
+
+namespace radarline {
+
+namespace {
+
+// A picture's serial, or a mark that it has none to show.
+std::uint64_t serialOf(const DrawImage& image) {
+    return image.picture ? image.picture->serial : ~std::uint64_t{0};
+}
+
+} // namespace
+
+bool RepeatedFrame::repeats(const DrawList& list, int width, int height) const {
+    if (!known_ || width != width_ || height != height_ || list.clear != shown_.clear ||
+        list.items != shown_.items) {
+        return false;
+    }
+    // The items compare pictures by what they point at; what a picture holds is told by its serial.
+    std::size_t next = 0;
+    for (const DrawItem& item : list.items) {
+        if (const auto* image = std::get_if<DrawImage>(&item)) {
+            if (next >= serials_.size() || serials_[next++] != serialOf(*image)) {
+                return false;
+            }
+        }
+    }
+    return next == serials_.size();
+}
+
+void RepeatedFrame::remember(DrawList& list, int width, int height) {
+    std::swap(shown_, list);
+    serials_.clear();
+    for (const DrawItem& item : shown_.items) {
+        if (const auto* image = std::get_if<DrawImage>(&item)) {
+            serials_.push_back(serialOf(*image));
+        }
+    }
+    width_ = width;
+    height_ = height;
+    known_ = true;
+}
+
+} // namespace radarline
