@@ -21,15 +21,15 @@ bool RepeatedFrame::repeats(const DrawList& list, int width, int height) const {
         return false;
     }
     // The items compare pictures by what they point at; what a picture holds is told by its serial.
+    // Equal items hold their pictures in the same places, one serial each.
     std::size_t next = 0;
     for (const DrawItem& item : list.items) {
-        if (const auto* image = std::get_if<DrawImage>(&item)) {
-            if (next >= serials_.size() || serials_[next++] != serialOf(*image)) {
-                return false;
-            }
+        if (const auto* image = std::get_if<DrawImage>(&item);
+            image && serials_[next++] != serialOf(*image)) {
+            return false;
         }
     }
-    return next == serials_.size();
+    return true;
 }
 
 void RepeatedFrame::remember(DrawList& list, int width, int height) {

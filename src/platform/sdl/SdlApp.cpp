@@ -279,7 +279,7 @@ bool SdlApp::runFrame() {
     }
     // The screen keeps showing the last frame presented, so a frame that would draw the same again is
     // left out; one to be captured is drawn, as the capture reads what was just drawn.
-    if (frame_ > 0 && !capture_ && repeated_.repeats(list_, pixelWidth, pixelHeight)) {
+    if (!capture_ && repeated_.repeats(list_, pixelWidth, pixelHeight)) {
         ++frame_;
         ++repeatedFrames_;
 #ifndef __EMSCRIPTEN__
