@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <thread>
 
@@ -124,6 +125,13 @@ std::optional<std::string> SdlApp::open() {
     if (!renderer_->cacheLayers()) {
         engine_.log().write("this renderer cannot keep pictures in textures; every frame is drawn whole");
     }
+    // A display that shows garbage after all can be made to draw every frame whole.
+    if (const char* redraw = std::getenv("RADARLINE_REDRAW");
+        redraw != nullptr && std::string(redraw) == "whole") {
+        engine_.log().write("RADARLINE_REDRAW=whole: every frame is drawn whole");
+    } else {
+        renderer_->redrawChangesOnly();
+    }
     if (!renderer_->textAvailable()) {
         engine_.log().write("the embedded font did not load; text will not show");
     }
@@ -171,6 +179,10 @@ void SdlApp::handleDeviceEvent(const SDL_Event& event) {
         // Uncovered, resized, shown again or its textures lost: what the window shows is no longer
         // known to be the last frame.
         repeated_.forget();
+    }
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+        // The buffers' content went with them.
+        renderer_->forgetShown();
     }
     if (event.type == SDL_WINDOWEVENT) {
         handleWindowEvent(event.window);
@@ -292,6 +304,7 @@ bool SdlApp::runFrame() {
         // Before presenting: afterwards the back buffer's content is undefined.
         capture(pixelWidth, pixelHeight);
     }
+    renderer_->markFrame();
     SDL_RenderPresent(sdlRenderer_);
     repeated_.remember(list_, pixelWidth, pixelHeight);
     const auto presented = std::chrono::steady_clock::now();

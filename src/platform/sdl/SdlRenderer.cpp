@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlRenderer.h"
 
 #include "platform/sdl/EmbeddedFont.h"
+#include "platform/sdl/ItemBounds.h"
 #include "platform/sdl/ShapeTessellator.h"
 
 #include <algorithm>
@@ -101,17 +102,17 @@ void SdlRenderer::flush() {
     mesh_.clear();
 }
 
-void SdlRenderer::drawText(const DrawText& item, int screenHeight) {
+std::optional<SDL_FRect> SdlRenderer::textTarget(const DrawText& item, TextTextureCache::Texture& texture) {
     if (item.color.a == 0) {
-        return;
+        return std::nullopt;
     }
     const int lineHeight = static_cast<int>(std::lround(item.size));
     if (lineHeight < FontCache::kMinLineHeight) {
-        return;
+        return std::nullopt;
     }
-    const TextTextureCache::Texture texture = text_.get(item.text, lineHeight, item.bold, item.hAlign);
+    texture = text_.get(item.text, lineHeight, item.bold, item.hAlign);
     if (texture.texture == nullptr) {
-        return;
+        return std::nullopt;
     }
     const float left = std::min(item.min.x, item.max.x);
     const float right = std::max(item.min.x, item.max.x);
@@ -134,11 +135,19 @@ void SdlRenderer::drawText(const DrawText& item, int screenHeight) {
         textTop = bottom + h;
     }
     // Whole pixels keep glyphs as sharp as they were rasterised.
-    const SDL_FRect target{std::round(x), std::round(static_cast<float>(screenHeight) - textTop), w, h};
+    return SDL_FRect{std::round(x), std::round(static_cast<float>(screenHeight_) - textTop), w, h};
+}
+
+void SdlRenderer::drawText(const DrawText& item, int /*screenHeight*/) {
+    TextTextureCache::Texture texture;
+    const std::optional<SDL_FRect> target = textTarget(item, texture);
+    if (!target) {
+        return;
+    }
     SDL_SetTextureColorMod(texture.texture, item.color.r, item.color.g, item.color.b);
     SDL_SetTextureAlphaMod(texture.texture, item.color.a);
-    cover(target.x, target.y, target.x + target.w, target.y + target.h);
-    SDL_RenderCopyF(&renderer_, texture.texture, nullptr, &target);
+    cover(target->x, target->y, target->x + target->w, target->y + target->h);
+    SDL_RenderCopyF(&renderer_, texture.texture, nullptr, &*target);
 }
 
 bool SdlRenderer::cacheLayers() {
@@ -161,18 +170,168 @@ void SdlRenderer::cover(float left, float top, float right, float bottom) {
     covered_->h = std::max(covered_->h, bottom);
 }
 
+void SdlRenderer::redrawChangesOnly() {
+    changesOnly_ = true;
+    failedChecks_ = 0;
+    damage_.forget();
+}
+
+bool SdlRenderer::holdsLastFrame() {
+    if (!marked_) {
+        return false;
+    }
+    marked_ = false;
+    SDL_Rect corner{0, 0, 1, 1};
+    std::uint32_t pixel = 0;
+    const bool held = SDL_RenderReadPixels(&renderer_, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) == 0 &&
+                      (pixel & 0x00ffffffu) == (mark_ & 0x00ffffffu);
+    if (held) {
+        failedChecks_ = 0;
+    } else if (++failedChecks_ >= kChecksBeforeGivingUp) {
+        // This display does not keep its frames (it swaps buffers, or clears them): every frame is
+        // drawn whole, and nothing is read back any more.
+        changesOnly_ = false;
+    }
+    return held;
+}
+
+void SdlRenderer::markFrame() {
+    if (!changesOnly_ || screenWidth_ <= 0 || screenHeight_ <= 0) {
+        return;
+    }
+    // The corner pixel carries a count in the two lowest bits of each colour: at most 3 steps of 255
+    // from what is drawn there, and a buffer other than the one drawn last tells itself by its count.
+    markCount_ = (markCount_ + 1) & 63;
+    const auto bits = [this](int shift) { return static_cast<std::uint8_t>((markCount_ >> shift) & 3); };
+    const SDL_Color c{static_cast<std::uint8_t>((lastClear_.r & 0xfc) | bits(0)),
+                      static_cast<std::uint8_t>((lastClear_.g & 0xfc) | bits(2)),
+                      static_cast<std::uint8_t>((lastClear_.b & 0xfc) | bits(4)), 255};
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(&renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderDrawPoint(&renderer_, 0, 0);
+    mark_ = (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+    marked_ = true;
+}
+
+SdlRenderer::Segment SdlRenderer::segmentAt(std::span<const DrawItem> items, std::size_t i, bool inLayer) {
+    const auto* begin = std::get_if<DrawLayerBegin>(&items[i]);
+    if (begin == nullptr) {
+        return {i, i + 1, i + 1, nullptr};
+    }
+    std::size_t end = i + 1;
+    while (end < items.size() && !std::holds_alternative<DrawLayerEnd>(items[end])) {
+        ++end;
+    }
+    // Layers that follow one another with nothing between are kept as one picture: where one lies
+    // over another (the visibility zone's glow over the scope's glass) the two are often one plain
+    // colour together, which is far cheaper to show than two textures blended (see LayerPieces).
+    while (!inLayer && end + 1 < items.size() && std::holds_alternative<DrawLayerBegin>(items[end + 1])) {
+        end += 2;
+        while (end < items.size() && !std::holds_alternative<DrawLayerEnd>(items[end])) {
+            ++end;
+        }
+    }
+    return {i, end, std::min(end + 1, items.size()), begin};
+}
+
+void SdlRenderer::planLayers(std::span<const DrawItem> items) {
+    plannedSteps_.clear();
+    for (std::size_t i = 0; i < items.size();) {
+        const Segment segment = segmentAt(items, i, false);
+        if (segment.layer != nullptr) {
+            plannedSteps_.push_back(layers_ ? layers_->step(segment.layer->key, segment.inner(items))
+                                            : LayerCache::Step::Direct);
+        }
+        i = segment.end;
+    }
+}
+
+void SdlRenderer::measure(const DrawList& list) {
+    bounds_.clear();
+    for (const DrawItem& item : list.items) {
+        if (const auto* text = std::get_if<DrawText>(&item)) {
+            TextTextureCache::Texture texture;
+            const std::optional<SDL_FRect> target = textTarget(*text, texture);
+            bounds_.push_back(target ? PixelRect{static_cast<int>(std::floor(target->x)) - 1,
+                                                 static_cast<int>(std::floor(target->y)) - 1,
+                                                 static_cast<int>(std::ceil(target->x + target->w)) + 1,
+                                                 static_cast<int>(std::ceil(target->y + target->h)) + 1}
+                                           .clipped(screenWidth_, screenHeight_)
+                                     : PixelRect{});
+        } else {
+            bounds_.push_back(itemBounds(item, screenWidth_, screenHeight_));
+        }
+    }
+}
+
+void SdlRenderer::restoreTarget() {
+    SDL_SetRenderTarget(&renderer_, nullptr);
+    SDL_RenderSetClipRect(&renderer_, passClip_ ? &*passClip_ : nullptr);
+}
+
+void SdlRenderer::drawPass(const DrawList& list, const PixelRect* clip) {
+    if (clip != nullptr) {
+        passClip_ = SDL_Rect{clip->left, clip->top, clip->right - clip->left, clip->bottom - clip->top};
+    } else {
+        passClip_.reset();
+    }
+    SDL_RenderSetClipRect(&renderer_, passClip_ ? &*passClip_ : nullptr);
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(&renderer_, list.clear.r, list.clear.g, list.clear.b, list.clear.a);
+    if (passClip_) {
+        // A clear ignores the clip rectangle; a fill keeps to it.
+        SDL_RenderFillRect(&renderer_, nullptr);
+    } else {
+        SDL_RenderClear(&renderer_);
+    }
+    nextPlanned_ = 0;
+    drawItems(list.items, screenHeight_, false);
+    flush();
+}
+
 void SdlRenderer::draw(const DrawList& list, int screenWidth, int screenHeight) {
     screenWidth_ = screenWidth;
     screenHeight_ = screenHeight;
-    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(&renderer_, list.clear.r, list.clear.g, list.clear.b, list.clear.a);
-    SDL_RenderClear(&renderer_);
-
     if (layers_) {
         layers_->beginFrame(screenWidth, screenHeight);
     }
-    drawItems(list.items, screenHeight, false);
-    flush();
+    planLayers(list.items);
+    laterPass_ = false;
+    lastClear_ = list.clear;
+    if (changesOnly_) {
+        measure(list);
+    }
+    if (changesOnly_ && holdsLastFrame()) {
+        // A layer drawn into its texture this frame shows, to within rounding, what drawing its items
+        // straight gave: it is drawn again where it lies, so the picture is the one a whole frame gives.
+        // The corner's mark is always drawn over.
+        std::vector<PixelRect> extra{PixelRect{0, 0, 1, 1}};
+        std::size_t layer = 0;
+        for (std::size_t i = 0; i < list.items.size();) {
+            const Segment segment = segmentAt(list.items, i, false);
+            if (segment.layer != nullptr && plannedSteps_[layer++] == LayerCache::Step::Render) {
+                PixelRect all{};
+                for (std::size_t k = segment.begin; k < segment.end; ++k) {
+                    all = all.united(bounds_[k]);
+                }
+                extra.push_back(all);
+            }
+            i = segment.end;
+        }
+        lastDamage_ = damage_.damage(list, bounds_, screenWidth, screenHeight, extra);
+        for (const PixelRect& rect : lastDamage_) {
+            drawPass(list, &rect);
+            laterPass_ = true;
+        }
+        passClip_.reset();
+        SDL_RenderSetClipRect(&renderer_, nullptr);
+    } else {
+        lastDamage_.assign(1, PixelRect{0, 0, screenWidth, screenHeight});
+        drawPass(list, nullptr);
+    }
+    if (changesOnly_) {
+        damage_.remember(list, bounds_, screenWidth, screenHeight);
+    }
     if (layers_) {
         layers_->endFrame();
     }
@@ -180,38 +339,54 @@ void SdlRenderer::draw(const DrawList& list, int screenWidth, int screenHeight) 
 }
 
 void SdlRenderer::drawItems(std::span<const DrawItem> items, int screenHeight, bool inLayer) {
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const auto* begin = std::get_if<DrawLayerBegin>(&items[i]);
-        if (begin == nullptr) {
-            drawItem(items[i], screenHeight);
+    for (std::size_t i = 0; i < items.size();) {
+        const Segment segment = segmentAt(items, i, inLayer);
+        i = segment.end;
+        // This pass redraws one rectangle: what lies wholly outside it is left out.
+        const bool outside = !inLayer && outsidePass(segment);
+        if (segment.layer == nullptr) {
+            if (!outside) {
+                drawItem(items[segment.begin], screenHeight);
+            }
             continue;
         }
-        std::size_t end = i + 1;
-        while (end < items.size() && !std::holds_alternative<DrawLayerEnd>(items[end])) {
-            ++end;
-        }
-        // Layers that follow one another with nothing between are kept as one picture: where one lies
-        // over another (the visibility zone's glow over the scope's glass) the two are often one plain
-        // colour together, which is far cheaper to show than two textures blended (see LayerPieces).
-        while (!inLayer && end + 1 < items.size() && std::holds_alternative<DrawLayerBegin>(items[end + 1])) {
-            end += 2;
-            while (end < items.size() && !std::holds_alternative<DrawLayerEnd>(items[end])) {
-                ++end;
-            }
-        }
-        const auto inner = items.subspan(i + 1, end - i - 1);
+        const auto inner = segment.inner(items);
         if (inLayer) {
             // A layer inside a layer is part of it.
             drawItems(inner, screenHeight, true);
         } else {
-            drawLayer(begin->key, inner, screenHeight);
+            drawLayer(segment.layer->key, inner, screenHeight, outside);
         }
-        i = end;
     }
 }
 
-void SdlRenderer::drawLayer(std::uint64_t key, std::span<const DrawItem> items, int screenHeight) {
-    const LayerCache::Step step = layers_ ? layers_->step(key, items) : LayerCache::Step::Direct;
+bool SdlRenderer::outsidePass(const Segment& segment) const {
+    if (!passClip_ || bounds_.size() < segment.end) {
+        return false;
+    }
+    const SDL_Rect& clip = *passClip_;
+    for (std::size_t k = segment.begin; k < segment.end; ++k) {
+        const PixelRect& b = bounds_[k];
+        if (!b.empty() && b.left < clip.x + clip.w && clip.x < b.right && b.top < clip.y + clip.h &&
+            clip.y < b.bottom) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void SdlRenderer::drawLayer(std::uint64_t key, std::span<const DrawItem> items, int screenHeight,
+                            bool outside) {
+    LayerCache::Step step =
+        nextPlanned_ < plannedSteps_.size() ? plannedSteps_[nextPlanned_] : LayerCache::Step::Direct;
+    ++nextPlanned_;
+    if (step == LayerCache::Step::Render && laterPass_) {
+        step = LayerCache::Step::Reuse;
+    }
+    // A layer's texture is drawn in the first pass whether or not it shows there.
+    if (outside && step != LayerCache::Step::Render) {
+        return;
+    }
     if (step == LayerCache::Step::Direct) {
         drawItems(items, screenHeight, true);
         return;
@@ -232,13 +407,15 @@ void SdlRenderer::drawLayer(std::uint64_t key, std::span<const DrawItem> items, 
         flush();
         const SDL_FRect box = *covered_;
         covered_.reset();
-        SDL_SetRenderTarget(&renderer_, nullptr);
+        restoreTarget();
         // A pixel more each side for the edges' fringe, within the screen.
         const int left = std::max(0, static_cast<int>(std::floor(box.x)) - 1);
         const int top = std::max(0, static_cast<int>(std::floor(box.y)) - 1);
         const int right = std::min(screenWidth_, static_cast<int>(std::ceil(box.w)) + 1);
         const int bottom = std::min(screenHeight_, static_cast<int>(std::ceil(box.h)) + 1);
         layers_->setBounds(key, SDL_Rect{left, top, std::max(0, right - left), std::max(0, bottom - top)});
+        // Reading the picture back drew into another target for a moment.
+        restoreTarget();
     }
     layers_->show(key);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/Renderer.h"
+#include "engine/render/FrameDamage.h"
 #include "platform/sdl/LayerCache.h"
 #include "platform/sdl/TextTextureCache.h"
 #include "platform/sdl/TriangleMesh.h"
@@ -39,10 +40,48 @@ public:
     // Nothing until cacheLayers() has been called.
     const LayerCache* layerCache() const { return layers_.get(); }
 
+    // Draws again only the parts of the screen that changed since the last frame (see FrameDamage),
+    // where the display is found to keep the last frame in the buffer drawn next: a battle changes a
+    // sixth of its pixels a frame. Each frame marks a corner pixel (markFrame) and the next one reads it
+    // back; when the mark is not there, the frame is drawn whole, and after a run of such frames the
+    // renderer stops looking and draws every frame whole.
+    void redrawChangesOnly();
+    bool redrawsChangesOnly() const { return changesOnly_; }
+    // Called after a frame is drawn (and captured) and before it is presented.
+    void markFrame();
+    // What the screen holds is unknown (its textures or buffers were reset): the next frame is drawn
+    // whole.
+    void forgetShown() { damage_.forget(); }
+    // The parts the last frame drew again: the whole screen when it was drawn whole.
+    const std::vector<PixelRect>& lastDamage() const { return lastDamage_; }
+
 private:
+    // Where a run of items begins and ends: a single item, or a layer's items with its marks.
+    struct Segment {
+        std::size_t begin = 0;
+        // A layer's items lie between begin and innerEnd, its closing mark (or the list's end).
+        std::size_t innerEnd = 0;
+        std::size_t end = 0;
+        const DrawLayerBegin* layer = nullptr;
+
+        std::span<const DrawItem> inner(std::span<const DrawItem> items) const {
+            return items.subspan(begin + 1, innerEnd - begin - 1);
+        }
+    };
+    static Segment segmentAt(std::span<const DrawItem> items, std::size_t i, bool inLayer);
+    // What the cache does with each of the frame's layers, asked once a frame whatever the passes.
+    void planLayers(std::span<const DrawItem> items);
+    void measure(const DrawList& list);
+    bool holdsLastFrame();
+    void drawPass(const DrawList& list, const PixelRect* clip);
+    // Back to drawing the frame (the kept picture, or the screen) within this pass's rectangle.
+    void restoreTarget();
+    std::optional<SDL_FRect> textTarget(const DrawText& item, TextTextureCache::Texture& texture);
+
     void drawItems(std::span<const DrawItem> items, int screenHeight, bool inLayer);
     void drawItem(const DrawItem& item, int screenHeight);
-    void drawLayer(std::uint64_t key, std::span<const DrawItem> items, int screenHeight);
+    void drawLayer(std::uint64_t key, std::span<const DrawItem> items, int screenHeight, bool outside);
+    bool outsidePass(const Segment& segment) const;
     void setBlend(SDL_BlendMode mode);
     void flush();
     void drawText(const DrawText& text, int screenHeight);
@@ -71,6 +110,24 @@ private:
     int screenHeight_ = 0;
     std::vector<SDL_FPoint> points_;
     std::vector<SDL_Color> colours_;
+
+    std::vector<LayerCache::Step> plannedSteps_;
+    std::size_t nextPlanned_ = 0;
+    // Past the first pass a layer's texture is drawn already.
+    bool laterPass_ = false;
+
+    static constexpr int kChecksBeforeGivingUp = 60;
+    bool changesOnly_ = false;
+    int failedChecks_ = 0;
+    bool marked_ = false;
+    int markCount_ = 0;
+    std::uint32_t mark_ = 0;
+    Color lastClear_{0, 0, 0, 255};
+    // The rectangle the pass under way draws again, or none when it draws the whole screen.
+    std::optional<SDL_Rect> passClip_;
+    FrameDamage damage_;
+    std::vector<PixelRect> bounds_;
+    std::vector<PixelRect> lastDamage_;
 };
 
 } // namespace radarline
