@@ -172,6 +172,11 @@ void SdlRenderer::cover(float left, float top, float right, float bottom) {
 
 void SdlRenderer::redrawChangesOnly() {
     changesOnly_ = true;
+    // SDL's software renderer draws a pair of triangles that make a plain rectangle as a rectangle, and
+    // which pairs it finds depends on everything else in the same call: leaving items out of a call
+    // would change how the rest of it is drawn. It draws every item of a pass, clipped.
+    SDL_RendererInfo info{};
+    cullOutside_ = SDL_GetRendererInfo(&renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
     failedChecks_ = 0;
     damage_.forget();
 }
@@ -361,7 +366,7 @@ void SdlRenderer::drawItems(std::span<const DrawItem> items, int screenHeight, b
 }
 
 bool SdlRenderer::outsidePass(const Segment& segment) const {
-    if (!passClip_ || bounds_.size() < segment.end) {
+    if (!cullOutside_ || !passClip_ || bounds_.size() < segment.end) {
         return false;
     }
     const SDL_Rect& clip = *passClip_;

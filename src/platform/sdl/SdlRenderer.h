@@ -118,6 +118,8 @@ private:
 
     static constexpr int kChecksBeforeGivingUp = 60;
     bool changesOnly_ = false;
+    // Whether a pass leaves out what lies wholly outside its rectangle.
+    bool cullOutside_ = false;
     int failedChecks_ = 0;
     bool marked_ = false;
     int markCount_ = 0;
