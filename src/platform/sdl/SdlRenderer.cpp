@@ -206,7 +206,8 @@ void SdlRenderer::markFrame() {
     }
     // The corner pixel carries a count in the two lowest bits of each colour: at most 3 steps of 255
     // from what is drawn there, and a buffer other than the one drawn last tells itself by its count.
-    markCount_ = (markCount_ + 1) & 63;
+    // The count is never 0, so a buffer cleared to black never passes for one marked over black.
+    markCount_ = markCount_ % 63 + 1;
     const auto bits = [this](int shift) { return static_cast<std::uint8_t>((markCount_ >> shift) & 3); };
     const SDL_Color c{static_cast<std::uint8_t>((lastClear_.r & 0xfc) | bits(0)),
                       static_cast<std::uint8_t>((lastClear_.g & 0xfc) | bits(2)),
