@@ -100,6 +100,12 @@ struct DrawImage {
     friend bool operator==(const DrawImage&, const DrawImage&) = default;
 };
 
+// Equal images point at the same picture; what it holds is told by its serial (a video changes its
+// picture in place). A mark of its own for an image without a picture.
+inline std::uint64_t shownSerial(const DrawImage& image) {
+    return image.picture ? image.picture->serial : ~std::uint64_t{0};
+}
+
 // The items between a DrawLayerBegin and its DrawLayerEnd are a picture that seldom changes (a scope's
 // rings, a dial): a backend may keep it drawn in a texture and show that while the items stay equal,
 // and must draw it as it would draw the items themselves. `key` tells the layers of one frame apart.

@@ -18,10 +18,8 @@ constexpr std::size_t kManyRects = 128;
 
 // What a picture holds is told by its serial; other items have none.
 std::uint64_t serialOf(const DrawItem& item) {
-    if (const auto* image = std::get_if<DrawImage>(&item)) {
-        return image->picture ? image->picture->serial : ~std::uint64_t{0};
-    }
-    return 0;
+    const auto* image = std::get_if<DrawImage>(&item);
+    return image != nullptr ? shownSerial(*image) : 0;
 }
 
 bool near(const PixelRect& a, const PixelRect& b) {

@@ -6,15 +6,6 @@
 
 namespace radarline {
 
-namespace {
-
-// A picture's serial, or a mark that it has none to show.
-std::uint64_t serialOf(const DrawImage& image) {
-    return image.picture ? image.picture->serial : ~std::uint64_t{0};
-}
-
-} // namespace
-
 bool RepeatedFrame::repeats(const DrawList& list, int width, int height) const {
     if (!known_ || width != width_ || height != height_ || list.clear != shown_.clear ||
         list.items != shown_.items) {
@@ -25,7 +16,7 @@ bool RepeatedFrame::repeats(const DrawList& list, int width, int height) const {
     std::size_t next = 0;
     for (const DrawItem& item : list.items) {
         if (const auto* image = std::get_if<DrawImage>(&item);
-            image && serials_[next++] != serialOf(*image)) {
+            image && serials_[next++] != shownSerial(*image)) {
             return false;
         }
     }
@@ -37,7 +28,7 @@ void RepeatedFrame::remember(DrawList& list, int width, int height) {
     serials_.clear();
     for (const DrawItem& item : shown_.items) {
         if (const auto* image = std::get_if<DrawImage>(&item)) {
-            serials_.push_back(serialOf(*image));
+            serials_.push_back(shownSerial(*image));
         }
     }
     width_ = width;

@@ -241,12 +241,13 @@ SdlRenderer::Segment SdlRenderer::segmentAt(std::span<const DrawItem> items, std
 }
 
 void SdlRenderer::planLayers(std::span<const DrawItem> items) {
-    plannedSteps_.clear();
+    plannedLayers_.clear();
     for (std::size_t i = 0; i < items.size();) {
         const Segment segment = segmentAt(items, i, false);
         if (segment.layer != nullptr) {
-            plannedSteps_.push_back(layers_ ? layers_->step(segment.layer->key, segment.inner(items))
-                                            : LayerCache::Step::Direct);
+            plannedLayers_.push_back(
+                {layers_ ? layers_->step(segment.layer->key, segment.inner(items)) : LayerCache::Step::Direct,
+                 segment.begin, segment.end});
         }
         i = segment.end;
     }
@@ -312,17 +313,14 @@ void SdlRenderer::draw(const DrawList& list, int screenWidth, int screenHeight) 
         // straight gave: it is drawn again where it lies, so the picture is the one a whole frame gives.
         // The corner's mark is always drawn over.
         std::vector<PixelRect> extra{PixelRect{0, 0, 1, 1}};
-        std::size_t layer = 0;
-        for (std::size_t i = 0; i < list.items.size();) {
-            const Segment segment = segmentAt(list.items, i, false);
-            if (segment.layer != nullptr && plannedSteps_[layer++] == LayerCache::Step::Render) {
+        for (const PlannedLayer& layer : plannedLayers_) {
+            if (layer.step == LayerCache::Step::Render) {
                 PixelRect all{};
-                for (std::size_t k = segment.begin; k < segment.end; ++k) {
+                for (std::size_t k = layer.begin; k < layer.end; ++k) {
                     all = all.united(bounds_[k]);
                 }
                 extra.push_back(all);
             }
-            i = segment.end;
         }
         lastDamage_ = damage_.damage(list, bounds_, screenWidth, screenHeight, extra);
         for (const PixelRect& rect : lastDamage_) {
@@ -384,7 +382,7 @@ bool SdlRenderer::outsidePass(const Segment& segment) const {
 void SdlRenderer::drawLayer(std::uint64_t key, std::span<const DrawItem> items, int screenHeight,
                             bool outside) {
     LayerCache::Step step =
-        nextPlanned_ < plannedSteps_.size() ? plannedSteps_[nextPlanned_] : LayerCache::Step::Direct;
+        nextPlanned_ < plannedLayers_.size() ? plannedLayers_[nextPlanned_].step : LayerCache::Step::Direct;
     ++nextPlanned_;
     if (step == LayerCache::Step::Render && laterPass_) {
         step = LayerCache::Step::Reuse;

@@ -74,7 +74,7 @@ private:
     void measure(const DrawList& list);
     bool holdsLastFrame();
     void drawPass(const DrawList& list, const PixelRect* clip);
-    // Back to drawing the frame (the kept picture, or the screen) within this pass's rectangle.
+    // Back to drawing on the screen within this pass's rectangle.
     void restoreTarget();
     std::optional<SDL_FRect> textTarget(const DrawText& item, TextTextureCache::Texture& texture);
 
@@ -111,7 +111,13 @@ private:
     std::vector<SDL_FPoint> points_;
     std::vector<SDL_Color> colours_;
 
-    std::vector<LayerCache::Step> plannedSteps_;
+    // A layer of the frame: what the cache does with it, and where its items lie in the list.
+    struct PlannedLayer {
+        LayerCache::Step step = LayerCache::Step::Direct;
+        std::size_t begin = 0;
+        std::size_t end = 0;
+    };
+    std::vector<PlannedLayer> plannedLayers_;
     std::size_t nextPlanned_ = 0;
     // Past the first pass a layer's texture is drawn already.
     bool laterPass_ = false;

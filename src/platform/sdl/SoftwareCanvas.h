@@ -34,8 +34,6 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     bool textAvailable() const;
-    // The drawer itself, for what a window's drawing does beyond a picture (see SdlRenderer).
-    SdlRenderer& renderer() { return *drawer_; }
 
 private:
     SoftwareCanvas(int width, int height, SDL_Surface* surface, SDL_Renderer* renderer);
