@@ -18,8 +18,8 @@ Animator Animator::blinker(float blinkSeconds) {
 
 Animator::Animator(const Animator& other)
     : ComponentOf<Animator>(other), litHold(other.litHold), fadeSeconds(other.fadeSeconds),
-      states_(other.states_), transitions_(other.transitions_), defaultState_(other.defaultState_),
-      currentState_(other.defaultState_) {}
+      currentState_(other.defaultState_), defaultState_(other.defaultState_), states_(other.states_),
+      transitions_(other.transitions_) {}
 
 Animator& Animator::addState(AnimatorState state) {
     states_.push_back(std::move(state));

@@ -88,15 +88,17 @@ private:
         bool value = false;
     };
 
-    std::vector<AnimatorState> states_;
-    std::vector<FlagTransition> transitions_;
-    std::vector<Flag> flags_;
-    int defaultState_ = -1;
+    // What a frame's tick and a step's look at a flag read comes first, on the component's first line:
+    // every blip has an animator, and a crowd of them is ticked every frame.
     int currentState_ = -1;
     float secondsInState_ = 0;
     // The glow left when the animator last went out of a lighting state, and the time since.
     float glowAtLeave_ = 0;
     float secondsSinceLeave_ = 0;
+    std::vector<Flag> flags_;
+    int defaultState_ = -1;
+    std::vector<AnimatorState> states_;
+    std::vector<FlagTransition> transitions_;
 };
 
 } // namespace radarline

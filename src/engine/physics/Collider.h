@@ -21,13 +21,11 @@ public:
     static Collider box(Vec2 size, Vec2 offset = {});
     static Collider polygon(std::vector<Vec2> points);
 
+    // Every field the physics reads of every collider on every pass lies on the component's first line.
     ColliderShape shape = ColliderShape::Circle;
     float radius = 0.5f;
     Vec2 size{1, 1};
     Vec2 offset{};
-    // The corners of a convex shape, in either winding; points inside it are ignored. At most 8 corners
-    // (the physics engine's limit); a shape with more, or with no area, takes part in nothing.
-    std::vector<Vec2> points;
     bool isTrigger = false;
     bool enabled = true;
     // Which layers the collider is on, and which it can touch: two colliders touch only when each is on
@@ -36,6 +34,9 @@ public:
     // pair it crosses.
     std::uint16_t layers = 1;
     std::uint16_t touchesLayers = 0xFFFF;
+    // The corners of a convex shape, in either winding; points inside it are ignored. At most 8 corners
+    // (the physics engine's limit); a shape with more, or with no area, takes part in nothing.
+    std::vector<Vec2> points;
 
     void attached() override;
     void detached() override;

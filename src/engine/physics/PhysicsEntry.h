@@ -39,11 +39,13 @@ struct ShapeInputs {
 };
 
 // One collider in the physics world: its shape in Box2D units, where it stands, and its box in Box2D's
-// broad phase while it takes part and has a shape. What a pass reads of every collider (up to the
-// shape's inputs) comes first, then what it reads of one that moved, so that these share the entry's
-// first cache lines: a crowd of movers is bound by memory, not arithmetic.
+// broad phase while it takes part and has a shape. A crowd of movers is bound by memory, not
+// arithmetic, so what a pass reads and writes of a moving circle lies in the entry's first four cache
+// lines, which the pass asks for ahead: the lists it is on and its place in the broad phase, then where
+// it stands and its shape, then what the shape was built from, then its pairs.
 struct alignas(kCacheLineBytes) PhysicsEntry {
     static constexpr std::size_t kNotListed = static_cast<std::size_t>(-1);
+    static constexpr std::size_t kHotBytes = 4 * kCacheLineBytes;
 
     Collider* collider = nullptr;
     // The collider's object, read by every pass.
@@ -51,6 +53,12 @@ struct alignas(kCacheLineBytes) PhysicsEntry {
     // Placed anew (moved, reshaped, back in) since the last pass, so its pairs are tested at the next;
     // with `search`, its box moved in the broad phase and new pairs are looked for too.
     std::size_t changedIndex = kNotListed;
+    // In the list of entries that have no box in the broad phase.
+    std::size_t sittingOutIndex = kNotListed;
+    // The broad phase of the colliders on its layers, and its box there.
+    BroadPhase* broadPhase = nullptr;
+    int proxy = b2_nullNode;
+    float angle = 0.0f;
     bool changed = false;
     bool search = false;
     bool built = false;
@@ -59,31 +67,27 @@ struct alignas(kCacheLineBytes) PhysicsEntry {
     bool isCircle = false;
     // The trigger flag as the contact tracker last saw it.
     bool wasTrigger = false;
-    // The broad phase of the colliders on its layers, its box there, and that box with the margin the
-    // broad phase keeps around it.
-    BroadPhase* broadPhase = nullptr;
-    int proxy = b2_nullNode;
-    ShapeInputs inputs;
-    b2AABB fatBox{};
-    // The shape's own box where it stands, without the margin.
-    b2AABB box{};
     b2Vec2 position{0.0f, 0.0f};
-    float angle = 0.0f;
+
     // Placed at `position`, turned by `angle`.
     b2Transform transform{b2Vec2(0.0f, 0.0f), b2Rot(0.0f)};
-    // The pairs of colliders whose boxes in the broad phase overlap this one's.
-    std::vector<BoxPair*> pairs;
+    // The shape's own box where it stands, without the margin.
+    b2AABB box{};
+    b2CircleShape circle;
     // The search for new pairs that last found this entry among its partners.
     std::uint64_t seenBySearch = 0;
-    b2CircleShape circle;
 
-    b2PolygonShape polygon;
-    std::uint64_t serial = 0;
-    ContactParty party;
+    ShapeInputs inputs;
     // Its place among the world's entries.
     std::size_t slot = 0;
-    // In the list of entries that have no box in the broad phase.
-    std::size_t sittingOutIndex = kNotListed;
+
+    // The pairs of colliders whose boxes in the broad phase overlap this one's.
+    std::vector<BoxPair*> pairs;
+    // Its box in the broad phase: the shape's box with the margin the broad phase keeps around it.
+    b2AABB fatBox{};
+    std::uint64_t serial = 0;
+    ContactParty party;
+    b2PolygonShape polygon;
 
     const b2Shape& shape() const {
         return isCircle ? static_cast<const b2Shape&>(circle) : static_cast<const b2Shape&>(polygon);

@@ -120,7 +120,7 @@ struct BroadPhase {
 struct PhysicsWorld::Impl {
     explicit Impl(float metreUnits) : unitsPerMetre(metreUnits) {}
 
-    static constexpr std::size_t kUnmoved = static_cast<std::size_t>(-1);
+    static constexpr std::uint32_t kUnmoved = SceneObject::kNotMovedInPhysics;
 
     float unitsPerMetre;
     // One per pair of layer masks in use, in the order they were first needed.
@@ -221,13 +221,13 @@ struct PhysicsWorld::Impl {
 
     void markMoved(SceneObject& object) {
         if (!hasMoved(object)) {
-            object.physicsMovedIndex_ = moved.size();
+            object.physicsMovedIndex_ = static_cast<std::uint32_t>(moved.size());
             moved.push_back(&object);
         }
     }
 
     void unmark(SceneObject& object) {
-        const std::size_t at = object.physicsMovedIndex_;
+        const std::uint32_t at = object.physicsMovedIndex_;
         if (at == kUnmoved) {
             return;
         }
@@ -340,8 +340,7 @@ struct PhysicsWorld::Impl {
         std::size_t kept = 0;
         for (std::size_t i = 0; i < entries.size(); ++i) {
             if (i + 2 * kAhead < entries.size() && entries[i + 2 * kAhead]) {
-                // Two lines: what the pass reads of every entry spans them.
-                prefetchBytes(entries[i + 2 * kAhead].get(), 2 * kCacheLineBytes);
+                prefetchBytes(entries[i + 2 * kAhead].get(), PhysicsEntry::kHotBytes);
             }
             if (i + kAhead < entries.size() && entries[i + kAhead]) {
                 prefetch(entries[i + kAhead]->collider);
@@ -466,6 +465,7 @@ void PhysicsWorld::add(Collider& collider) {
     collider.handle = entry.get();
     enlist(impl_->sittingOut, *entry, &PhysicsEntry::sittingOutIndex);
     collider.owner().colliders_.push_back(&collider);
+    collider.owner().hasColliders_ = true;
     impl_->entries.push_back(std::move(entry));
 }
 
@@ -482,6 +482,7 @@ void PhysicsWorld::remove(Collider& collider) {
     std::vector<Collider*>& onObject = collider.owner().colliders_;
     onObject.erase(std::find(onObject.begin(), onObject.end(), &collider));
     if (onObject.empty()) {
+        collider.owner().hasColliders_ = false;
         impl_->unmark(collider.owner());
     }
     collider.handle = nullptr;
@@ -489,7 +490,7 @@ void PhysicsWorld::remove(Collider& collider) {
 }
 
 void PhysicsWorld::objectMoved(SceneObject& object) {
-    if (!object.colliders_.empty()) {
+    if (object.hasColliders_) {
         impl_->markMoved(object);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/util/Prefetch.h"
+
 #include <memory>
 #include <type_traits>
 
@@ -33,7 +35,7 @@ public:
 
 // A part of a scene object: a behaviour, a collider, a text label, a sound source... The object owns
 // its components; copying an object copies each component with clone().
-class Component {
+class alignas(kCacheLineBytes) Component {
 public:
     virtual ~Component() = default;
 

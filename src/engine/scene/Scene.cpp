@@ -206,6 +206,7 @@ void Scene::retagged(SceneObject& object, std::string_view oldTag) {
 }
 
 void Scene::renamed(SceneObject& object, std::string_view oldName) {
+    ++namesSerial_;
     if (!object.removed_) {
         names_.retag(object, oldName);
     }

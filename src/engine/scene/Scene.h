@@ -63,6 +63,8 @@ public:
     SceneObject* objectWithId(std::uint64_t id) const;
     // The first live camera marked as main.
     Camera* mainCamera() const;
+    // Changes whenever an object of the scene is renamed; never 0.
+    std::uint64_t namesSerial() const { return namesSerial_; }
 
     // A behaviour has landed on one of this scene's objects: it joins the callback lists and waits for
     // its start.
@@ -101,6 +103,7 @@ private:
     std::vector<SceneObject*> pendingDestroy_;
     std::vector<Behaviour*> pendingStart_;
     std::uint64_t nextId_ = 1;
+    std::uint64_t namesSerial_ = 1;
     // Only the behaviours that have the callback, so a step costs what it calls.
     BehaviourList fixedSteppers_;
     BehaviourList frameSteppers_;

@@ -7,7 +7,7 @@
 namespace radarline {
 
 SceneObject::SceneObject(Scene& scene, std::string name, std::uint64_t id)
-    : scene_(&scene), id_(id), transform_(*this), name_(std::move(name)) {}
+    : scene_(&scene), transform_(*this), id_(id), name_(std::move(name)) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -28,7 +28,7 @@ void SceneObject::setTag(std::string tag) {
 }
 
 void SceneObject::placementChanged() {
-    if (!colliders_.empty()) {
+    if (hasColliders_) {
         scene_->physics().objectMoved(*this);
     }
 }

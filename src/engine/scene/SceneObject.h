@@ -87,28 +87,34 @@ private:
     friend class PhysicsWorld;
     friend class Transform;
 
+    static constexpr std::uint32_t kNotMovedInPhysics = static_cast<std::uint32_t>(-1);
+
     // Forgets the kept activeInHierarchy() here and under here: switched, or moved to another parent.
     void forgetActive();
 
-    // What every step reads comes first, within the object's first lines: its state, where it is and
-    // what the physics keeps of it; names and the component lists come after.
+    // What every step reads comes first: the object's state, the physics' marks and the hot part of the
+    // transform share its first line, so that a move of an object that has no colliders (the pictures,
+    // tags and trails under a mover) costs one line; a mover's move and its placement in the physics
+    // read its first two. Ids, names and the component lists come after.
     Scene* scene_;
-    std::uint64_t id_;
-    bool active_ = true;
-    bool destroyed_ = false;
-    // Destroyed and taken out of the scene's lists at the end of that frame: nothing files it again.
-    bool removed_ = false;
-    // activeInHierarchy() as last worked out, or -1. Asked many times a step (every step, contact and
-    // collider asks), and changed rarely. An object keeps it only while every object above it does.
-    mutable signed char activeKept_ = -1;
     // Its place in the physics' list of objects moved since their colliders were placed; set and read
     // by the physics alone. Kept here, beside the transform a move has just written, so that a move
     // costs the physics no visit to memory of its own.
-    std::size_t physicsMovedIndex_ = static_cast<std::size_t>(-1);
+    std::uint32_t physicsMovedIndex_ = kNotMovedInPhysics;
+    bool active_ : 1 = true;
+    bool destroyed_ : 1 = false;
+    // Destroyed and taken out of the scene's lists at the end of that frame: nothing files it again.
+    bool removed_ : 1 = false;
+    // Whether colliders_ holds any, kept by the physics: a move asks this, not the list.
+    bool hasColliders_ : 1 = false;
+    // activeInHierarchy() as last worked out, or -1. Asked many times a step (every step, contact and
+    // collider asks), and changed rarely. An object keeps it only while every object above it does.
+    mutable signed char activeKept_ = -1;
+    Transform transform_;
+    std::uint64_t id_;
     // The colliders among the components, kept by the physics, so that a move reaches it without a
     // search.
     std::vector<Collider*> colliders_;
-    Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     // The behaviours among the components, in the same order: contacts are delivered through these.
     std::vector<Behaviour*> behaviours_;

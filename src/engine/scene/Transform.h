@@ -83,17 +83,20 @@ private:
     // moves keeps its own and its children's world rotations, which is what most movers do.
     void moved(unsigned char stale);
 
-    // In the order a move and a placement read them; scale, seldom set, last.
+    // In the order a move and a placement read them: what a move of a child reads (its owner, its
+    // children, what it keeps) first, within its object's first line; then its local placement and the
+    // kept world angles, which a placement in the physics reads; the world values that only children
+    // keep come last.
     SceneObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     mutable unsigned char kept_ = 0;
     Vec3 localPosition_{};
     Quat localRotation_{};
+    Vec3 localScale_{1, 1, 1};
+    mutable Vec3 worldEuler_{};
     mutable Vec3 worldPosition_{};
     mutable Quat worldRotation_{};
-    mutable Vec3 worldEuler_{};
-    Vec3 localScale_{1, 1, 1};
     mutable Vec3 worldScale_{1, 1, 1};
 };
 

@@ -22,7 +22,7 @@ void CoallisionBullet::visitFields(FieldVisitor& visit) const {
 }
 
 bool CoallisionBullet::isTemplate() const {
-    return mover_rules::isTemplate(gameObject(), kTemplateName);
+    return templateCheck_.is(gameObject(), kTemplateName);
 }
 
 void CoallisionBullet::start() {

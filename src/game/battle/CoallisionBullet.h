@@ -2,6 +2,7 @@
 
 #include "engine/platform/AudioOutput.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/OwnNameCheck.h"
 #include "game/state/GameState.h"
 
 #include <memory>
@@ -42,6 +43,7 @@ private:
     float pozY = 0;
     float ugaoSkretanje = 0;
     float Dodatak = 5;
+    OwnNameCheck templateCheck_;
 };
 
 } // namespace radarline

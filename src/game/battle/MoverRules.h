@@ -37,8 +37,5 @@ void showWithTrail(SceneObject& object, SceneObject* trail);
 // the launch clip once, at 0.3 of it.
 void playLaunchSound(SceneObject& object, float effectsVolume, std::shared_ptr<const AudioClip> clip);
 
-// A copy's name is its template's with "(Clone)" added; the template itself stands idle.
-bool isTemplate(const SceneObject& object, std::string_view templateName);
-
 } // namespace mover_rules
 } // namespace radarline

@@ -42,14 +42,11 @@ float within(float value, float low, float high) {
 } // namespace
 
 Animator* AircraftMove::animator() const {
-    if (animator_.get() == nullptr) {
-        animator_ = gameObject().get<Animator>();
-    }
-    return animator_;
+    return animator_.of(gameObject());
 }
 
 bool AircraftMove::isCopy() const {
-    return gameObject().name() == rules_->copyName;
+    return copyCheck_.is(gameObject(), rules_->copyName);
 }
 
 float AircraftMove::coin() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/FirstPart.h"
+#include "engine/scene/OwnNameCheck.h"
 #include "game/enemies/AircraftRules.h"
 #include "game/state/GameState.h"
 
@@ -24,13 +26,6 @@ public:
     // setting never comes near them, only a hand-set game state does.
     static constexpr float kMaxSpeed = 100;
     static constexpr float kMaxSize = 40;
-
-    SceneObject* trailEnemy = nullptr;
-    std::shared_ptr<const AudioClip> impact;
-    SoundSource* audioSourceExplosion = nullptr;
-    TextLabel* NewPoints = nullptr;
-    SceneObject* pozicijaCentra = nullptr;
-    SceneObject* EnemyRocketRB = nullptr;
 
     void start() override;
     void fixedUpdate() override;
@@ -104,9 +99,19 @@ private:
 
     GameState* state_;
     const AircraftRules* rules_;
-    // The object's first animator once found: parts are never taken off an object, so it stays the first.
-    // A copy finds its own.
-    mutable NotCopied<Animator*> animator_;
+    FirstPart<Animator> animator_;
+    // Copies fly; the template, under the kind's own name, stands in the yard.
+    OwnNameCheck copyCheck_;
+
+public:
+    // The parts an aircraft is wired to, read when it shows, fires or dies: after everything its every
+    // step reads, so that a step of a crowd of aircraft reads two lines of each.
+    SceneObject* trailEnemy = nullptr;
+    std::shared_ptr<const AudioClip> impact;
+    SoundSource* audioSourceExplosion = nullptr;
+    TextLabel* NewPoints = nullptr;
+    SceneObject* pozicijaCentra = nullptr;
+    SceneObject* EnemyRocketRB = nullptr;
 };
 
 // Gives an aircraft kind its clone() from its copy constructor.

@@ -23,7 +23,7 @@ void CoalissionMamac::visitFields(FieldVisitor& visit) const {
 void CoalissionMamac::start() {
     // The template draws too, so a scene's draws do not depend on whether its copies exist yet.
     Dodatak = static_cast<float>(engine().random().range(-4, 4));
-    if (mover_rules::isTemplate(gameObject(), kTemplateName)) {
+    if (templateCheck_.is(gameObject(), kTemplateName)) {
         return;
     }
     mover_rules::showWithTrail(gameObject(), trailMyMissile);
@@ -34,7 +34,7 @@ void CoalissionMamac::start() {
 }
 
 void CoalissionMamac::fixedUpdate() {
-    if (mover_rules::isTemplate(gameObject(), kTemplateName)) {
+    if (templateCheck_.is(gameObject(), kTemplateName)) {
         return;
     }
     BrzinaMamca -= 0.08f;

@@ -2,6 +2,7 @@
 
 #include "engine/platform/AudioOutput.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/OwnNameCheck.h"
 #include "game/state/GameState.h"
 
 #include <memory>
@@ -37,6 +38,7 @@ private:
     float BrzinaMamca = 5;
     float ugaoSkretanje = 0;
     float Dodatak = 0;
+    OwnNameCheck templateCheck_;
 };
 
 } // namespace radarline

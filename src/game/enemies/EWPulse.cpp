@@ -27,7 +27,7 @@ void wear(float& upgrade) {
 } // namespace
 
 bool EWPulse::isTemplate() const {
-    return mover_rules::isTemplate(gameObject(), "EWPulse");
+    return templateCheck_.is(gameObject(), "EWPulse");
 }
 
 void EWPulse::visitReferences(ReferenceVisitor& visit) {
@@ -68,7 +68,7 @@ void EWPulse::fixedUpdate() {
     } else {
         transform().setPosition({pozX, pozY, 0});
     }
-    Animator* anim = gameObject().get<Animator>();
+    Animator* anim = animator_.of(gameObject());
     if (anim != nullptr && anim->getBool(radar_blink::kLitFlag)) {
         radar_blink::fadeAfterHalfBlink(anim);
         if (!anim->getBool(radar_blink::kLitFlag) && trailEnemyMissile != nullptr) {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/FirstPart.h"
+#include "engine/scene/OwnNameCheck.h"
 #include "game/state/GameState.h"
 
 #include <memory>
 
 namespace radarline {
 
+class Animator;
 class TextLabel;
 struct AudioClip;
 
@@ -42,6 +45,8 @@ private:
     float pozX = 0;
     float pozY = 0;
     float teta = 0;
+    OwnNameCheck templateCheck_;
+    FirstPart<Animator> animator_;
 };
 
 } // namespace radarline

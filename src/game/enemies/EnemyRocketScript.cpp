@@ -35,7 +35,7 @@ void playTrail(SceneObject* trail) {
 } // namespace
 
 bool EnemyRocketScript::isTemplate() const {
-    return mover_rules::isTemplate(gameObject(), "EnemyRocket");
+    return templateCheck_.is(gameObject(), "EnemyRocket");
 }
 
 int EnemyRocketScript::speed() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/OwnNameCheck.h"
 #include "game/state/GameState.h"
 
 #include <memory>
@@ -53,6 +54,7 @@ private:
     float Dodatak = 5;
     // This is the missile that struck: it stays out of sight and off its course, counting to the table.
     bool pogodioRadar = false;
+    OwnNameCheck templateCheck_;
 };
 
 } // namespace radarline

@@ -14,7 +14,11 @@
 namespace radarline {
 
 bool Mamac::isTemplate() const {
-    return mover_rules::isTemplate(gameObject(), "MamacObject");
+    return templateCheck_.is(gameObject(), "MamacObject");
+}
+
+Animator* Mamac::animator() const {
+    return animator_.of(gameObject());
 }
 
 void Mamac::start() {
@@ -47,18 +51,18 @@ void Mamac::fixedUpdate() {
     if (!gameObject().isDestroyed() && std::isfinite(pozX) && std::isfinite(pozY)) {
         transform().setPosition({pozX, pozY, 0});
     }
-    radar_blink::fadeAfterHalfBlink(gameObject().get<Animator>());
+    radar_blink::fadeAfterHalfBlink(animator());
 }
 
 void Mamac::onTriggerEnter(Collider& other) {
     if (other.owner().compareTag("Zona")) {
-        radar_blink::light(gameObject().get<Animator>());
+        radar_blink::light(animator());
     }
 }
 
 void Mamac::onCollisionEnter(Collider& other) {
     if (other.owner().compareTag("Pin")) {
-        radar_blink::light(gameObject().get<Animator>());
+        radar_blink::light(animator());
     }
     // No interceptor bears this tag (they are "Bullet"), so a flare outlives the missile it stops and
     // goes on shielding the aircraft that dropped it.

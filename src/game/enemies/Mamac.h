@@ -1,8 +1,12 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/FirstPart.h"
+#include "engine/scene/OwnNameCheck.h"
 
 namespace radarline {
+
+class Animator;
 
 // An enemy decoy flare: drifts straight on at one unit a step for two seconds, a physical shield in
 // the interceptors' way. It shows on the radar like an aircraft, through the sweep and the zone.
@@ -21,10 +25,13 @@ public:
 
 private:
     bool isTemplate() const;
+    Animator* animator() const;
 
     float pozX = 0;
     float pozY = 0;
     float vreme = 0;
+    FirstPart<Animator> animator_;
+    OwnNameCheck templateCheck_;
 };
 
 } // namespace radarline

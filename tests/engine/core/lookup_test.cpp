@@ -2,6 +2,8 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/FirstPart.h"
+#include "engine/scene/OwnNameCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +162,47 @@ TEST(SceneLookup, AnObjectGivesItsFirstComponentOfAClassOrOfOneMadeFromIt) {
     EXPECT_EQ(decoyOnly.get<Behaviour>(), &lone);
     EXPECT_EQ(decoyOnly.get<Aircraft>(), nullptr);
     EXPECT_EQ(baseFirst.get<Collider>(), nullptr);
+}
+
+// A part that keeps its own object's name check and first collider, as the movers do every step.
+class Keeper : public BehaviourOf<Keeper> {
+public:
+    bool isNamed(std::string_view name) const { return check.is(owner(), name); }
+    Collider* collider() const { return firstCollider.of(owner()); }
+
+    OwnNameCheck check;
+    FirstPart<Collider> firstCollider;
+};
+
+TEST(SceneLookup, AKeptNameAnswerFollowsRenamesAndAKeptPartComesOnceThereAndNeitherIsCopied) {
+    TestEngine t;
+    Scene& scene = t.scene();
+    SceneObject& plane = scene.create("Plane");
+    Keeper& keeper = plane.add<Keeper>();
+    EXPECT_TRUE(keeper.isNamed("Plane"));
+    scene.create("Bystander").setName("Renamed");
+    EXPECT_TRUE(keeper.isNamed("Plane")) << "another object's rename changes nothing here";
+    plane.setName("Plane(Clone)");
+    EXPECT_FALSE(keeper.isNamed("Plane")) << "its own rename is seen at the next check";
+
+    EXPECT_EQ(keeper.collider(), nullptr);
+    Collider& first = plane.add<Collider>();
+    EXPECT_EQ(keeper.collider(), &first) << "a part added after a lookup that found none";
+    plane.add<Collider>();
+    EXPECT_EQ(keeper.collider(), &first);
+
+    // The template answers for itself; its copy, named otherwise, and with its own collider, for itself.
+    SceneObject& yardPlane = scene.create("Yard");
+    Keeper& yardKeeper = yardPlane.add<Keeper>();
+    Collider& yardCollider = yardPlane.add<Collider>();
+    EXPECT_TRUE(yardKeeper.isNamed("Yard"));
+    EXPECT_EQ(yardKeeper.collider(), &yardCollider);
+    SceneObject& copy = scene.instantiate(yardPlane);
+    const Keeper& copyKeeper = *copy.get<Keeper>();
+    EXPECT_FALSE(copyKeeper.isNamed("Yard"));
+    EXPECT_TRUE(copyKeeper.isNamed("Yard(Clone)"));
+    EXPECT_EQ(copyKeeper.collider(), copy.get<Collider>());
+    EXPECT_NE(copyKeeper.collider(), &yardCollider);
 }
 
 } // namespace
