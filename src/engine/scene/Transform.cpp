@@ -2,8 +2,6 @@
 
 #include "engine/scene/SceneObject.h"
 
-#include <algorithm>
-
 namespace radarline {
 
 namespace {
@@ -105,14 +103,13 @@ void Transform::setParent(Transform* parent, bool keepWorldPlacement) {
     const Quat worldRotation = rotation();
     const Vec3 worldScale = lossyScale();
     if (parent_ != nullptr) {
-        auto& siblings = parent_->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        parent_->unlinkChild(*this);
     }
     parent_ = parent;
     kept_ = 0;
     owner_->forgetActive();
     if (parent_ != nullptr) {
-        parent_->children_.push_back(this);
+        parent_->linkChild(*this);
     }
     if (keepWorldPlacement) {
         setPosition(worldPosition);
@@ -126,8 +123,27 @@ void Transform::moved(unsigned char stale) {
     kept_ = static_cast<unsigned char>(kept_ & ~stale);
     owner_->placementChanged();
     const auto below = static_cast<unsigned char>(stale | kKeptPosition);
-    for (Transform* child : children_) {
+    for (Transform* child = firstChild_; child != nullptr; child = child->nextSibling_) {
         child->moved(below);
+    }
+}
+
+void Transform::linkChild(Transform& child) {
+    Transform** end = &firstChild_;
+    while (*end != nullptr) {
+        end = &(*end)->nextSibling_;
+    }
+    *end = &child;
+    child.nextSibling_ = nullptr;
+}
+
+void Transform::unlinkChild(Transform& child) {
+    for (Transform** at = &firstChild_; *at != nullptr; at = &(*at)->nextSibling_) {
+        if (*at == &child) {
+            *at = child.nextSibling_;
+            child.nextSibling_ = nullptr;
+            return;
+        }
     }
 }
 

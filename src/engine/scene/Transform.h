@@ -3,7 +3,8 @@
 #include "engine/math/Quat.h"
 #include "engine/math/Vec.h"
 
-#include <vector>
+#include <cstddef>
+#include <iterator>
 
 namespace radarline {
 
@@ -64,7 +65,49 @@ public:
     Transform* parent() const { return parent_; }
     // Re-parents, keeping the world placement when asked (the usual case).
     void setParent(Transform* parent, bool keepWorldPlacement = true);
-    const std::vector<Transform*>& children() const { return children_; }
+    // The children in the order they joined. They are linked through each other rather than listed
+    // apart, so that a move reaches them without a visit to a list of their own; a reparent walks its
+    // old and new parent's children.
+    class Children {
+    public:
+        class iterator {
+        public:
+            using value_type = Transform*;
+            using difference_type = std::ptrdiff_t;
+            using iterator_category = std::forward_iterator_tag;
+            using pointer = Transform* const*;
+            using reference = Transform*;
+
+            iterator() = default;
+            explicit iterator(Transform* at) : at_(at) {}
+            Transform* operator*() const { return at_; }
+            iterator& operator++() {
+                at_ = at_->nextSibling_;
+                return *this;
+            }
+            iterator operator++(int) {
+                const iterator was = *this;
+                ++*this;
+                return was;
+            }
+            bool operator==(const iterator&) const = default;
+
+        private:
+            Transform* at_ = nullptr;
+        };
+
+        explicit Children(Transform* first) : first_(first) {}
+        iterator begin() const { return iterator(first_); }
+        iterator end() const { return {}; }
+        bool empty() const { return first_ == nullptr; }
+        Transform* front() const { return first_; }
+        // Counted by walking them.
+        std::size_t size() const { return static_cast<std::size_t>(std::distance(begin(), end())); }
+
+    private:
+        Transform* first_;
+    };
+    Children children() const { return Children(firstChild_); }
 
     // Tells this object and every one under it that their world placement may have changed.
     void markMoved() { moved(kKeptAll); }
@@ -82,14 +125,18 @@ private:
     // `stale` no longer holds here; under here the world positions go with it. An object that only
     // moves keeps its own and its children's world rotations, which is what most movers do.
     void moved(unsigned char stale);
+    void linkChild(Transform& child);
+    void unlinkChild(Transform& child);
 
     // In the order a move and a placement read them: what a move of a child reads (its owner, its
-    // children, what it keeps) first, within its object's first line; then its local placement and the
-    // kept world angles, which a placement in the physics reads; the world values that only children
-    // keep come last.
+    // children, what it keeps) and its local position first, within its object's first line; then the
+    // rest of its local placement and the kept world angles, which a placement in the physics reads; the
+    // world values that only children keep come last.
     SceneObject* owner_;
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    Transform* firstChild_ = nullptr;
+    // The next of its parent's children.
+    Transform* nextSibling_ = nullptr;
     mutable unsigned char kept_ = 0;
     Vec3 localPosition_{};
     Quat localRotation_{};

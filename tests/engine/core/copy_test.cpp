@@ -53,7 +53,7 @@ TEST_F(CopyFixture, CopyIsNamedAfterTemplateAndPointsAtItsOwnParts) {
     EXPECT_EQ(copy.name(), "FighterMove(Clone)");
     EXPECT_EQ(copy.tag(), "Enemy");
     ASSERT_EQ(copy.transform().children().size(), 1u);
-    SceneObject& copyChild = copy.transform().children()[0]->owner();
+    SceneObject& copyChild = copy.transform().children().front()->owner();
     EXPECT_EQ(copyChild.name(), "Trail");
 
     auto* holder = copy.get<Holder>();

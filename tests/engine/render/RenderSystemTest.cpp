@@ -195,7 +195,7 @@ TEST_F(WorldDrawing, CopyOfATemplateGlowsFromItsOwnAnimator) {
 
     SceneObject& copy = world.scene().instantiate(original, {2, 1, 0}, Quat::identity());
     ASSERT_EQ(copy.transform().children().size(), 1u);
-    auto* copiedRenderer = copy.transform().children()[0]->owner().get<ShapeRenderer>();
+    auto* copiedRenderer = copy.transform().children().front()->owner().get<ShapeRenderer>();
     ASSERT_NE(copiedRenderer, nullptr);
     EXPECT_EQ(copiedRenderer->glowFrom, copy.get<Animator>());
     EXPECT_NE(copiedRenderer->glowFrom, &animator);

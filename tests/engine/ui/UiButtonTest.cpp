@@ -232,7 +232,7 @@ TEST_F(UiButtonTest, CopyOfATemplateCallsItsOwnBehaviour) {
     Recorder* copyRecorder = copy.get<Recorder>();
     ASSERT_NE(copyRecorder, nullptr);
     copyRecorder->who = "copy";
-    Button* copyButton = copy.transform().children().at(0)->owner().get<Button>();
+    Button* copyButton = copy.transform().children().front()->owner().get<Button>();
     ASSERT_NE(copyButton, nullptr);
     EXPECT_EQ(copyButton->onClick.bindings.at(0).target, copyRecorder);
     EXPECT_EQ(copyButton->onPress.bindings.at(0).target, outside) << "references out of the template stay";
