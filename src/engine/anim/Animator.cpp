@@ -18,11 +18,19 @@ Animator Animator::blinker(float blinkSeconds) {
 
 Animator::Animator(const Animator& other)
     : ComponentOf<Animator>(other), litHold(other.litHold), fadeSeconds(other.fadeSeconds),
-      currentState_(other.defaultState_), defaultState_(other.defaultState_), states_(other.states_),
-      transitions_(other.transitions_) {}
+      currentState_(other.defaultState_), defaultState_(other.defaultState_), machine_(other.machine_) {}
+
+Animator::Machine& Animator::ownMachine() {
+    if (machine_ == nullptr) {
+        machine_ = std::make_shared<Machine>();
+    } else if (machine_.use_count() > 1) {
+        machine_ = std::make_shared<Machine>(*machine_);
+    }
+    return *machine_;
+}
 
 Animator& Animator::addState(AnimatorState state) {
-    states_.push_back(std::move(state));
+    ownMachine().states.push_back(std::move(state));
     if (defaultState_ < 0) {
         defaultState_ = 0;
         currentState_ = 0;
@@ -31,7 +39,22 @@ Animator& Animator::addState(AnimatorState state) {
 }
 
 Animator& Animator::addTransition(FlagTransition transition) {
-    transitions_.push_back(std::move(transition));
+    Machine& machine = ownMachine();
+    const std::string flag = transition.flag;
+    machine.transitions.push_back(std::move(transition));
+    if (flagBit(flag) >= 0 || machine.transitionFlags.size() >= kFlagBits) {
+        return *this;
+    }
+    machine.transitionFlags.push_back(flag);
+    // A flag set before any transition named it keeps its value, now as a bit.
+    const auto earlier =
+        std::find_if(otherFlags_.begin(), otherFlags_.end(), [&](const Flag& f) { return f.name == flag; });
+    if (earlier != otherFlags_.end()) {
+        if (earlier->value) {
+            flagBits_ |= 1u << (machine.transitionFlags.size() - 1);
+        }
+        otherFlags_.erase(earlier);
+    }
     return *this;
 }
 
@@ -49,8 +72,23 @@ void Animator::setDefaultState(std::string_view name) {
 }
 
 int Animator::indexOf(std::string_view name) const {
-    for (std::size_t i = 0; i < states_.size(); ++i) {
-        if (states_[i].name == name) {
+    if (machine_ == nullptr) {
+        return -1;
+    }
+    for (std::size_t i = 0; i < machine_->states.size(); ++i) {
+        if (machine_->states[i].name == name) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+int Animator::flagBit(std::string_view name) const {
+    if (machine_ == nullptr) {
+        return -1;
+    }
+    for (std::size_t i = 0; i < machine_->transitionFlags.size(); ++i) {
+        if (machine_->transitionFlags[i] == name) {
             return static_cast<int>(i);
         }
     }
@@ -58,20 +96,33 @@ int Animator::indexOf(std::string_view name) const {
 }
 
 const AnimatorState* Animator::current() const {
-    return currentState_ >= 0 ? &states_[static_cast<std::size_t>(currentState_)] : nullptr;
+    return currentState_ >= 0 ? &machine_->states[static_cast<std::size_t>(currentState_)] : nullptr;
 }
 
 void Animator::setBool(std::string_view name, bool value) {
-    auto it = std::find_if(flags_.begin(), flags_.end(), [&](const Flag& f) { return f.name == name; });
-    if (it == flags_.end()) {
-        flags_.push_back({std::string(name), false});
-        it = flags_.end() - 1;
+    const int bit = flagBit(name);
+    if (bit >= 0) {
+        const std::uint32_t mask = 1u << bit;
+        if (((flagBits_ & mask) != 0) == value) {
+            return;
+        }
+        flagBits_ = value ? flagBits_ | mask : flagBits_ & ~mask;
+    } else {
+        auto it = std::find_if(otherFlags_.begin(), otherFlags_.end(),
+                               [&](const Flag& f) { return f.name == name; });
+        if (it == otherFlags_.end()) {
+            otherFlags_.push_back({std::string(name), false});
+            it = otherFlags_.end() - 1;
+        }
+        if (it->value == value) {
+            return;
+        }
+        it->value = value;
     }
-    if (it->value == value) {
+    if (machine_ == nullptr) {
         return;
     }
-    it->value = value;
-    for (const FlagTransition& transition : transitions_) {
+    for (const FlagTransition& transition : machine_->transitions) {
         if (transition.flag != name) {
             continue;
         }
@@ -92,7 +143,11 @@ void Animator::setBool(std::string_view name, bool value) {
 }
 
 bool Animator::getBool(std::string_view name) const {
-    for (const Flag& flag : flags_) {
+    const int bit = flagBit(name);
+    if (bit >= 0) {
+        return (flagBits_ & (1u << bit)) != 0;
+    }
+    for (const Flag& flag : otherFlags_) {
         if (flag.name == name) {
             return flag.value;
         }
@@ -109,7 +164,7 @@ void Animator::play(std::string_view stateName) {
 
 void Animator::enter(int index) {
     const AnimatorState* leaving = current();
-    const AnimatorState& entering = states_[static_cast<std::size_t>(index)];
+    const AnimatorState& entering = machine_->states[static_cast<std::size_t>(index)];
     if (leaving != nullptr && leaving->lights && !entering.lights) {
         glowAtLeave_ = litInState();
         secondsSinceLeave_ = 0;
@@ -184,10 +239,12 @@ std::vector<std::pair<std::string, bool>> Animator::flags() const {
         }
         out.emplace_back(name, getBool(name));
     };
-    for (const FlagTransition& transition : transitions_) {
-        addOnce(transition.flag);
+    if (machine_ != nullptr) {
+        for (const FlagTransition& transition : machine_->transitions) {
+            addOnce(transition.flag);
+        }
     }
-    for (const Flag& flag : flags_) {
+    for (const Flag& flag : otherFlags_) {
         addOnce(flag.name);
     }
     return out;

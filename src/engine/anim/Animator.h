@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -78,27 +80,40 @@ public:
     void frameTick(float scaledSeconds) override;
 
 private:
-    const AnimatorState* current() const;
-    int indexOf(std::string_view name) const;
-    void enter(int index);
-    float litInState() const;
-
+    // The states and transitions, shared by an animator and its copies until one of them adds to its
+    // own: a crowd of copies reads one set of names, not one each. The flags the transitions name are
+    // listed once each, in the order they first came; their values are bits of each animator's own.
+    struct Machine {
+        std::vector<AnimatorState> states;
+        std::vector<FlagTransition> transitions;
+        std::vector<std::string> transitionFlags;
+    };
+    // A flag no transition names (or beyond the bits there are), set by name.
     struct Flag {
         std::string name;
         bool value = false;
     };
+    static constexpr std::size_t kFlagBits = 32;
 
-    // What a frame's tick and a step's look at a flag read comes first, on the component's first line:
-    // every blip has an animator, and a crowd of them is ticked every frame.
+    const AnimatorState* current() const;
+    int indexOf(std::string_view name) const;
+    // The bit of a flag a transition names, or -1.
+    int flagBit(std::string_view name) const;
+    Machine& ownMachine();
+    void enter(int index);
+    float litInState() const;
+
+    // What a frame's tick and a step's look at a state or a flag read lies on the component's first
+    // line: every blip has an animator, and a crowd of them is ticked every frame.
     int currentState_ = -1;
     float secondsInState_ = 0;
     // The glow left when the animator last went out of a lighting state, and the time since.
     float glowAtLeave_ = 0;
     float secondsSinceLeave_ = 0;
-    std::vector<Flag> flags_;
+    std::uint32_t flagBits_ = 0;
     int defaultState_ = -1;
-    std::vector<AnimatorState> states_;
-    std::vector<FlagTransition> transitions_;
+    std::shared_ptr<Machine> machine_;
+    std::vector<Flag> otherFlags_;
 };
 
 } // namespace radarline

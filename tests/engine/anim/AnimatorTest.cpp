@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace radarline {
 namespace {
@@ -174,6 +177,34 @@ TEST(Animator, CopyStartsAtRestWithTheSameStates) {
     EXPECT_EQ(copied->lit(), 0.0f);
     copied->setBool("Col", true);
     EXPECT_FLOAT_EQ(copied->stateLength(), 1.5f);
+}
+
+// Copies share their states and transitions until one adds to its own; flags stay each animator's own.
+TEST(Animator, ACopyKeepsItsStatesWhenEitherSideAddsAndFlagsStayItsOwn) {
+    Animator original = Animator::blinker(1.0f);
+    Animator copy(original);
+    original.addState({"Hit", 0.25f, false, true});
+    original.addTransition({"Struck", "Hit"});
+    copy.setBool("Struck", true);
+    EXPECT_TRUE(copy.isInState("Dark")) << "the copy has no transition on the original's new flag";
+    EXPECT_TRUE(copy.getBool("Struck"));
+    original.setBool("Struck", true);
+    EXPECT_TRUE(original.isInState("Hit"));
+    EXPECT_FALSE(original.getBool("Col"));
+
+    // A flag set before a transition names it keeps its value and shows once, among the transitions'.
+    copy.addTransition({"Struck", "Blink"});
+    EXPECT_TRUE(copy.getBool("Struck"));
+    copy.setBool("Struck", false);
+    copy.setBool("Struck", true);
+    EXPECT_TRUE(copy.isInState("Blink"));
+    using Flags = std::vector<std::pair<std::string, bool>>;
+    EXPECT_EQ(copy.flags(), (Flags{{"Col", false}, {"Struck", true}}));
+    EXPECT_EQ(original.flags(), (Flags{{"Col", false}, {"Struck", true}}));
+    Animator third(original);
+    EXPECT_TRUE(third.isInState("Dark"));
+    third.setBool("Struck", true);
+    EXPECT_TRUE(third.isInState("Hit")) << "a copy made after the addition has it";
 }
 
 } // namespace
