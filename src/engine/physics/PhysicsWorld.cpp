@@ -238,12 +238,25 @@ struct PhysicsWorld::Impl {
         object.physicsMovedIndex_ = kUnmoved;
     }
 
-    // Every collider of every moved object has been placed since it moved.
+    // Every collider of every moved object has been placed since it moved. Objects already unmarked
+    // by a pass have left a hole in the list.
     void unmarkAll() {
         for (SceneObject* object : moved) {
-            object->physicsMovedIndex_ = kUnmoved;
+            if (object != nullptr) {
+                object->physicsMovedIndex_ = kUnmoved;
+            }
         }
         moved.clear();
+    }
+
+    // The only collider of a moved object has just been placed: the object is unmarked while the pass
+    // has it at hand, rather than visited again once the pass is over. Its place in the list is left
+    // empty, and nothing but the end of the pass looks at the list before it is cleared.
+    void unmarkPlacedSole(SceneObject& object) {
+        if (object.soleCollider_ && hasMoved(object)) {
+            moved[object.physicsMovedIndex_] = nullptr;
+            object.physicsMovedIndex_ = kUnmoved;
+        }
     }
 
     void place(PhysicsEntry& entry) {
@@ -355,6 +368,7 @@ struct PhysicsWorld::Impl {
             }
             PhysicsEntry& entry = *entries[kept++];
             place(entry);
+            unmarkPlacedSole(*entry.owner);
             if (entry.collider->isTrigger != entry.wasTrigger) {
                 entry.wasTrigger = entry.collider->isTrigger;
                 contacts.recheck(entry.party);
@@ -466,6 +480,7 @@ void PhysicsWorld::add(Collider& collider) {
     enlist(impl_->sittingOut, *entry, &PhysicsEntry::sittingOutIndex);
     collider.owner().colliders_.push_back(&collider);
     collider.owner().hasColliders_ = true;
+    collider.owner().soleCollider_ = collider.owner().colliders_.size() == 1;
     impl_->entries.push_back(std::move(entry));
 }
 
@@ -481,6 +496,7 @@ void PhysicsWorld::remove(Collider& collider) {
     delist(impl_->sittingOut, *entry, &PhysicsEntry::sittingOutIndex);
     std::vector<Collider*>& onObject = collider.owner().colliders_;
     onObject.erase(std::find(onObject.begin(), onObject.end(), &collider));
+    collider.owner().soleCollider_ = onObject.size() == 1;
     if (onObject.empty()) {
         collider.owner().hasColliders_ = false;
         impl_->unmark(collider.owner());

@@ -105,8 +105,10 @@ private:
     bool destroyed_ : 1 = false;
     // Destroyed and taken out of the scene's lists at the end of that frame: nothing files it again.
     bool removed_ : 1 = false;
-    // Whether colliders_ holds any, kept by the physics: a move asks this, not the list.
+    // Whether colliders_ holds any, and whether just one, kept by the physics: a move and a pass ask
+    // this, not the list.
     bool hasColliders_ : 1 = false;
+    bool soleCollider_ : 1 = false;
     // activeInHierarchy() as last worked out, or -1. Asked many times a step (every step, contact and
     // collider asks), and changed rarely. An object keeps it only while every object above it does.
     mutable signed char activeKept_ = -1;

@@ -198,5 +198,26 @@ TEST_F(PhysicsBookkeeping, PointQueriesFollowParentsAndActivityWithoutAPass) {
     EXPECT_EQ(heardOver(), (Lines{"Pod:TriggerExit:Watcher", "Watcher:TriggerExit:Pod"}));
 }
 
+// Every collider of an object follows each of its moves, whether it has one or, later, two.
+TEST_F(PhysicsBookkeeping, EveryColliderOfAMovedObjectFollowsItsMoves) {
+    Scene& scene = emptyScene();
+    thing(scene, "Left", {-100, 0, 0}, trigger(Collider::circle(5)));
+    thing(scene, "Right", {100, 0, 0}, trigger(Collider::circle(5)));
+    SceneObject& wing = thing(scene, "Wing", {0, 300, 0}, Collider::circle(5, {-100, 0}));
+    frames();
+    wing.transform().setPosition({0, 0, 0});
+    EXPECT_EQ(heardOver(), (Lines{"Left:TriggerEnter:Wing", "Wing:TriggerEnter:Left"}));
+    // A second collider joins while the object has moved since the last pass.
+    wing.transform().setPosition({0, 200, 0});
+    wing.add<Collider>(Collider::circle(5, {100, 0}));
+    EXPECT_EQ(heardOver(), (Lines{"Left:TriggerExit:Wing", "Wing:TriggerExit:Left"}));
+    wing.transform().setPosition({0, 0, 0});
+    EXPECT_EQ(heardOver(), (Lines{"Left:TriggerEnter:Wing", "Wing:TriggerEnter:Left",
+                                  "Right:TriggerEnter:Wing", "Wing:TriggerEnter:Right"}));
+    wing.transform().setPosition({0, 100, 0});
+    EXPECT_EQ(heardOver(), (Lines{"Left:TriggerExit:Wing", "Wing:TriggerExit:Left", "Right:TriggerExit:Wing",
+                                  "Wing:TriggerExit:Right"}));
+}
+
 } // namespace
 } // namespace radarline::test
