@@ -34,7 +34,9 @@ public:
 };
 
 // A part of a scene object: a behaviour, a collider, a text label, a sound source... The object owns
-// its components; copying an object copies each component with clone().
+// its components; copying an object copies each component with clone(). Each starts on a cache line of
+// its own, so that what a step reads of a part (laid out first in the classes read every step) costs
+// the fewest lines.
 class alignas(kCacheLineBytes) Component {
 public:
     virtual ~Component() = default;

@@ -3,7 +3,6 @@
 #include "engine/math/Vec.h"
 
 #include <memory>
-#include <string_view>
 
 namespace radarline {
 

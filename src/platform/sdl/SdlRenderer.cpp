@@ -138,7 +138,7 @@ std::optional<SDL_FRect> SdlRenderer::textTarget(const DrawText& item, TextTextu
     return SDL_FRect{std::round(x), std::round(static_cast<float>(screenHeight_) - textTop), w, h};
 }
 
-void SdlRenderer::drawText(const DrawText& item, int /*screenHeight*/) {
+void SdlRenderer::drawText(const DrawText& item) {
     TextTextureCache::Texture texture;
     const std::optional<SDL_FRect> target = textTarget(item, texture);
     if (!target) {
@@ -469,7 +469,7 @@ void SdlRenderer::drawItem(const DrawItem& item, int screenHeight) {
     } else if (const auto* text = std::get_if<DrawText>(&item)) {
         // Text is drawn in list order, so whatever came before it goes out first.
         flush();
-        drawText(*text, screenHeight);
+        drawText(*text);
     } else if (const auto* image = std::get_if<DrawImage>(&item)) {
         flush();
         drawImage(*image, screenHeight);

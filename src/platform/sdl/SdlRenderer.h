@@ -84,7 +84,8 @@ private:
     bool outsidePass(const Segment& segment) const;
     void setBlend(SDL_BlendMode mode);
     void flush();
-    void drawText(const DrawText& text, int screenHeight);
+    // Placed on the screen being drawn, as textTarget places it.
+    void drawText(const DrawText& text);
     void drawImage(const DrawImage& image, int screenHeight);
     void dropUnusedPictures();
 
