@@ -40,12 +40,12 @@ taskset -c "$core" "$bench" --benchmark_filter='BM_FixedStepInterceptorsAndFlare
                             printf "| fixed step, %d live movers (one core) | %.2f ms |\n", $NF, $4 / scale }' ||
   echo "| fixed step against movers | benchmark failed |"
 
-# The stress day's step with 2,000 aircraft, missiles, pulses and flares alive, and a level-50 day
-# timed from its first step to the table (setting the scene up left out).
+# The stress day's step with 500 to 4,000 aircraft, missiles, pulses and flares alive (held at that
+# size), and a level-50 day timed from its first step to the table (setting the scene up left out).
 # One benchmark a run: CSV lines after the first take the first one's counter columns.
 for day_bench in BM_StressDayStep BM_Level50Day; do
-  taskset -c "$core" "$bench" --benchmark_filter="^$day_bench\$" --benchmark_format=csv 2>/dev/null |
-    awk -F, '/BM_StressDayStep/ { printf "| stress day: one fixed step, 2,000 live enemy movers (one core) | %.2f ms |\n", $4 }
+  taskset -c "$core" "$bench" --benchmark_filter="^$day_bench(/|\$)" --benchmark_format=csv 2>/dev/null |
+    awk -F, '/BM_StressDayStep/ { split($1, name, "/"); printf "| stress day: one step, %d live enemy movers (one core) | %.2f ms |\n", name[2], $4 }
              /BM_Level50Day/ { printf "| a level-50 day from first step to table (one core) | %.1f ms: %.0f x real time |\n", $4, 60000 / $4 }' ||
     echo "| $day_bench | benchmark failed |"
 done
