@@ -392,11 +392,17 @@ void Scene::frameStep(float scaledSeconds) {
     const SceneObject* object = nullptr;
     bool live = false;
     for (tickingAt_ = 0; tickingAt_ < frameTickers_.size(); ++tickingAt_) {
-        // The part and its object a few ahead: both are at hand in the entry.
+        // Objects far ahead, then the parts of those that may tick nearer: about a third of the parts
+        // with a frame tick sit on hidden objects (the trails of the templates and of idle weapons),
+        // and their memory is not asked for.
         if (tickingAt_ + 2 * kPrefetchAhead < frameTickers_.size()) {
-            const FrameTicker& ahead = frameTickers_[tickingAt_ + 2 * kPrefetchAhead];
-            prefetchBytes(ahead.component, kTickerPrefetchBytes);
-            ahead.object->prefetchHot();
+            frameTickers_[tickingAt_ + 2 * kPrefetchAhead].object->prefetchHot();
+        }
+        if (tickingAt_ + kPrefetchAhead < frameTickers_.size()) {
+            const FrameTicker& ahead = frameTickers_[tickingAt_ + kPrefetchAhead];
+            if (ahead.object->mayBeLive()) {
+                prefetchBytes(ahead.component, kTickerPrefetchBytes);
+            }
         }
         const FrameTicker& ticker = frameTickers_[tickingAt_];
         if (ticker.object != object) {

@@ -81,6 +81,9 @@ public:
     // Asks for the lines of the object that a step reads: its state, the physics' marks and the
     // transform's local and kept world placement.
     void prefetchHot() const { prefetchBytes(this, 2 * kCacheLineBytes); }
+    // False only when the object is surely not live; reads nothing beyond its first line, nor any
+    // parent, so that a walk can ask it of objects ahead of where it stands.
+    bool mayBeLive() const { return !destroyed_ && activeKept_ != 0; }
 
 private:
     friend class Scene;
