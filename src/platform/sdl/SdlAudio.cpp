@@ -42,9 +42,10 @@ std::unique_ptr<SdlAudio> SdlAudio::open(std::string* error) {
         return fail("no audio subsystem");
     }
     if (Mix_OpenAudio(kRequestedRate, AUDIO_S16SYS, kRequestedChannels, kBufferFrames) != 0) {
-        auto result = fail("cannot open the audio device");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return result;
+        // The subsystem stays up, with nothing open, until the process ends. Quitting it joins the
+        // thread SDL's ALSA driver watches for new devices with, which sleeps a tenth of a second at a
+        // time: on a machine without a sound card that held the first frame back by up to 100 ms.
+        return fail("cannot open the audio device");
     }
     int rate = 0;
     Uint16 format = 0;
