@@ -29,14 +29,17 @@ trap cleanup EXIT
 # min .. max of numbers on standard input, to the given decimals.
 spread() { sort -g | awk -v d="${1:-1}" 'NR==1{lo=$1} {hi=$1} END{ if (lo==hi) printf "%.*f", d, lo; else printf "%.*f .. %.*f", d, lo, d, hi }'; }
 
-echo "Measured $(date -u +%Y-%m-%d) on $(nproc) cores of $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), pinned to one core where it says so."
+echo "Measured $(date -u +%Y-%m-%d) on $(nproc) cores of $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), pinned to one core where it says so; benchmarks: the median of $runs repetitions."
 echo
 echo "| figure | measured |"
 echo "|---|---|"
 
+# Each benchmark is repeated as often as the timed runs, and its median shown.
+repeat=(--benchmark_repetitions="$runs" --benchmark_report_aggregates_only=true)
+
 # The fixed step against live movers: Google Benchmark, one core.
-taskset -c "$core" "$bench" --benchmark_filter='BM_FixedStepInterceptorsAndFlares' --benchmark_format=csv 2>/dev/null |
-  awk -F, '/BM_FixedStep/ { unit = $5; gsub(/"/, "", unit); scale = unit == "ns" ? 1e6 : (unit == "us" ? 1e3 : 1);
+taskset -c "$core" "$bench" --benchmark_filter='BM_FixedStepInterceptorsAndFlares' "${repeat[@]}" --benchmark_format=csv 2>/dev/null |
+  awk -F, '/BM_FixedStep.*_median/ { unit = $5; gsub(/"/, "", unit); scale = unit == "ns" ? 1e6 : (unit == "us" ? 1e3 : 1);
                             printf "| fixed step, %d live movers (one core) | %.2f ms |\n", $NF, $4 / scale }' ||
   echo "| fixed step against movers | benchmark failed |"
 
@@ -44,9 +47,9 @@ taskset -c "$core" "$bench" --benchmark_filter='BM_FixedStepInterceptorsAndFlare
 # size), and a level-50 day timed from its first step to the table (setting the scene up left out).
 # One benchmark a run: CSV lines after the first take the first one's counter columns.
 for day_bench in BM_StressDayStep BM_Level50Day; do
-  taskset -c "$core" "$bench" --benchmark_filter="^$day_bench(/|\$)" --benchmark_format=csv 2>/dev/null |
-    awk -F, '/BM_StressDayStep/ { split($1, name, "/"); printf "| stress day: one step, %d live enemy movers (one core) | %.2f ms |\n", name[2], $4 }
-             /BM_Level50Day/ { printf "| a level-50 day from first step to table (one core) | %.1f ms: %.0f x real time |\n", $4, 60000 / $4 }' ||
+  taskset -c "$core" "$bench" --benchmark_filter="^$day_bench(/|\$)" "${repeat[@]}" --benchmark_format=csv 2>/dev/null |
+    awk -F, '/BM_StressDayStep.*_median/ { split($1, name, "/"); printf "| stress day: one step, %d live enemy movers (one core) | %.2f ms |\n", name[2], $4 }
+             /BM_Level50Day_median/ { printf "| a level-50 day from first step to table (one core) | %.1f ms: %.0f x real time |\n", $4, 60000 / $4 }' ||
     echo "| $day_bench | benchmark failed |"
 done
 
