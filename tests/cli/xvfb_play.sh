@@ -16,7 +16,12 @@ fi
 Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$data/display" >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$data"' EXIT
-for _ in $(seq 1 50); do [ -s "$data/display" ] && break; sleep 0.1; done
+# A loaded machine (the sanitizer suite runs beside everything else) can take seconds to start it.
+for _ in $(seq 1 300); do [ -s "$data/display" ] && break; sleep 0.1; done
+if ! [ -s "$data/display" ]; then
+  fail "Xvfb did not start within 30 s"
+  finish xvfb_play
+fi
 export DISPLAY=":$(cat "$data/display")" SDL_AUDIODRIVER=dummy
 # Under the leak checker: the system's OpenGL driver, loaded at run time, keeps a few allocations to
 # the end, which the checker cannot tell from the game's (its frames have no names). The game's own
@@ -32,13 +37,21 @@ mkdir "$data/played" "$data/replayed"
   --screenshot "190:$data/window.png" \
   --dump "$data/window.json" 2>"$data/err.txt" &
 game=$!
+# While it is not found, what the server holds instead is kept, so that a window the search missed
+# can be told from one never made.
 window=""
-for _ in $(seq 1 100); do
-  window="$(xdotool search --name '^Radarline$' 2>/dev/null | head -n 1)"
+names=""
+for _ in $(seq 1 300); do
+  window="$(xdotool search --name '^Radarline$' 2>"$data/search.txt" | head -n 1)"
   [ -n "$window" ] && break
+  kill -0 $game 2>/dev/null || break
+  names="$(for w in $(xdotool search --name . 2>/dev/null); do
+    printf '%s "%s"; ' "$w" "$(xdotool getwindowname "$w" 2>/dev/null)"
+  done)"
   sleep 0.1
 done
-[ -n "$window" ] || fail "no game window appeared: $(cat "$data/err.txt")"
+[ -n "$window" ] ||
+  fail "no game window appeared on $DISPLAY (windows: ${names:-none}; search said: $(cat "$data/search.txt")): $(cat "$data/err.txt")"
 for _ in $(seq 1 300); do [ -s "$data/ready.png" ] && break; sleep 0.1; done
 # The trackball's centre is at about (1697, 784) from the window's top-left at 1920x1080.
 xdotool mousemove --window "$window" 1697 784 mousedown 1
