@@ -5,15 +5,14 @@
 namespace radarline {
 
 bool OwnNameCheck::is(const SceneObject& object, std::string_view name) const {
+    Answer kept = answer_.get();
     const std::uint64_t serial = object.scene().namesSerial();
     // A name too long to be told by its size here is looked at every time.
-    if (serial != checkedAt_ || name.data() != askedAt_ || name.size() != askedSize_) {
-        matches_ = object.name() == name;
-        checkedAt_ = serial;
-        askedAt_ = name.data();
-        askedSize_ = static_cast<std::uint32_t>(name.size());
+    if (serial != kept.checkedAt || name.data() != kept.askedAt || name.size() != kept.askedSize) {
+        kept = {serial, name.data(), static_cast<std::uint32_t>(name.size()), object.name() == name};
+        answer_ = kept;
     }
-    return matches_;
+    return kept.matches;
 }
 
 } // namespace radarline

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Component.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -14,20 +16,19 @@ class SceneObject;
 // elsewhere), it looks again.
 class OwnNameCheck {
 public:
-    OwnNameCheck() = default;
-    OwnNameCheck(const OwnNameCheck&) {}
-    OwnNameCheck& operator=(const OwnNameCheck&) { return *this; }
-
     bool is(const SceneObject& object, std::string_view name) const;
 
 private:
-    // The scene's name serial when the answer was found; 0 before the first check.
-    mutable std::uint64_t checkedAt_ = 0;
-    // The name asked about, by where its characters lie and how many there are: no name is read to
-    // tell that the same one is asked again.
-    mutable const char* askedAt_ = nullptr;
-    mutable std::uint32_t askedSize_ = 0;
-    mutable bool matches_ = false;
+    struct Answer {
+        // The scene's name serial when the answer was found; 0 before the first check.
+        std::uint64_t checkedAt = 0;
+        // The name asked about, by where its characters lie and how many there are: no name is read
+        // to tell that the same one is asked again.
+        const char* askedAt = nullptr;
+        std::uint32_t askedSize = 0;
+        bool matches = false;
+    };
+    mutable NotCopied<Answer> answer_;
 };
 
 } // namespace radarline
