@@ -31,7 +31,7 @@ bool Engine::loadSceneNow(const std::string& name) {
     return true;
 }
 
-void Engine::swapScene(const std::string& name) {
+void Engine::swapScene(std::string name) {
     pendingLoad_.reset();
     // The old scene goes first, so the new one never sees its objects.
     scene_.reset();

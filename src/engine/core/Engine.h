@@ -100,7 +100,8 @@ public:
     const NumberLocale& numbers() const { return services_.numbers; }
 
 private:
-    void swapScene(const std::string& name);
+    // By value: the name may live in pendingLoad_, which the swap clears first.
+    void swapScene(std::string name);
 
     PlatformServices services_;
     GameClock clock_;
