@@ -83,7 +83,7 @@ void BotRun::log(std::string_view line) {
     }
 }
 
-void BotRun::writeStartSave(int level) {
+bool BotRun::writeStartSave(int level) {
     // A campaign begun far along, written as `radarline save write` would: the bot then continues it.
     GameState start;
     start.PlayerName = options_.playerName;
@@ -91,8 +91,11 @@ void BotRun::writeStartSave(int level) {
     start.Money = options_.startMoney;
     if (auto error =
             writeSaveFile(playerSaveFilePath(folder_, options_.playerName), playerDataFromState(start))) {
-        err_ << "bot: cannot write the starting save: " << *error << "\n";
+        // Played on, the run would soak another campaign than the one asked for and call it clean.
+        failure_ = "cannot write the starting save: " + *error;
+        return false;
     }
+    return true;
 }
 
 void BotRun::launch() {
@@ -175,7 +178,9 @@ void BotRun::sceneChanged(const std::string& from, const std::string& to) {
         // The lost campaign was saved on the way out; the next one starts one day past the highest,
         // set up as `save write` would, and the menu continues it.
         climbPending_ = false;
-        writeStartSave(highestLevel_ + 1);
+        if (!writeStartSave(highestLevel_ + 1)) {
+            return;
+        }
         campaign_ = CampaignMemory{true, false};
         checks_->filesChangedOutside();
     }
@@ -202,6 +207,9 @@ bool BotRun::playFrame() {
         scene_ = engine.scene().name();
         framesInScene_ = 0;
         sceneChanged(from, scene_);
+        if (failure_) {
+            return false;
+        }
     }
     ++framesInScene_;
     ++frames_;
@@ -266,8 +274,10 @@ int BotRun::failed(const std::string& message) {
 int BotRun::run() {
     const auto began = std::chrono::steady_clock::now();
     if ((options_.startLevel || options_.startMoney != 25000) &&
-        !std::filesystem::exists(playerSaveFilePath(folder_, options_.playerName))) {
-        writeStartSave(options_.startLevel.value_or(1));
+        !std::filesystem::exists(playerSaveFilePath(folder_, options_.playerName)) &&
+        !writeStartSave(options_.startLevel.value_or(1))) {
+        seconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        return failed(*failure_);
     }
     campaign_.exists = std::filesystem::exists(playerSaveFilePath(folder_, options_.playerName));
     launch();
