@@ -9,6 +9,7 @@
 #include "app/bot/SoakChecks.h"
 #include "app/bot/TablePlayer.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/OutputTarget.h"
 #include "engine/util/JsonWriter.h"
 #include "game/campaign/PlayerData.h"
 #include "game/campaign/SaveFiles.h"
@@ -18,7 +19,6 @@
 #include <chrono>
 #include <cstring>
 #include <deque>
-#include <fstream>
 
 namespace radarline {
 
@@ -261,9 +261,12 @@ int BotRun::failed(const std::string& message) {
             err_ << "bot: game log: " << line << "\n";
         }
         const std::filesystem::path dumpFile = folder_ / "bot-failure-dump.json";
-        std::ofstream dump(dumpFile);
-        dump << dumpState(app_->session.engine(), app_->session.game().state) << "\n";
-        if (dump) {
+        const std::string dump = dumpState(app_->session.engine(), app_->session.game().state) + "\n";
+        if (auto error = OutputTarget::writeWhole(
+                dumpFile, {reinterpret_cast<const std::uint8_t*>(dump.data()), dump.size()})) {
+            err_ << "bot: the state at the fault was not written to " << dumpFile.string() << ": " << *error
+                 << "\n";
+        } else {
             err_ << "bot: the state at the fault: " << dumpFile.string() << "\n";
         }
     }
