@@ -136,14 +136,14 @@ std::optional<std::string> BotRun::memoryGrowth() const {
     const std::size_t from = dayMemory_.size() / 10;
     std::int64_t early = 0;
     for (std::size_t i = from; i < 2 * from; ++i) {
-        early = std::max(early, dayMemory_[i].residentKiB);
+        early = std::max(early, dayMemory_[i].heldKiB);
     }
     std::int64_t late = 0;
     for (std::size_t i = dayMemory_.size() - from; i < dayMemory_.size(); ++i) {
-        late = std::max(late, dayMemory_[i].residentKiB);
+        late = std::max(late, dayMemory_[i].heldKiB);
     }
     if (early > 0 && late - early > options_.memoryGrowthKiB) {
-        return "resident memory grew from " + std::to_string(early) + " KiB (day " + std::to_string(from) +
+        return "memory grew from " + std::to_string(early) + " KiB (day " + std::to_string(from) +
                " on) to " + std::to_string(late) + " KiB over the last days";
     }
     return std::nullopt;
