@@ -1,11 +1,19 @@
 #include "app/RunInputs.h"
 
+#include <new>
+
 namespace radarline {
 
 std::optional<std::string> openRunInputs(const RunOptions& options, std::ostream& standardOutput,
                                          RunInputs& out) {
     if (options.input) {
-        auto loaded = InputScript::load(*options.input);
+        std::variant<InputScript, std::string> loaded;
+        try {
+            loaded = InputScript::load(*options.input);
+        } catch (const std::bad_alloc&) {
+            // Under a memory limit a script at the size limit may not fit: a refusal like any other.
+            return "not enough memory to load input script '" + options.input->string() + "'";
+        }
         if (auto* error = std::get_if<std::string>(&loaded)) {
             return *error;
         }

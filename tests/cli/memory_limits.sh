@@ -28,4 +28,21 @@ for limit in 250000 300000 350000 400000 450000; do
 done
 [ "$(ls "$data" | grep -c '\.tmp-')" -eq 0 ] || fail "a temporary file was left: $(ls "$data")"
 
+# A script at the size limit, of the shortest lines there are, is kept within a few times its size
+# (it once took 28 times, some 470 MB): the run fits in a limit of 250 MB all told. The same with
+# names, one event a frame.
+yes '1 back' | head -n 2396745 >"$data/backs.txt"
+seq 1 2000000 | sed 's/$/ press btnFire/' | head -c 16777216 | sed '$d' >"$data/presses.txt"
+for script in backs presses; do
+  [ "$(wc -c <"$data/$script.txt")" -gt 16000000 ] || fail "the $script script is only $(wc -c <"$data/$script.txt") bytes"
+  limited 250000 --steps 2 --input "$data/$script.txt" >/dev/null 2>"$data/err.txt" ||
+    fail "a 16 MiB script of $script did not run under ulimit -v 250000: $(tail -c 300 "$data/err.txt")"
+done
+# One that does not fit at all is refused like any other script.
+limited 60000 --steps 1 --input "$data/backs.txt" >/dev/null 2>"$data/err.txt"
+rc=$?
+[ "$rc" -eq 2 ] || fail "a script that does not fit exited $rc: $(tail -c 300 "$data/err.txt")"
+grep -q "radarline: not enough memory to load input script" "$data/err.txt" ||
+  fail "a script that does not fit said: $(cat "$data/err.txt")"
+
 finish memory_limits

@@ -155,37 +155,74 @@ std::string parseLine(std::string_view line, InputScript::Event& event) {
            "' (touch, press, release, click, axis, slider, type, frame, back, focus)";
 }
 
-// A finger goes down before it moves, rests or lifts, and lifts before it goes down again.
-std::string checkFingers(const std::vector<InputScript::Event>& events) {
-    std::map<int, bool> down;
-    for (const InputScript::Event& event : events) {
-        if (event.kind != InputScript::Event::Kind::Touch) {
-            continue;
+// Lines that hold an event (neither blank nor a comment): no more events than that are kept, so their
+// room is taken once, exactly.
+std::size_t eventLines(std::string_view text) {
+    std::size_t count = 0;
+    std::size_t pos = 0;
+    while (pos <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', pos), text.size());
+        const std::size_t first = text.find_first_not_of(" \t\r", pos);
+        if (first < end && text[first] != '#') {
+            ++count;
         }
-        bool& isDown = down[event.finger];
-        const std::string where =
-            "frame " + std::to_string(event.frame) + ": finger " + std::to_string(event.finger);
-        if (event.phase == TouchPhase::Began) {
-            if (isDown) {
-                return where + " goes down while it is already down";
-            }
-            isDown = true;
-            continue;
-        }
-        if (!isDown) {
-            return where + " is " + touchPhaseName(event.phase) + " but was never put down";
-        }
-        if (event.phase == TouchPhase::Ended || event.phase == TouchPhase::Canceled) {
-            isDown = false;
-        }
+        pos = end + 1;
     }
-    return {};
+    return count;
 }
 
 } // namespace
 
+void InputScript::keep(const Event& event) {
+    Stored stored;
+    stored.frame = event.frame;
+    stored.kind = static_cast<std::uint8_t>(event.kind);
+    stored.phase = static_cast<std::uint8_t>(event.phase);
+    if (event.kind == Event::Kind::Touch) {
+        stored.x = event.position.x;
+        stored.y = event.position.y;
+        stored.at = static_cast<std::uint32_t>(event.finger);
+    } else {
+        stored.x = event.value;
+        // A script is at most kMaxBytes, so every offset and size fits.
+        stored.at = static_cast<std::uint32_t>(strings_.size());
+        stored.nameSize = static_cast<std::uint32_t>(event.name.size());
+        stored.textSize = static_cast<std::uint32_t>(event.text.size());
+        strings_ += event.name;
+        strings_ += event.text;
+    }
+    events_.push_back(stored);
+}
+
+std::string_view InputScript::nameOf(const Stored& stored) const {
+    return std::string_view(strings_).substr(stored.at, stored.nameSize);
+}
+
+std::string_view InputScript::textOf(const Stored& stored) const {
+    return std::string_view(strings_).substr(stored.at + stored.nameSize, stored.textSize);
+}
+
+InputScript::Event InputScript::event(std::size_t index) const {
+    const Stored& stored = events_.at(index);
+    Event event;
+    event.frame = stored.frame;
+    event.kind = static_cast<Event::Kind>(stored.kind);
+    event.phase = static_cast<TouchPhase>(stored.phase);
+    if (event.kind == Event::Kind::Touch) {
+        event.position = {stored.x, stored.y};
+        event.finger = static_cast<int>(stored.at);
+    } else {
+        event.value = stored.x;
+        event.name = nameOf(stored);
+        event.text = textOf(stored);
+    }
+    return event;
+}
+
 std::variant<InputScript, std::string> InputScript::parse(std::string_view text) {
+    static_assert(sizeof(Stored) <= 32, "a kept event stays small: scripts hold millions");
     InputScript script;
+    script.events_.reserve(eventLines(text));
     std::size_t lineNumber = 0;
     std::size_t pos = 0;
     while (pos <= text.size()) {
@@ -204,23 +241,55 @@ std::variant<InputScript, std::string> InputScript::parse(std::string_view text)
         if (std::string error = parseLine(line.substr(first), event); !error.empty()) {
             return "line " + std::to_string(lineNumber) + ": " + error;
         }
-        script.events_.push_back(std::move(event));
+        script.keep(event);
     }
-    // Events of one frame keep their written order.
-    std::stable_sort(script.events_.begin(), script.events_.end(),
-                     [](const Event& a, const Event& b) { return a.frame < b.frame; });
-    if (std::string error = checkFingers(script.events_); !error.empty()) {
+    script.strings_.shrink_to_fit();
+    // Events of one frame keep their written order. A recording is in order already.
+    auto byFrame = [](const Stored& a, const Stored& b) { return a.frame < b.frame; };
+    if (!std::is_sorted(script.events_.begin(), script.events_.end(), byFrame)) {
+        std::stable_sort(script.events_.begin(), script.events_.end(), byFrame);
+    }
+    if (std::string error = script.checkFingers(); !error.empty()) {
         return error;
     }
     return script;
 }
 
-std::optional<std::string> InputScript::checkFits(const Screen& screen) const {
-    for (const Event& event : events_) {
-        if (event.kind != Event::Kind::Touch) {
+// A finger goes down before it moves, rests or lifts, and lifts before it goes down again.
+std::string InputScript::checkFingers() const {
+    std::map<int, bool> down;
+    for (const Stored& event : events_) {
+        if (static_cast<Event::Kind>(event.kind) != Event::Kind::Touch) {
             continue;
         }
-        const Vec2 p = event.position;
+        const int finger = static_cast<int>(event.at);
+        const auto phase = static_cast<TouchPhase>(event.phase);
+        bool& isDown = down[finger];
+        const std::string where =
+            "frame " + std::to_string(event.frame) + ": finger " + std::to_string(finger);
+        if (phase == TouchPhase::Began) {
+            if (isDown) {
+                return where + " goes down while it is already down";
+            }
+            isDown = true;
+            continue;
+        }
+        if (!isDown) {
+            return where + " is " + touchPhaseName(phase) + " but was never put down";
+        }
+        if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled) {
+            isDown = false;
+        }
+    }
+    return {};
+}
+
+std::optional<std::string> InputScript::checkFits(const Screen& screen) const {
+    for (const Stored& event : events_) {
+        if (static_cast<Event::Kind>(event.kind) != Event::Kind::Touch) {
+            continue;
+        }
+        const Vec2 p{event.x, event.y};
         if (p.x < 0 || p.y < 0 || p.x > static_cast<float>(screen.width) ||
             p.y > static_cast<float>(screen.height)) {
             std::string message = "frame " + std::to_string(event.frame) + ": the touch at (";
@@ -261,33 +330,33 @@ std::optional<float> InputScript::apply(std::int64_t frame, Input& input, UiSyst
     bool touched = false;
     std::optional<float> seconds;
     for (; next_ < events_.size() && events_[next_].frame <= frame; ++next_) {
-        const Event& e = events_[next_];
-        switch (e.kind) {
+        const Stored& e = events_[next_];
+        switch (static_cast<Kind>(e.kind)) {
         case Kind::Touch:
-            touches_.change(e.finger, e.phase, e.position);
+            touches_.change(static_cast<int>(e.at), static_cast<TouchPhase>(e.phase), {e.x, e.y});
             touched = true;
             break;
         case Kind::Press:
-            ui.enqueue({UiAction::Kind::Press, e.name, 0, {}});
+            ui.enqueue({UiAction::Kind::Press, std::string(nameOf(e)), 0, {}});
             break;
         case Kind::Release:
-            ui.enqueue({UiAction::Kind::Release, e.name, 0, {}});
+            ui.enqueue({UiAction::Kind::Release, std::string(nameOf(e)), 0, {}});
             break;
         case Kind::Click:
-            ui.enqueue({UiAction::Kind::Click, e.name, 0, {}});
+            ui.enqueue({UiAction::Kind::Click, std::string(nameOf(e)), 0, {}});
             break;
         case Kind::Axis:
-            input.setAxis(e.name, e.value);
+            input.setAxis(std::string(nameOf(e)), e.x);
             break;
         case Kind::Slider:
-            ui.enqueue({UiAction::Kind::SetSlider, e.name, e.value, {}});
+            ui.enqueue({UiAction::Kind::SetSlider, std::string(nameOf(e)), e.x, {}});
             break;
         case Kind::Type:
-            ui.enqueue({UiAction::Kind::TypeText, e.name, 0, e.text});
+            ui.enqueue({UiAction::Kind::TypeText, std::string(nameOf(e)), 0, std::string(textOf(e))});
             break;
         case Kind::Frame:
             if (e.frame == frame) {
-                seconds = e.value;
+                seconds = e.x;
             }
             break;
         case Kind::Back:

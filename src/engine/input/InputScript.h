@@ -78,13 +78,38 @@ public:
     bool finished() const;
     // The frame of the first event not applied yet; nothing once every event has been.
     std::optional<std::int64_t> nextEventFrame() const;
-    const std::vector<Event>& events() const { return events_; }
+    std::size_t eventCount() const { return events_.size(); }
+    // The events in the order they are applied.
+    Event event(std::size_t index) const;
 
     // Writes events back in the script's own syntax (for recording).
     static std::string format(const Event& event);
 
 private:
-    std::vector<Event> events_;
+    // One event as it is kept: a long script holds millions of them, so the names and typed text of all
+    // live in one buffer, rather than in two strings an event (which made a script take 28 times its
+    // size).
+    struct Stored {
+        std::int64_t frame = 1;
+        // Touch: the position; axis, slider and frame: x holds the value.
+        float x = 0;
+        float y = 0;
+        // Touch: the finger; otherwise where the name starts in strings_, with the typed text after it.
+        std::uint32_t at = 0;
+        std::uint32_t nameSize = 0;
+        std::uint32_t textSize = 0;
+        std::uint8_t kind = 0;
+        std::uint8_t phase = 0;
+    };
+
+    void keep(const Event& event);
+    // A finger goes down before it moves, rests or lifts; the first that does not, if any.
+    std::string checkFingers() const;
+    std::string_view nameOf(const Stored& stored) const;
+    std::string_view textOf(const Stored& stored) const;
+
+    std::vector<Stored> events_;
+    std::string strings_;
     std::size_t next_ = 0;
     TouchTracker touches_;
     bool scriptTouchesShown_ = false;

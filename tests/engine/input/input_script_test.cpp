@@ -61,7 +61,7 @@ TEST(InputScriptTest, AxesHoldTheirValueAndNamedActionsReachTheUiQueue) {
     EXPECT_EQ(input.axis("Horizontal"), 0.5f);
     script.apply(4, input, ui);
     EXPECT_TRUE(script.finished());
-    EXPECT_EQ(script.events().back().text, "Ana Marija") << "typed text keeps its inner spaces";
+    EXPECT_EQ(script.event(script.eventCount() - 1).text, "Ana Marija") << "typed text keeps its inner spaces";
 }
 
 TEST(InputScriptTest, EventsRoundTripThroughTheirWrittenForm) {
@@ -70,8 +70,8 @@ TEST(InputScriptTest, EventsRoundTripThroughTheirWrittenForm) {
                              "8 touch began 1697.3334 295.96155\n9 back\n10 focus lost\n11 focus gained\n";
     InputScript script = parsed(text);
     std::string written;
-    for (const auto& event : script.events()) {
-        written += InputScript::format(event) + "\n";
+    for (std::size_t i = 0; i < script.eventCount(); ++i) {
+        written += InputScript::format(script.event(i)) + "\n";
     }
     EXPECT_EQ(written, text);
 }
@@ -198,8 +198,8 @@ TEST(InputScriptTest, LoadsFromAPipe) {
     auto result = InputScript::load(fifo);
     writer.join();
     ASSERT_TRUE(std::holds_alternative<InputScript>(result)) << std::get<std::string>(result);
-    ASSERT_EQ(std::get<InputScript>(result).events().size(), 1u);
-    EXPECT_EQ(std::get<InputScript>(result).events()[0].frame, 4);
+    ASSERT_EQ(std::get<InputScript>(result).eventCount(), 1u);
+    EXPECT_EQ(std::get<InputScript>(result).event(0).frame, 4);
 }
 
 } // namespace
