@@ -9,6 +9,7 @@
 #include "app/bot/BotCommand.h"
 
 #include <iostream>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,7 +54,14 @@ int runCommandLine(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     PrintableLines lines(*std::cerr.rdbuf());
     std::ostream err(&lines);
-    const int status = run(args, err);
+    int status = 2;
+    try {
+        status = run(args, err);
+    } catch (const std::bad_alloc&) {
+        // Under a memory limit: said, and the files being replaced are left as they were (their
+        // temporaries go as the stack unwinds), rather than an abort that leaves them lying about.
+        err << "radarline: out of memory\n";
+    }
     err.flush();
     return status;
 }

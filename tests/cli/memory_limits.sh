@@ -45,4 +45,20 @@ rc=$?
 grep -q "radarline: not enough memory to load input script" "$data/err.txt" ||
   fail "a script that does not fit said: $(cat "$data/err.txt")"
 
+# Out of memory anywhere else (the bot's days under limits from too small to enough): a message and
+# exit status 2, or a clean run; never an abort, and the old report stays as it was.
+echo old >"$data/report.json"
+for limit in 40000 50000 60000 80000; do
+  (ulimit -v "$limit" && exec timeout 120 "$radarline" bot --days 1 --seed 9 --data-dir "$data/bot$limit" \
+    --report "$data/report.json") >/dev/null 2>"$data/err.txt"
+  rc=$?
+  case "$rc" in
+  0) ;;
+  2) grep -q "radarline: out of memory" "$data/err.txt" || fail "the bot under ulimit -v $limit said: $(tail -3 "$data/err.txt")"
+     [ "$(cat "$data/report.json")" = old ] || fail "the report was replaced under ulimit -v $limit" ;;
+  *) fail "the bot under ulimit -v $limit exited $rc: $(tail -3 "$data/err.txt")" ;;
+  esac
+done
+[ "$(find "$data" -name '*.tmp-*' | wc -l)" -eq 0 ] || fail "a temporary file was left: $(find "$data" -name '*.tmp-*')"
+
 finish memory_limits
