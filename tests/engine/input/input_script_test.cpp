@@ -61,7 +61,8 @@ TEST(InputScriptTest, AxesHoldTheirValueAndNamedActionsReachTheUiQueue) {
     EXPECT_EQ(input.axis("Horizontal"), 0.5f);
     script.apply(4, input, ui);
     EXPECT_TRUE(script.finished());
-    EXPECT_EQ(script.event(script.eventCount() - 1).text, "Ana Marija") << "typed text keeps its inner spaces";
+    EXPECT_EQ(script.event(script.eventCount() - 1).text, "Ana Marija")
+        << "typed text keeps its inner spaces";
 }
 
 TEST(InputScriptTest, EventsRoundTripThroughTheirWrittenForm) {
