@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 tools/setup.sh
 cmake --preset release >/dev/null
 cmake --build --preset release --target radarline -j "$(nproc)"
-exec build/release/radarline "$@"
+exec build/release/src/radarline "$@"
