@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the source format, builds everything and runs every test: the suite,
-# the suite again under AddressSanitizer and UndefinedBehaviorSanitizer, a short fuzz run of the save
+# the README's play command under Xvfb, the suite again under AddressSanitizer and UndefinedBehaviorSanitizer, a short fuzz run of the save
 # reader, and the browser build with its test in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,6 +14,9 @@ echo "== build and test"
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
 ctest --preset ci -j "$jobs"
+
+echo "== the README's play command, in a window on a virtual X display"
+tools/play-test.sh
 
 echo "== the same under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake --preset asan >/dev/null
