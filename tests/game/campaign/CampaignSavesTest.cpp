@@ -219,6 +219,9 @@ TEST_F(CampaignSaves, ASaveFileThatIsAFolderIsRefused) {
 // A save never puts a plain file where a FIFO or a link was, and a load never waits on a FIFO for a
 // writer that will not come: both are refused, logged, and leave the state and the files as they were.
 TEST_F(CampaignSaves, SaveFilesThatAreNotRegularFilesAreRefusedBothWays) {
+    if (!testing::kDesktopFileSystem) {
+        GTEST_SKIP() << "no FIFOs or threads in the browser build";
+    }
     writeBytes(folder / "elsewhere.dat", {1, 2, 3});
     ASSERT_EQ(::mkfifo((folder / "Fifo.dat").c_str(), 0600), 0);
     std::filesystem::create_symlink(folder / "elsewhere.dat", folder / "Link.dat");

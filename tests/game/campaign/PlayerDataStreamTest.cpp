@@ -1,3 +1,4 @@
+#include "engine/util/BitCast.h"
 #include "game/campaign/HandBuiltStream.h"
 #include "game/campaign/PlayerDataReader.h"
 #include "game/campaign/PlayerDataWriter.h"
@@ -6,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -165,10 +165,10 @@ TEST(PlayerDataStream, LevelsOutsideTheCampaignsRangeAreRefusedBothWays) {
 
 TEST(PlayerDataStream, KeepsNanBitPatterns) {
     PlayerData record = knownRecord();
-    record.TDRate = std::bit_cast<float>(0x7FC01234u);
+    record.TDRate = bitCast<float>(0x7FC01234u);
     PlayerData read;
     ASSERT_EQ(decodePlayerData(encoded(record), read), std::nullopt);
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(read.TDRate), 0x7FC01234u);
+    EXPECT_EQ(bitCast<std::uint32_t>(read.TDRate), 0x7FC01234u);
 }
 
 // The name's length prefix takes one more byte at each multiple of seven bits.

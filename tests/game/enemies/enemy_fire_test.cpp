@@ -24,7 +24,7 @@ float distanceToRadar(const SceneObject& o) {
 TEST(EnemyMissile, SpeedAndWeaveFollowTheLevel) {
     for (auto [level, speed] : {std::pair{1, 1.0f}, {39, 1.0f}, {40, 2.0f}, {79, 2.0f}, {80, 3.0f}}) {
         SCOPED_TRACE(level);
-        EnemyScene e([level](GameState& s) { s.Level = level; });
+        EnemyScene e([wanted = level](GameState& s) { s.Level = wanted; });
         SceneObject& rocket = e.copyAt("EnemyRocket", {200, 400});
         e.t.step();
         Vec2 last = rocket.get<EnemyRocketScript>()->course();

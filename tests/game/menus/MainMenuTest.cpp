@@ -139,6 +139,9 @@ TEST(MainMenu, AFailedSaveKeepsThePlayerInTheMenuWithTheStateAsItWas) {
 }
 
 TEST(MainMenu, ASavedCampaignThatCannotBeSavedAgainStillContinuesAndTheTableSaysWhy) {
+    if (!testing::kDesktopFileSystem) {
+        GTEST_SKIP() << "no file size limits in the browser build";
+    }
     GameRun run;
     saveCampaign(run, "Ana", 4, 5200);
     const std::vector<std::uint8_t> onDisk = testing::readBytes(run.folder / "Ana.dat");
