@@ -92,7 +92,7 @@ void NewGame::newGame() {
     s.PlayerName = name;
     if (SaveResult saved = LevelSave(s, saveContextFor(engine())); !saved.ok()) {
         s = before;
-        refuse("The campaign could not be saved: " + saved.message);
+        refuse("The campaign could not be saved: " + saved.reason);
         return;
     }
     s.StartInstruction = false;
@@ -122,7 +122,7 @@ void NewGame::ContinueGame() {
     if (loaded.status == SaveResult::Status::Failed) {
         // A save that is there but cannot be read is not overwritten by a fresh one.
         s = before;
-        refuse("The saved campaign could not be read: " + loaded.message);
+        refuse("The saved campaign could not be read: " + loaded.reason);
         return;
     }
     PodesavanjeNivoa(s);
@@ -130,7 +130,7 @@ void NewGame::ContinueGame() {
     if (SaveResult saved = LevelSave(s, saves); !saved.ok() && !campaignOnDisk) {
         // Under a name with no save yet this would be a campaign that never reached the disk.
         s = before;
-        refuse("The campaign could not be saved: " + saved.message);
+        refuse("The campaign could not be saved: " + saved.reason);
         return;
     }
     // A campaign read from its save goes on even when it cannot be saved again (a read-only folder, a
