@@ -26,6 +26,14 @@ fresh="$(run --scene 01 --steps 1 --set Level=30 --dump - | bounds)"
 out="$(run --scene 01 --steps 1 --level 30 --set trajanjePauzeMin=20 --dump -)"
 [[ "$out" == *'"trajanjePauzeMin":20,"trajanjePauzeMax":205.1,'* ]] || fail "--set after --level: $(bounds <<<"$out")"
 
+# The README's first runs: day 1's aircraft hold their fire, so the undefended day runs to its end; a
+# day 30 left undefended is lost long before.
+out="$(run --scene 01 --level 1 --steps 3000 --dump -)"
+[[ "$out" == *'"scene":"01","pendingLoad":"Tabela"'* && "$out" == *'"text":"0.00"'* ]] ||
+  fail "day 1 did not run to the timer: ${out:0:120}"
+out="$(run --scene 01 --level 30 --steps 1000 --dump -)"
+[[ "$out" == *'"scene":"Tabela"'* && "$out" == *'"GameOver":true'* ]] || fail "day 30 undefended was not lost by step 1000"
+
 for bad in 0 -3 1000001 x 2.5 ''; do
   err="$("$radarline" --headless --steps 1 --data-dir "$data" --level "$bad" 2>&1 >/dev/null)"; rc=$?
   [ "$rc" -eq 2 ] || fail "--level '$bad' exited $rc"
