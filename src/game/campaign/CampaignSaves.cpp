@@ -14,7 +14,7 @@ SaveResult failedSave(const std::filesystem::path& file, const std::string& reas
                       const SaveContext& context) {
     const std::string message = quotedPath(file) + " not saved: " + reason;
     context.log.write("save failed: " + message);
-    return {SaveResult::Status::Failed, message};
+    return {SaveResult::Status::Failed, message, reason};
 }
 
 // Lexically the same path, or (on file systems that fold case) two spellings of one file.

@@ -68,6 +68,39 @@ TEST(NextLevel, WhileCountingOnlyClicksThenStartsTheNextBattle) {
     EXPECT_EQ(t.saved().money, 777.0f);
 }
 
+// Far on, kills of the smallest aircraft cost points, so a day can end below 0: nothing is counted, the
+// count is over at the first step, and NEXT DAY fights the same day again.
+TEST(NextLevel, ADayOfNoPointsOrFewerEndsTheCountAtOnceAndIsFoughtAgain) {
+    struct Case {
+        float dayPoints;
+        const char* shown;
+    };
+    for (const Case c : {Case{0, "0"}, Case{-35, "-35"}, Case{-1e6f, "-1,000,000"}}) {
+        SCOPED_TRACE(c.dayPoints);
+        Table t;
+        GameState& s = t.state();
+        s.Level = 280;
+        s.Points = 5000;
+        s.LevelPoints = c.dayPoints;
+        s.BrojRestarta = 2;
+        t.open();
+        t.step();
+        // The table keeps showing what the day made.
+        EXPECT_EQ(t.label("txtLevelPoints"), c.shown);
+        EXPECT_EQ(s.LevelPoints, 0.0f);
+        EXPECT_EQ(s.Points, 5000.0f);
+        EXPECT_EQ(s.Level, 280);
+        ASSERT_TRUE(t.hasSave()) << "the count did not end";
+        EXPECT_EQ(t.saved().BrojRestarta, 0);
+        auto& next = *t.object("btnNextLevel").get<Button>();
+        EXPECT_TRUE(next.isUsable());
+        EXPECT_EQ(next.label, "NEXT DAY");
+        t.click("btnNextLevel");
+        EXPECT_EQ(t.pending(), "01");
+        EXPECT_EQ(t.saved().level, 280);
+    }
+}
+
 TEST(NextLevel, SilentAndInertWhileTheBonusOfferIsUp) {
     Table t;
     t.state().LevelMoney = 300;
