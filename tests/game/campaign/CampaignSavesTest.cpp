@@ -144,6 +144,28 @@ TEST_F(CampaignSaves, SlashesLeaveTheFileNameButStayInTheRecord) {
     EXPECT_EQ(loaded.Level, 12);
 }
 
+// Every load (the menu's, a restart's, the lost battle's) reads the file of the name in the state; a
+// record naming someone else must not move the next save to that player's file.
+TEST_F(CampaignSaves, ALoadKeepsTheNameWhoseFileItRead) {
+    GameState anas = playedState();
+    anas.PlayerName = "Ana";
+    writeBytes(folder / "Bob.dat", streamOf(playerDataFromState(anas)));
+
+    GameState state;
+    state.PlayerName = "Bob";
+    ASSERT_TRUE(LevelLoad(state, context).ok());
+    EXPECT_EQ(state.PlayerName, "Bob");
+    EXPECT_EQ(state.Level, 12);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find((folder / "Bob.dat").string() + "' holds a campaign saved as \"Ana\""),
+              std::string::npos)
+        << log.lines()[0];
+
+    ASSERT_TRUE(LevelSave(state, context).ok());
+    EXPECT_EQ(folderEntries(folder.path()), (std::vector<std::string>{"Bob.dat", "LastName.dat"}));
+    EXPECT_EQ(readSaveFile(folder / "Bob.dat").record.PlayerName, "Bob");
+}
+
 TEST_F(CampaignSaves, EmptyNameSavesToDotDat) {
     GameState state;
     state.PlayerName = "";
