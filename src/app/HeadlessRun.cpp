@@ -7,6 +7,9 @@
 #include "platform/headless/LoggingUrlOpener.h"
 #include "platform/screenshot/SoftwareScreenshot.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace radarline {
 
 int runHeadless(const RunOptions& options, const std::filesystem::path& dataFolder, std::ostream& out,
@@ -55,18 +58,25 @@ int runHeadless(const RunOptions& options, const std::filesystem::path& dataFold
     const float frameSeconds = options.frameTime.value_or(engine.clock().fixedDeltaTime());
     std::int64_t frame = 0;
     while (engine.clock().fixedStepCount() < steps) {
-        // Paused with nothing left in the script: no step could ever come again.
-        if (engine.clock().timeScale() <= 0 && (!script || script->finished())) {
-            err << "radarline: the game is paused and the input script has ended; stopping at step "
-                << engine.clock().fixedStepCount() << "\n";
-            break;
+        if (engine.clock().timeScale() <= 0) {
+            // Paused, no fixed step runs and nothing in the game moves until the script's next event
+            // (a finger held down only rests), so the frames up to it are passed over, however far off
+            // it is. With no event left, no step could ever come again, whatever fingers are down.
+            const std::optional<std::int64_t> next = script ? script->nextEventFrame() : std::nullopt;
+            if (!next) {
+                err << "radarline: the game is paused and the input script has no events left; "
+                    << "stopping at step " << engine.clock().fixedStepCount() << "\n";
+                break;
+            }
+            frame = std::max(frame, *next - 1);
         }
         if (engine.quitRequested()) {
             err << "radarline: the game asked to quit; stopping at step " << engine.clock().fixedStepCount()
                 << "\n";
             break;
         }
-        ++frame;
+        // A script's last frame may be the last a number can hold; the frames after it apply nothing.
+        frame = frame < std::numeric_limits<std::int64_t>::max() ? frame + 1 : frame;
         std::optional<float> given;
         if (script) {
             given = script->apply(frame, engine.input(), engine.ui());

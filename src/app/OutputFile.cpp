@@ -95,4 +95,15 @@ std::optional<std::string> OutputFile::close() {
     return std::nullopt;
 }
 
+void OutputFile::abandon() {
+    if (toStandardOutput_ && stream_ != nullptr) {
+        // What already went out cannot be taken back; it goes out whole.
+        stream_->flush();
+    }
+    // The target's replacement, never finished, removes its temporary file and leaves the file as it was.
+    fileStream_.reset();
+    buffer_.reset();
+    stream_ = nullptr;
+}
+
 } // namespace radarline

@@ -21,6 +21,9 @@ public:
     std::optional<std::string> open(const std::string& target, std::ostream& standardOutput);
     // Flushes and puts the output in place. Says what failed, if any of it did.
     std::optional<std::string> close();
+    // Gives up on output that can no longer be complete: a file being replaced keeps what it had, and
+    // nothing more is written.
+    void abandon();
     bool isOpen() const { return stream_ != nullptr; }
     bool toStandardOutput() const { return toStandardOutput_; }
     std::ostream& stream() { return *stream_; }

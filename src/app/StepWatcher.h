@@ -33,6 +33,8 @@ public:
 
 private:
     void afterStep();
+    // Writes one dump line; out of memory for it, gives the dump up and fails the run.
+    void writeDump();
 
     const RunOptions& options_;
     GameSession& session_;

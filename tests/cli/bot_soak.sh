@@ -53,12 +53,25 @@ run_bot "$data/c.json" --days 3 --seed 4
 [ "$(field "$data/a.json" digest)" != "$(field "$data/c.json" digest)" ] || fail "seeds 3 and 4 played the same campaign"
 
 # Bad usage: a message and status 2, nothing played.
-for args in "--days 0" "--days x" "--seed -1" "--screen 10x10" "--name a/b" "--name LastName" "--start-money -5" "--frobnicate" "--days"; do
+for args in "--days 0" "--days x" "--seed -1" "--screen 10x10" "--name a/b" "--name LastName" "--start-money -5" "--frobnicate" "--days" "--start-level 1000001" "--start-level 2147483648"; do
   # shellcheck disable=SC2086
   "$radarline" bot $args >/dev/null 2>"$data/err.txt"
   status=$?
   [ "$status" -eq 2 ] || fail "radarline bot $args exited $status, not 2"
   grep -q "radarline bot: " "$data/err.txt" || fail "radarline bot $args gave no message"
 done
+# Names the menu's field would change (too long for it, control characters, bytes that are not UTF-8):
+# the bot would type one name and find another in the field.
+for name in abcdefghijklmnopqrstu $'tab\there' $'esc\033[2J' $'bad\xff' $'c1\xc2\x9b'; do
+  timeout 60 "$radarline" bot --days 1 --name "$name" >/dev/null 2>"$data/err.txt"
+  status=$?
+  [ "$status" -eq 2 ] || fail "radarline bot --name ${name@Q} exited $status, not 2"
+  grep -q "radarline bot: --name needs a name the menu keeps as typed" "$data/err.txt" ||
+    fail "radarline bot --name ${name@Q} said: $(cat -v "$data/err.txt")"
+done
+# The last day a save holds is taken.
+"$radarline" bot --days 1 --start-level 1000000 --data-dir "$data/far" >"$data/out.txt" 2>"$data/err.txt" ||
+  fail "--start-level 1000000 failed: $(cat "$data/err.txt")"
+[ "$(field "$data/out.txt" firstLevel)" = 1000000 ] || fail "--start-level 1000000 began at day $(field "$data/out.txt" firstLevel)"
 
 finish bot_soak

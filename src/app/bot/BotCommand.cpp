@@ -1,10 +1,10 @@
 #include "app/bot/BotCommand.h"
 
+#include "app/OutputFile.h"
 #include "app/bot/BotOptions.h"
 #include "app/bot/BotRun.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <system_error>
 
@@ -36,8 +36,18 @@ int runBotCommand(const std::vector<std::string_view>& args, std::ostream& out, 
     }
     const BotOptions& options = std::get<BotOptions>(parsed);
     if (options.help) {
-        out << kBotUsage;
-        return 0;
+        out << kBotUsage << std::flush;
+        return out ? 0 : 1;
+    }
+    // A report file that cannot be made is told before the run rather than after hours of it; it is
+    // replaced atomically once the run is over, as every other file the game writes.
+    const bool reportToStandardOutput = options.report && options.report->string() == "-";
+    OutputFile reportFile;
+    if (options.report && !reportToStandardOutput) {
+        if (auto error = reportFile.open(options.report->string(), out)) {
+            err << "radarline bot: --report: " << *error << "\n";
+            return 2;
+        }
     }
     std::filesystem::path folder;
     if (options.dataDir) {
@@ -56,23 +66,28 @@ int runBotCommand(const std::vector<std::string_view>& args, std::ostream& out, 
     }
 
     BotRun run(options, folder, err);
-    const int status = run.run();
+    const int runStatus = run.run();
+    int status = runStatus;
     const std::string report = run.report();
-    if (options.report) {
-        if (options.report->string() == "-") {
-            out << report << "\n";
-        } else {
-            std::ofstream file(*options.report);
-            file << report << "\n";
-            if (!file) {
-                err << "radarline bot: cannot write the report to '" << options.report->string() << "'\n";
-            }
+    if (reportToStandardOutput) {
+        out << report << "\n";
+    } else if (reportFile.isOpen()) {
+        reportFile.stream() << report << "\n";
+        if (auto error = reportFile.close()) {
+            err << "radarline bot: the report was not written: " << *error << "\n";
+            status = 1;
         }
     }
-    out << "bot: " << (status == 0 ? "clean" : "FAILED") << ": " << report << "\n";
+    out << "bot: " << (runStatus == 0 ? "clean" : "FAILED") << ": " << report << "\n";
+    out.flush();
+    if (!out) {
+        // A soak whose figures never reached anyone has not told its outcome.
+        err << "radarline bot: standard output could not be written\n";
+        status = 1;
+    }
     // A scratch folder goes with a clean run; a failed one keeps it, with the state at the fault.
     if (!options.dataDir) {
-        if (status == 0) {
+        if (runStatus == 0) {
             std::error_code error;
             std::filesystem::remove_all(folder, error);
         } else {

@@ -3,6 +3,7 @@
 #include "engine/util/JsonWriter.h"
 #include "game/campaign/PlayerNameRule.h"
 #include "game/menus/NameEntryRule.h"
+#include "game/state/LevelRange.h"
 
 #include <charconv>
 #include <cmath>
@@ -66,7 +67,7 @@ std::variant<BotOptions, std::string> parseBotOptions(const std::vector<std::str
         const std::string_view arg = args[i];
         const bool hasValue = i + 1 < args.size();
         const std::string_view value = hasValue ? args[i + 1] : std::string_view();
-        auto bad = [&](const char* what) {
+        auto bad = [&](const std::string& what) {
             return std::string(arg) + " needs " + what +
                    (hasValue ? ", not '" + std::string(value) + "'" : "");
         };
@@ -106,8 +107,9 @@ std::variant<BotOptions, std::string> parseBotOptions(const std::vector<std::str
             options.dataDir = std::filesystem::path(value);
         } else if (arg == "--start-level") {
             int level = 0;
-            if (!wholeNumber(value, level) || level < 1) {
-                return bad("a whole day from 1");
+            // A save holds no day past the campaign's range: a later one could not be written to start from.
+            if (!wholeNumber(value, level) || level < 1 || level > kHighestLevel) {
+                return bad("a whole day from 1 to " + std::to_string(kHighestLevel));
             }
             options.startLevel = level;
         } else if (arg == "--start-money") {
@@ -121,8 +123,10 @@ std::variant<BotOptions, std::string> parseBotOptions(const std::vector<std::str
         } else if (arg == "--name") {
             // The bot types the name into the menu, which must keep it as typed: the campaign's file is
             // then the one the run watches.
-            if (value.empty() || cleanPlayerName(value) != value || playerNameRefusal(value)) {
-                return bad("a name the menu keeps as typed: no spaces, slashes or NUL, not LastName");
+            if (value.empty() || !nameEntryKeepsAsTyped(value) || playerNameRefusal(value)) {
+                return bad("a name the menu keeps as typed: at most " +
+                           std::to_string(kNameFieldCharacterLimit) +
+                           " characters, no spaces, slashes or control characters, UTF-8, not LastName");
             }
             options.playerName = std::string(value);
         } else if (arg == "--screen") {

@@ -9,6 +9,7 @@
 #include "app/bot/SoakChecks.h"
 #include "app/bot/TablePlayer.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/OutputTarget.h"
 #include "engine/util/JsonWriter.h"
 #include "game/campaign/PlayerData.h"
 #include "game/campaign/SaveFiles.h"
@@ -18,7 +19,6 @@
 #include <chrono>
 #include <cstring>
 #include <deque>
-#include <fstream>
 
 namespace radarline {
 
@@ -83,7 +83,7 @@ void BotRun::log(std::string_view line) {
     }
 }
 
-void BotRun::writeStartSave(int level) {
+bool BotRun::writeStartSave(int level) {
     // A campaign begun far along, written as `radarline save write` would: the bot then continues it.
     GameState start;
     start.PlayerName = options_.playerName;
@@ -91,8 +91,11 @@ void BotRun::writeStartSave(int level) {
     start.Money = options_.startMoney;
     if (auto error =
             writeSaveFile(playerSaveFilePath(folder_, options_.playerName), playerDataFromState(start))) {
-        err_ << "bot: cannot write the starting save: " << *error << "\n";
+        // Played on, the run would soak another campaign than the one asked for and call it clean.
+        failure_ = "cannot write the starting save: " + *error;
+        return false;
     }
+    return true;
 }
 
 void BotRun::launch() {
@@ -133,14 +136,14 @@ std::optional<std::string> BotRun::memoryGrowth() const {
     const std::size_t from = dayMemory_.size() / 10;
     std::int64_t early = 0;
     for (std::size_t i = from; i < 2 * from; ++i) {
-        early = std::max(early, dayMemory_[i].residentKiB);
+        early = std::max(early, dayMemory_[i].heldKiB);
     }
     std::int64_t late = 0;
     for (std::size_t i = dayMemory_.size() - from; i < dayMemory_.size(); ++i) {
-        late = std::max(late, dayMemory_[i].residentKiB);
+        late = std::max(late, dayMemory_[i].heldKiB);
     }
     if (early > 0 && late - early > options_.memoryGrowthKiB) {
-        return "resident memory grew from " + std::to_string(early) + " KiB (day " + std::to_string(from) +
+        return "memory grew from " + std::to_string(early) + " KiB (day " + std::to_string(from) +
                " on) to " + std::to_string(late) + " KiB over the last days";
     }
     return std::nullopt;
@@ -175,7 +178,9 @@ void BotRun::sceneChanged(const std::string& from, const std::string& to) {
         // The lost campaign was saved on the way out; the next one starts one day past the highest,
         // set up as `save write` would, and the menu continues it.
         climbPending_ = false;
-        writeStartSave(highestLevel_ + 1);
+        if (!writeStartSave(highestLevel_ + 1)) {
+            return;
+        }
         campaign_ = CampaignMemory{true, false};
         checks_->filesChangedOutside();
     }
@@ -202,6 +207,9 @@ bool BotRun::playFrame() {
         scene_ = engine.scene().name();
         framesInScene_ = 0;
         sceneChanged(from, scene_);
+        if (failure_) {
+            return false;
+        }
     }
     ++framesInScene_;
     ++frames_;
@@ -253,9 +261,12 @@ int BotRun::failed(const std::string& message) {
             err_ << "bot: game log: " << line << "\n";
         }
         const std::filesystem::path dumpFile = folder_ / "bot-failure-dump.json";
-        std::ofstream dump(dumpFile);
-        dump << dumpState(app_->session.engine(), app_->session.game().state) << "\n";
-        if (dump) {
+        const std::string dump = dumpState(app_->session.engine(), app_->session.game().state) + "\n";
+        if (auto error = OutputTarget::writeWhole(
+                dumpFile, {reinterpret_cast<const std::uint8_t*>(dump.data()), dump.size()})) {
+            err_ << "bot: the state at the fault was not written to " << dumpFile.string() << ": " << *error
+                 << "\n";
+        } else {
             err_ << "bot: the state at the fault: " << dumpFile.string() << "\n";
         }
     }
@@ -266,8 +277,10 @@ int BotRun::failed(const std::string& message) {
 int BotRun::run() {
     const auto began = std::chrono::steady_clock::now();
     if ((options_.startLevel || options_.startMoney != 25000) &&
-        !std::filesystem::exists(playerSaveFilePath(folder_, options_.playerName))) {
-        writeStartSave(options_.startLevel.value_or(1));
+        !std::filesystem::exists(playerSaveFilePath(folder_, options_.playerName)) &&
+        !writeStartSave(options_.startLevel.value_or(1))) {
+        seconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        return failed(*failure_);
     }
     campaign_.exists = std::filesystem::exists(playerSaveFilePath(folder_, options_.playerName));
     launch();

@@ -36,7 +36,8 @@ private:
 
     // Opens the app afresh at its start-up scene, as a player does.
     void launch();
-    void writeStartSave(int level);
+    // False, with the run's failure set, when the save cannot be written.
+    bool writeStartSave(int level);
     bool playFrame();
     void sceneChanged(const std::string& from, const std::string& to);
     void sampleMemory();

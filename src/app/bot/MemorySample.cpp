@@ -1,9 +1,23 @@
 #include "app/bot/MemorySample.h"
 
+#include <cstddef>
 #include <fstream>
 #include <string>
 
 #include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define RADARLINE_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RADARLINE_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#ifdef RADARLINE_ADDRESS_SANITIZER
+// The sanitizer runtime's own count of the bytes in live allocations (its allocator interface).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace radarline {
 
@@ -24,6 +38,11 @@ MemorySample MemorySample::now() {
             break;
         }
     }
+#ifdef RADARLINE_ADDRESS_SANITIZER
+    sample.heldKiB = static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+    sample.heldKiB = sample.residentKiB;
+#endif
     return sample;
 }
 

@@ -35,6 +35,7 @@ void Input::endFrame() {
     submitted_ = false;
     backPressed_ = false;
     focusLost_ = false;
+    focusGained_ = false;
 }
 
 } // namespace radarline

@@ -46,6 +46,9 @@ public:
     // The game lost the player's attention this frame: window minimised or covered, app sent to the
     // background. A battle pauses itself on it.
     bool focusLost() const { return focusLost_; }
+    // The player came back to the game this frame. A battle paused by the focus loss stays paused: its
+    // pause panel waits for them.
+    bool focusGained() const { return focusGained_; }
 
     // Backend side.
     void setTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
@@ -54,8 +57,9 @@ public:
     void setSubmitted() { submitted_ = true; }
     void setBackPressed() { backPressed_ = true; }
     void setFocusLost() { focusLost_ = true; }
-    // Clears what lasts one frame (typed text, keys, back, focus loss); touches and axes are replaced by the
-    // backend.
+    void setFocusGained() { focusGained_ = true; }
+    // Clears what lasts one frame (typed text, keys, back, focus changes); touches and axes are replaced by
+    // the backend.
     void endFrame();
 
 private:
@@ -66,6 +70,7 @@ private:
     bool submitted_ = false;
     bool backPressed_ = false;
     bool focusLost_ = false;
+    bool focusGained_ = false;
 };
 
 } // namespace radarline

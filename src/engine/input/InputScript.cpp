@@ -145,11 +145,11 @@ std::string parseLine(std::string_view line, InputScript::Event& event) {
             event.kind = Kind::Back;
             return {};
         }
-        if (verb == "focus" && args.size() == 1 && args[0] == "lost") {
-            event.kind = Kind::FocusLost;
+        if (verb == "focus" && args.size() == 1 && (args[0] == "lost" || args[0] == "gained")) {
+            event.kind = args[0] == "lost" ? Kind::FocusLost : Kind::FocusGained;
             return {};
         }
-        return verb == "back" ? "expected 'back'" : "expected 'focus lost'";
+        return verb == "back" ? "expected 'back'" : "expected 'focus lost' or 'focus gained'";
     }
     return "unknown event '" + printableText(verb) +
            "' (touch, press, release, click, axis, slider, type, frame, back, focus)";
@@ -296,6 +296,9 @@ std::optional<float> InputScript::apply(std::int64_t frame, Input& input, UiSyst
         case Kind::FocusLost:
             input.setFocusLost();
             break;
+        case Kind::FocusGained:
+            input.setFocusGained();
+            break;
         }
     }
     // The script's fingers replace the real ones while it has any down, and once more to lift the last;
@@ -309,6 +312,13 @@ std::optional<float> InputScript::apply(std::int64_t frame, Input& input, UiSyst
 
 bool InputScript::finished() const {
     return next_ >= events_.size() && !touches_.anyDown();
+}
+
+std::optional<std::int64_t> InputScript::nextEventFrame() const {
+    if (next_ >= events_.size()) {
+        return std::nullopt;
+    }
+    return events_[next_].frame;
 }
 
 std::string InputScript::format(const Event& e) {
@@ -349,6 +359,9 @@ std::string InputScript::format(const Event& e) {
         break;
     case Kind::FocusLost:
         out << "focus lost";
+        break;
+    case Kind::FocusGained:
+        out << "focus gained";
         break;
     }
     return out.str();

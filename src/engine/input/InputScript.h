@@ -30,12 +30,25 @@ namespace radarline {
 //   61 frame 0.0166667             the frame lasts that many seconds (recordings carry one a frame)
 //   70 back                        Escape or a phone's back button
 //   80 focus lost                  the window lost focus (minimised, covered, app in the background)
+//   90 focus gained                the player is back (a paused battle waits for them)
 //
 // A finger that is down and has no event in a frame is reported as resting (stationary).
 class InputScript {
 public:
     struct Event {
-        enum class Kind { Touch, Press, Release, Click, Axis, Slider, Type, Frame, Back, FocusLost };
+        enum class Kind {
+            Touch,
+            Press,
+            Release,
+            Click,
+            Axis,
+            Slider,
+            Type,
+            Frame,
+            Back,
+            FocusLost,
+            FocusGained
+        };
         std::int64_t frame = 1;
         Kind kind = Kind::Touch;
         TouchPhase phase = TouchPhase::Began;
@@ -63,6 +76,8 @@ public:
     std::optional<float> apply(std::int64_t frame, Input& input, UiSystem& ui);
     // True once every event has been applied and no finger is left down.
     bool finished() const;
+    // The frame of the first event not applied yet; nothing once every event has been.
+    std::optional<std::int64_t> nextEventFrame() const;
     const std::vector<Event>& events() const { return events_; }
 
     // Writes events back in the script's own syntax (for recording).

@@ -8,6 +8,7 @@
 #include "game/menus/MenuLook.h"
 #include "game/menus/MenuParts.h"
 #include "game/menus/MenuWidgets.h"
+#include "game/menus/NameEntryRule.h"
 #include "game/menus/NewGame.h"
 
 namespace radarline::menu_parts {
@@ -31,8 +32,7 @@ InputField& addNameField(Scene& scene, SceneObject& canvas) {
     field.placeholder = "Type your name";
     field.fontSize = 46;
     field.padding = 22;
-    // Long enough for any call sign, short enough to show whole in the field and on the table.
-    field.characterLimit = 20;
+    field.characterLimit = kNameFieldCharacterLimit;
     field.selectAllOnFocus = true;
     return field;
 }

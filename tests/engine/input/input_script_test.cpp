@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 #include <thread>
+#include <tuple>
 
 namespace radarline {
 namespace {
@@ -66,7 +67,7 @@ TEST(InputScriptTest, AxesHoldTheirValueAndNamedActionsReachTheUiQueue) {
 TEST(InputScriptTest, EventsRoundTripThroughTheirWrittenForm) {
     const std::string text = "2 touch began 1500.5 400 1\n3 press btnFire\n4 slider sldMusic 0.25\n"
                              "5 type txtName Ana B\n6 axis Vertical -1\n7 frame 0.016666668\n"
-                             "8 touch began 1697.3334 295.96155\n9 back\n10 focus lost\n";
+                             "8 touch began 1697.3334 295.96155\n9 back\n10 focus lost\n11 focus gained\n";
     InputScript script = parsed(text);
     std::string written;
     for (const auto& event : script.events()) {
@@ -97,7 +98,7 @@ TEST(InputScriptTest, BadLinesAreRefusedWithTheirLineNumber) {
         {"4 touch ended 1 1\n2 touch began 1 1", ""},
         {"3 back now", "line 1: expected 'back'"},
         {"3 focus", "line 1: expected 'focus lost'"},
-        {"3 focus gained", "line 1: expected 'focus lost'"},
+        {"3 focus found", "line 1: expected 'focus lost' or 'focus gained'"},
         {"3 jump\x1b[2J", "line 1: unknown event 'jump\\x1b[2J'"},
         {"\x1b]0;x 1 press btnFire", "line 1: the frame must be a whole number from 1, not '\\x1b]0;x'"},
     };
@@ -126,18 +127,33 @@ TEST(InputScriptTest, TouchesMustLieOnTheScreen) {
     }
 }
 
-TEST(InputScriptTest, BackAndFocusLossLastTheirFrameOnly) {
-    InputScript script = parsed("2 back\n3 focus lost\n");
+TEST(InputScriptTest, BackAndFocusChangesLastTheirFrameOnly) {
+    InputScript script = parsed("2 back\n3 focus lost\n4 focus gained\n");
     Input input;
     UiSystem ui;
-    std::vector<std::pair<bool, bool>> seen;
-    for (int frame = 1; frame <= 4; ++frame) {
+    std::vector<std::tuple<bool, bool, bool>> seen;
+    for (int frame = 1; frame <= 5; ++frame) {
         script.apply(frame, input, ui);
-        seen.emplace_back(input.backPressed(), input.focusLost());
+        seen.emplace_back(input.backPressed(), input.focusLost(), input.focusGained());
         input.endFrame();
     }
-    EXPECT_EQ(seen, (std::vector<std::pair<bool, bool>>{
-                        {false, false}, {true, false}, {false, true}, {false, false}}));
+    EXPECT_EQ(seen, (std::vector<std::tuple<bool, bool, bool>>{{false, false, false},
+                                                               {true, false, false},
+                                                               {false, true, false},
+                                                               {false, false, true},
+                                                               {false, false, false}}));
+}
+
+TEST(InputScriptTest, NextEventFrameIsTheFirstNotAppliedWhateverFingersAreDown) {
+    InputScript script = parsed("3 touch began 1 1\n9000000000000000000 back\n");
+    Input input;
+    UiSystem ui;
+    EXPECT_EQ(script.nextEventFrame(), 3);
+    script.apply(3, input, ui);
+    EXPECT_EQ(script.nextEventFrame(), 9000000000000000000);
+    script.apply(9000000000000000000, input, ui);
+    EXPECT_EQ(script.nextEventFrame(), std::nullopt);
+    EXPECT_FALSE(script.finished()) << "the finger is still down";
 }
 
 TEST(InputScriptTest, MissingFileIsAClearError) {
