@@ -217,7 +217,7 @@ const storedFile = (file) => page.evaluate((key) => new Promise((resolve, reject
     get.onsuccess = () => {
       db.close();
       const contents = get.result && get.result.contents;
-      resolve(contents ? Array.from(contents, (b) => b.toString(16).padStart(2, '0')).join('') : null);
+      resolve(contents ? Array.from(contents, (b) => (b & 0xff).toString(16).padStart(2, '0')).join('') : null);
     };
     get.onerror = () => reject(get.error);
   };
