@@ -522,7 +522,7 @@ try {
 
   // ---- the day to its end
   note('playing the day out');
-  const tally = await playBattle(90000);
+  const tally = await playBattle(150000);
   dump = await waitScene('Tabela', 10000);
   note(`the day ended: ${tally.shots} shots, ${tally.flares} flare rings; ${JSON.stringify(
     { Hits: dump.state.Hits, Miss: dump.state.Miss, LevelPoints: dump.state.LevelPoints, GameOver: dump.state.GameOver })}`);
