@@ -143,28 +143,29 @@ async function until(test, timeoutMs, pollMs = 100) {
 }
 const waitScene = (name, timeoutMs) => until((dump) => dump.scene === name && !dump.pendingLoad, timeoutMs);
 
-// ---- touches: one CSS pixel point per finger; the protocol takes every finger that is down in each
-// event, and lifts the fingers that an event leaves out.
+// ---- touches: one point per finger in whole CSS pixels. A start or a move gives every finger that is
+// down (the protocol makes one touch event for each that changed); an end gives the fingers that lift,
+// or none to lift them all.
 const down = new Map();
-async function sendTouches(type) {
-  const points = [...down.entries()].map(([id, at]) => ({ x: Math.round(at.x), y: Math.round(at.y), id }));
-  await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : points });
-}
+const point = (id, at) => ({ x: Math.round(at.x), y: Math.round(at.y), id });
+const sendTouches = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+const allDown = () => [...down.entries()].map(([id, at]) => point(id, at));
 async function fingerDown(id, at) {
   down.set(id, at);
-  await sendTouches('touchStart');
+  await sendTouches('touchStart', allDown());
 }
 async function fingerMove(id, at) {
   down.set(id, at);
-  await sendTouches('touchMove');
+  await sendTouches('touchMove', allDown());
 }
 async function fingerUp(id) {
+  const at = down.get(id);
   down.delete(id);
-  await sendTouches(down.size === 0 ? 'touchEnd' : 'touchMove');
+  await sendTouches('touchEnd', [point(id, at)]);
 }
 async function allUp() {
   down.clear();
-  await sendTouches('touchEnd');
+  await sendTouches('touchEnd', []);
 }
 
 // The centre of a widget on the page in CSS pixels, from its rectangle in the dump ([left, bottom,
@@ -424,11 +425,16 @@ try {
   check('the drag reaches the game as moves and an end where the finger lifted',
         log.some((t) => t.finger === 0 && t.phase === 'moved') &&
         log.some((t) => t.finger === 0 && t.phase === 'ended' && near(t.position, lastPoint)), JSON.stringify(log.slice(-3)));
+  // The thumb on FIRE goes down and up while the other keeps dragging: it lifts alone.
+  const steerDown = log.find((t) => t.phase === 'began');
   const fireDown = log.find((t) => t.phase === 'began' && near(t.position, fireAt));
+  const fireUp = fireDown && log.find((t) => t.finger === fireDown.finger && t.phase === 'ended');
   const steerEnd = log.find((t) => t.phase === 'ended' && near(t.position, lastPoint));
-  check('a second finger on FIRE reaches the game while the first one steers',
-        fireDown !== undefined && fireDown.finger !== log.find((t) => t.phase === 'began').finger &&
-        steerEnd !== undefined && fireDown.frame < steerEnd.frame, JSON.stringify(log.filter((t) => t.phase !== 'moved')));
+  check('a second finger on FIRE reaches the game, and lifts, while the first one steers on',
+        fireDown !== undefined && fireUp !== undefined && steerEnd !== undefined && fireDown.finger !== steerDown.finger &&
+        steerEnd.finger === steerDown.finger && fireUp.frame < steerEnd.frame &&
+        log.some((t) => t.finger === steerDown.finger && t.phase === 'moved' && t.frame > fireUp.frame),
+        JSON.stringify(log.filter((t) => t.phase !== 'moved')));
   const crosshairAfter = find(dump, 'Presek').position;
   check('dragging the trackball moves the crosshair',
         crosshairAfter[0] !== crosshairBefore[0] || crosshairAfter[1] !== crosshairBefore[1],
