@@ -68,7 +68,32 @@ std::vector<UiNode> UiTree::collect(const Scene& scene, const Screen& screen) {
             visit(child->owner(), rect, scale, false, nodes);
         }
     }
+    // A prompt or an overlay holds the player until it goes: what lies under it looks out of use and is.
+    const std::size_t open = firstOpenNode(nodes);
+    for (std::size_t i = 0; i < open; ++i) {
+        nodes[i].covered = true;
+        nodes[i].dimmed = true;
+    }
     return nodes;
+}
+
+std::size_t UiTree::firstOpenNode(const std::vector<UiNode>& nodes) {
+    for (std::size_t i = nodes.size(); i-- > 0;) {
+        const Panel* panel = nodes[i].object->get<Panel>();
+        if (panel != nullptr && panel->enabled && panel->modal) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+bool UiTree::isCovered(const Scene& scene, const Screen& screen, const SceneObject& object) {
+    for (const UiNode& node : collect(scene, screen)) {
+        if (node.object == &object) {
+            return node.covered;
+        }
+    }
+    return false;
 }
 
 const Panel* UiTree::rootPanelOf(const SceneObject& object) {
