@@ -350,10 +350,11 @@ void UiSystem::apply(Scene& scene, const UiAction& action, const Screen& screen,
     };
     // Under a prompt a scripted hand is held off as a finger is: only a button it already holds may
     // be let go, and then without a click.
-    const bool covered = UiTree::isCovered(scene, screen, *object);
+    const SceneObject* cover = UiTree::coveredBy(scene, screen, *object);
+    const bool covered = cover != nullptr;
     if (covered && !(action.kind == UiAction::Kind::Release && heldByScript(object->id()))) {
-        log.write(std::string("ui ") + kindName(action.kind) + ": '" + action.target +
-                  "' lies under a prompt");
+        log.write(std::string("ui ") + kindName(action.kind) + ": '" + action.target + "' lies under '" +
+                  cover->name() + "'");
         return;
     }
     switch (action.kind) {

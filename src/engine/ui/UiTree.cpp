@@ -87,13 +87,14 @@ std::size_t UiTree::firstOpenNode(const std::vector<UiNode>& nodes) {
     return 0;
 }
 
-bool UiTree::isCovered(const Scene& scene, const Screen& screen, const SceneObject& object) {
-    for (const UiNode& node : collect(scene, screen)) {
+const SceneObject* UiTree::coveredBy(const Scene& scene, const Screen& screen, const SceneObject& object) {
+    const std::vector<UiNode> nodes = collect(scene, screen);
+    for (const UiNode& node : nodes) {
         if (node.object == &object) {
-            return node.covered;
+            return node.covered ? nodes[firstOpenNode(nodes)].object : nullptr;
         }
     }
-    return false;
+    return nullptr;
 }
 
 const Panel* UiTree::rootPanelOf(const SceneObject& object) {

@@ -35,8 +35,8 @@ public:
     static std::vector<UiNode> collect(const Scene& scene, const Screen& screen);
     // The index of the topmost modal panel among `nodes`, or 0 when none is shown (nothing is covered).
     static std::size_t firstOpenNode(const std::vector<UiNode>& nodes);
-    // `object` is shown and lies under a modal panel.
-    static bool isCovered(const Scene& scene, const Screen& screen, const SceneObject& object);
+    // The modal panel's object that `object` lies under, or null when it is not covered (or not shown).
+    static const SceneObject* coveredBy(const Scene& scene, const Screen& screen, const SceneObject& object);
     // The root panels that take part this frame, in drawing order.
     static std::vector<const Panel*> rootPanels(const Scene& scene);
     // The topmost panel above (or on) `object`, or null when it is on no panel.

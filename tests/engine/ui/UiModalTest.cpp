@@ -68,7 +68,7 @@ TEST_F(UiModalTest, APromptTakesTheInputOfWhatLiesUnderIt) {
     act(UiAction::Kind::SetSlider, "sldMusic", 0.25f);
     EXPECT_TRUE(journal.empty()) << "a key beside the prompt, by touch and by script";
     EXPECT_FLOAT_EQ(slider->value(), 0.0f);
-    EXPECT_EQ(logLines().back(), "ui slider: 'sldMusic' lies under a prompt");
+    EXPECT_EQ(logLines().back(), "ui slider: 'sldMusic' lies under 'canvasContinue'");
 
     tap(kPromptKey);
     tap(kTopButton);
@@ -89,8 +89,8 @@ TEST_F(UiModalTest, WhatLiesUnderAPromptIsDrawnDimmed) {
     EXPECT_EQ(fillOf(*key), key->disabledColor);
     EXPECT_EQ(fillOf(*promptKey), promptKey->normalColor);
     EXPECT_EQ(fillOf(*top), top->normalColor);
-    EXPECT_TRUE(UiTree::isCovered(scene(), engine().screen(), key->owner()));
-    EXPECT_FALSE(UiTree::isCovered(scene(), engine().screen(), promptKey->owner()));
+    EXPECT_EQ(UiTree::coveredBy(scene(), engine().screen(), key->owner()), prompt);
+    EXPECT_EQ(UiTree::coveredBy(scene(), engine().screen(), promptKey->owner()), nullptr);
 }
 
 TEST_F(UiModalTest, APlainPanelStopsOnlyTheTouchesOnIt) {
