@@ -141,7 +141,16 @@ async function until(test, timeoutMs, pollMs = 100) {
   }
   return dump;
 }
-const waitScene = (name, timeoutMs) => until((dump) => dump.scene === name && !dump.pendingLoad, timeoutMs);
+// A scene swapped in between two frames has not started yet (its first frame starts it, then draws it):
+// the dump is read again once it has run, as the player first sees it.
+async function waitScene(name, timeoutMs) {
+  const dump = await until((d) => d.scene === name && !d.pendingLoad, timeoutMs);
+  if (dump.scene !== name) {
+    return dump;
+  }
+  await frames(2);
+  return state();
+}
 
 // ---- touches: one point per finger in whole CSS pixels. A start or a move gives every finger that is
 // down (the protocol makes one touch event for each that changed); an end gives the fingers that lift,
