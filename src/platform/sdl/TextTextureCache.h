@@ -33,8 +33,8 @@ public:
     TextTextureCache& operator=(const TextTextureCache&) = delete;
 
     // The texture for `text` at `lineHeight`; null texture when the text is empty or cannot be rendered.
-    // With a `wrapWidth` above 0, lines are broken at spaces (or, for a longer word, inside it) so that
-    // none is wider than that many pixels; otherwise only at line breaks.
+    // With a `wrapWidth` above 0, lines are also broken at spaces to keep within that many pixels;
+    // otherwise only at line breaks.
     Texture get(const std::string& text, int lineHeight, bool bold, HAlign align, int wrapWidth = 0);
 
     std::size_t size() const { return entries_.size(); }
