@@ -31,6 +31,9 @@ std::vector<std::uint8_t> contentOf(int writer, int round) {
 // target while the others finish theirs and sweep what they take for leftovers. No write may fail for
 // that, and none may lose its temporary file to another's sweep.
 TEST(AtomicFileRace, WritersInSeveralProcessesNeverFailOneAnother) {
+    if (!testing::kDesktopFileSystem) {
+        GTEST_SKIP() << "the browser's file system has no other processes and no locks";
+    }
     TempFolder folder;
     const std::filesystem::path target = folder / "Ana.dat";
     int report[2];
