@@ -280,7 +280,7 @@ async function playBattle(timeoutMs) {
     const aircraft = dump.objects.filter((o) => o.active && o.tag === 'Enemy' && o.name.endsWith('(Clone)') &&
                                                 o.position[0] > -570 && o.position[0] < 270 &&
                                                 o.position[1] > -340 && o.position[1] < 500);
-    if (aircraft.length === 0 || !crosshair) {
+    if (aircraft.length === 0 || !crosshair || !radar) {
       await frames(2);
       continue;
     }
@@ -616,7 +616,10 @@ try {
   check('a developer site takes the game\'s options from its address', dump.scene === '01' && dump.state.Money === 4321,
         `scene ${dump.scene}, Money ${dump.state.Money}`);
 
-  check('no page exception anywhere', pageErrors.length === 0, pageErrors.join(' | '));
+  // The page's own word when the game stops (Module.onAbort), besides what the browser reports.
+  const stopped = await page.evaluate(() => document.getElementById('status').textContent);
+  check('no page exception anywhere', pageErrors.length === 0 && !stopped.startsWith('Radarline stopped'),
+        [...pageErrors, stopped].join(' | '));
   check('no console errors', consoleErrors.length === 0, consoleErrors.join(' | '));
 } catch (error) {
   check('the browser test ran to its end', false, error.stack || String(error));
