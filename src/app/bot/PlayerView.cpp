@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UiSystem.h"
 
 namespace radarline {
 
@@ -116,6 +117,18 @@ const Button* PlayerView::button(std::string_view objectName) const {
     }
     const Button* found = object->get<Button>();
     return found != nullptr && found->enabled ? found : nullptr;
+}
+
+std::optional<Vec2> PlayerView::centreOf(std::string_view objectName) const {
+    if (!engine_.hasActiveScene()) {
+        return std::nullopt;
+    }
+    const SceneObject* object = engine_.scene().find(objectName);
+    if (object == nullptr) {
+        return std::nullopt;
+    }
+    const Rect r = UiSystem::screenRect(*object, engine_.screen());
+    return Vec2{(r.min.x + r.max.x) / 2, (r.min.y + r.max.y) / 2};
 }
 
 std::optional<std::string> PlayerView::buttonDoing(std::string_view operation) const {
