@@ -8,6 +8,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTree.h"
 
 namespace radarline {
 
@@ -174,8 +175,10 @@ std::string PlayerView::fieldText(std::string_view objectName) const {
 }
 
 bool PlayerView::usable(std::string_view objectName) const {
+    // A button under a prompt looks out of use, and is.
     const Button* found = button(objectName);
-    return found != nullptr && found->isUsable();
+    return found != nullptr && found->isUsable() &&
+           UiTree::coveredBy(engine_.scene(), engine_.screen(), found->owner()) == nullptr;
 }
 
 bool PlayerView::shown(std::string_view objectName) const {
