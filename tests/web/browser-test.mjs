@@ -234,14 +234,14 @@ const storedFile = (file) => page.evaluate((key) => new Promise((resolve, reject
 }), '/data/' + file);
 const storageIdle = () => page.waitForFunction(() => window.radarlineTest.storageIdle(), { timeout: 10000 });
 
-// ---- the battle, played well enough to win a first day: the test reads where everything is from the
-// dump (a player sees it on the radar), steers the crosshair with the trackball towards the nearest
-// aircraft and fires, and throws flares when an enemy missile closes on the radar.
+// ---- the battle, played for points: the test reads where the aircraft are from the dump (a player sees
+// them on the radar), steers the crosshair with the trackball onto the nearest and fires. The first
+// days' aircraft fire nothing (they would every 100 s), so the day cannot be lost; what is fought for
+// is a kill, whose points advance the campaign to day 2.
 async function playBattle(timeoutMs) {
   const end = Date.now() + timeoutMs;
   let lastFire = 0;
-  let lastFlares = -1000;
-  const tally = { shots: 0, flares: 0 };
+  let shots = 0;
   let dump = await state();
   const project = projector(dump);
   const ball = find(dump, 'TraceBallOkvir');
@@ -250,7 +250,6 @@ async function playBattle(timeoutMs) {
   // The trackball moves the sight one world unit per pixel of a screen 1080 pixels high.
   const unitsPerCss = 1080 / Math.min(canvas.width, canvas.height) * SCALE;
   const fireAt = centreOf(dump, 'btnFire');
-  const flaresAt = centreOf(dump, 'btnFlares');
   const press = async (at) => {
     // One thumb at a time here: the ball is let go before a button is pressed.
     if (down.size > 0) {
@@ -268,19 +267,10 @@ async function playBattle(timeoutMs) {
     const radar = dump.objects.find((o) => o.tag === 'Radar_Player' && o.active);
     const crosshair = find(dump, 'Presek');
     const distance = (a, b) => Math.hypot(a[0] - b[0], a[1] - b[1]);
-    const missiles = dump.objects.filter((o) => o.active && o.name === 'EnemyRocket(Clone)' && o.position[0] > -900);
-    // An enemy missile flies a unit a step: a ring let go a dozen steps before it strikes meets it tight.
-    if (radar && missiles.some((m) => distance(m.position, radar.position) < 38) && dump.step - lastFlares > 12 &&
-        dump.state.Money >= 1000) {
-      await press(flaresAt);
-      lastFlares = dump.step;
-      tally.flares++;
-      continue;
-    }
     const aircraft = dump.objects.filter((o) => o.active && o.tag === 'Enemy' && o.name.endsWith('(Clone)') &&
                                                 o.position[0] > -570 && o.position[0] < 270 &&
                                                 o.position[1] > -340 && o.position[1] < 500);
-    if (aircraft.length === 0 || !crosshair) {
+    if (aircraft.length === 0 || !crosshair || !radar) {
       await frames(2);
       continue;
     }
@@ -292,7 +282,7 @@ async function playBattle(timeoutMs) {
       if (Date.now() - lastFire > 700 && dump.state.Ammo > 0) {
         await press(fireAt);
         lastFire = Date.now();
-        tally.shots++;
+        shots++;
       } else {
         await frames(2);
       }
@@ -317,7 +307,7 @@ async function playBattle(timeoutMs) {
   if (down.size > 0) {
     await allUp();
   }
-  return tally;
+  return shots;
 }
 
 try {
@@ -537,23 +527,24 @@ try {
 
   // ---- the day to its end
   note('playing the day out');
-  const tally = await playBattle(150000);
+  const shots = await playBattle(150000);
   dump = await waitScene('Tabela', 10000);
-  note(`the day ended: ${tally.shots} shots, ${tally.flares} flare rings; ${JSON.stringify(
+  note(`the day ended: ${shots} shots; ${JSON.stringify(
     { Hits: dump.state.Hits, Miss: dump.state.Miss, LevelPoints: dump.state.LevelPoints, GameOver: dump.state.GameOver })}`);
-  check('the day runs to its end and the table follows, the battle won', dump.scene === 'Tabela' && dump.state.GameOver === false,
-        `scene ${dump.scene}, GameOver ${dump.state.GameOver}`);
-  const won = dump.state.LevelPoints > 0 || dump.state.Points > 0;
-  const expectedLevel = won ? 2 : 1;
+  check('the day runs to its end and the table follows, the battle won with kills',
+        dump.scene === 'Tabela' && dump.state.GameOver === false && dump.state.Hits > 0,
+        `scene ${dump.scene}, GameOver ${dump.state.GameOver}, Hits ${dump.state.Hits}`);
+  const dayPoints = dump.state.LevelPoints;
   dump = await until((d) => widget(d, 'btnNextLevel')?.usable && d.state.LevelPoints === 0, 30000);
-  check('the table counts the day\'s points and offers NEXT DAY', widget(dump, 'btnNextLevel')?.usable === true &&
-        dump.state.Level === expectedLevel, `Level ${dump.state.Level}, LevelPoints ${dump.state.LevelPoints}`);
+  check('the table counts the day\'s points into the total, advances to day 2 and offers NEXT DAY',
+        widget(dump, 'btnNextLevel')?.usable === true && dump.state.Level === 2 && dump.state.Points >= dayPoints &&
+        dayPoints > 0, `Level ${dump.state.Level}, points of the day ${dayPoints}, total ${dump.state.Points}`);
   const tableDump = dump;
   await frames(5);
   await screenshot('browser-table.png');
   await tap(dump, 'btnNextLevel');
   dump = await waitScene('01', 10000);
-  check('NEXT DAY opens the next battle', dump.scene === '01' && dump.state.Level === expectedLevel,
+  check('NEXT DAY opens the next battle', dump.scene === '01' && dump.state.Level === 2,
         `scene ${dump.scene}, Level ${dump.state.Level}`);
   await storageIdle();
 
@@ -616,7 +607,10 @@ try {
   check('a developer site takes the game\'s options from its address', dump.scene === '01' && dump.state.Money === 4321,
         `scene ${dump.scene}, Money ${dump.state.Money}`);
 
-  check('no page exception anywhere', pageErrors.length === 0, pageErrors.join(' | '));
+  // The page's own word when the game stops (Module.onAbort), besides what the browser reports.
+  const stopped = await page.evaluate(() => document.getElementById('status').textContent);
+  check('no page exception anywhere', pageErrors.length === 0 && !stopped.startsWith('Radarline stopped'),
+        [...pageErrors, stopped].join(' | '));
   check('no console errors', consoleErrors.length === 0, consoleErrors.join(' | '));
 } catch (error) {
   check('the browser test ran to its end', false, error.stack || String(error));

@@ -40,6 +40,8 @@ InputField& addNameField(Scene& scene, SceneObject& canvas) {
 SceneObject& addLoadingOverlay(Scene& scene) {
     SceneObject& overlay = addCanvas(scene, "canvasLoading", 100);
     overlay.get<Panel>()->background = kOverlayFill;
+    // The campaign is on its way: nothing under the overlay may start another.
+    overlay.get<Panel>()->modal = true;
     addText(scene, overlay, "txtLoading", "LOADING", UiRect::centred({900, 120}), kHeadingSize, kPhosphor)
         .bold = true;
     overlay.setActive(false);
