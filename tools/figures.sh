@@ -55,14 +55,10 @@ done
 
 # Headless days: one 60-second day (3000 fixed steps) at each level, with that level's difficulty.
 for level in 1 12 50 100 300; do
-  sets=$("$game" difficulty "$level" | python3 -c 'import json,sys
-level = json.load(sys.stdin)["levels"][0]
-print(" ".join(f"{k}={v}" for k, v in level.items()))')
   times=()
   for _ in $(seq "$runs"); do
     start=$(date +%s.%N)
-    # shellcheck disable=SC2086
-    taskset -c "$core" "$game" --headless --scene 01 --steps 3000 --data-dir "$scratch/data" --set $sets >/dev/null 2>&1
+    taskset -c "$core" "$game" --headless --scene 01 --steps 3000 --data-dir "$scratch/data" --level "$level" >/dev/null 2>&1
     end=$(date +%s.%N)
     times+=("$(echo "$end - $start" | bc -l)")
   done

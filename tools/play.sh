@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
 cmake --preset release >/dev/null
-cmake --build --preset release --target radarline -j "$(nproc)"
-exec build/release/radarline "$@"
+cmake --build --preset release --target radarline -j "${RADARLINE_JOBS:-$(nproc)}"
+exec build/release/src/radarline "$@"

@@ -75,9 +75,9 @@ if can_mount "$data/full" 64k; then
   expect_told full "$data/full" "$radarline"
 fi
 
-# The same through a file size limit: every write of a save is refused (SIGXFSZ ignored, as the game
-# does not die of it but gets the error).
+# The same through a file size limit: every write of a save is refused. SIGXFSZ is left at its
+# default, which kills: the game itself ignores it and gets the error instead.
 prepare "$data/limit" limit
-expect_told limit "$data/limit" bash -c 'trap "" XFSZ; ulimit -f 0; exec "$0" "$@"' "$radarline"
+expect_told limit "$data/limit" bash -c 'trap - XFSZ; ulimit -f 0; exec "$0" "$@"' "$radarline"
 
 finish save_faults

@@ -120,4 +120,12 @@ for screen in 1920x1080 1024x768; do
   [ -s "$data/t-$screen.png" ] || fail "no screenshot at $screen"
 done
 
+# Far on, a day can end below 0 points: nothing is counted, and NEXT DAY fights the same day again.
+dir="$data/below0"
+printf '5 click btnNextLevel\n' >"$data/next-day.txt"
+out="$(table "$dir" --set Level=280 LevelPoints=-35 Points=900 --input "$data/next-day.txt" --steps 6 --dump - 2>/dev/null)"
+[[ "$out" == *'"scene":"01"'* && "$out" == *'"Level":280,'* ]] || fail "NEXT DAY after a day below 0: ${out:0:100}"
+saved="$(show "$dir")"
+[ "$(field "$saved" level)" = 280 ] && [ "$(field "$saved" points)" = 900 ] || fail "a day below 0 saved $saved"
+
 finish table_run

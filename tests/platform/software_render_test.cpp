@@ -166,6 +166,28 @@ TEST_F(SoftwareRender, TextFollowsItsAlignment) {
     }
 }
 
+// A wrapped text keeps to its box's width in as many lines as it needs, from the top of the box; the
+// same text unwrapped is one line that runs past the box.
+TEST_F(SoftwareRender, WrappedTextKeepsToItsBoxsWidth) {
+    for (const bool wrap : {true, false}) {
+        SCOPED_TRACE(wrap ? "wrapped" : "one line");
+        list_.clearAll();
+        DrawText text{"ab cd ef gh", {10, 0},    {60, kHeight}, 14, Color{255, 255, 255, 255},
+                      HAlign::Left,  VAlign::Top};
+        text.wrap = wrap;
+        list_.add(text);
+        render();
+        EXPECT_EQ(inkIn(0, 0, 10, kHeight), 0);
+        if (wrap) {
+            EXPECT_EQ(inkIn(60, 0, kWidth, kHeight), 0) << "past the box's right edge";
+            EXPECT_GT(inkIn(10, kHeight - 34, 60, kHeight - 20), 10) << "no second line";
+        } else {
+            EXPECT_GT(inkIn(60, 0, kWidth, kHeight), 10);
+            EXPECT_EQ(inkIn(0, 0, kWidth, kHeight - 20), 0) << "a single line";
+        }
+    }
+}
+
 TEST_F(SoftwareRender, TextIsTintedByItsColour) {
     list_.clear = Color{0, 0, 0, 255};
     list_.add(DrawText{

@@ -209,6 +209,7 @@ bool BattlePilot::pauseMoves(std::int64_t frame) {
         return false;
     }
     if (frame < resumeAt_) {
+        tryTheControlsWhilePaused(frame - pauseAt_);
         return true;
     }
     paused_ = false;
@@ -232,6 +233,39 @@ bool BattlePilot::pauseMoves(std::int64_t frame) {
         break;
     }
     return true;
+}
+
+void BattlePilot::tryTheControlsWhilePaused(std::int64_t framesPaused) {
+    // A player fiddles with the battle under the pause panel: none of it may change anything (the soak
+    // checks see to that). Pressed whatever they look like, as a thumb would; no dice are thrown, so the
+    // battle after the pause goes as it would have.
+    BotHands& hands = moves_.hands;
+    switch (framesPaused) {
+    case 1:
+        hands.click("btnFire");
+        hands.click("btnFlares");
+        if (const std::optional<Vec2> fire = moves_.view.centreOf("btnFire")) {
+            hands.touchDown(*fire);
+        }
+        ++moves_.tally.pausedTries;
+        break;
+    case 2:
+    case 7:
+        hands.touchUp();
+        break;
+    case 3:
+        if (const std::optional<Vec2> ball = moves_.view.toScreen(kTrackball)) {
+            hands.touchDown(*ball);
+        }
+        break;
+    case 4:
+    case 5:
+    case 6:
+        hands.touchMove(hands.fingerAt() + Vec2{-40, 30});
+        break;
+    default:
+        break;
+    }
 }
 
 bool BattlePilot::lookAwayAsTheDayEnds() {

@@ -33,6 +33,7 @@ private:
     void steer(Vec2 crosshair, Vec2 aim);
     void defend(std::int64_t frame);
     bool pauseMoves(std::int64_t frame);
+    void tryTheControlsWhilePaused(std::int64_t framesPaused);
     bool lookAwayAsTheDayEnds();
     bool pause();
 

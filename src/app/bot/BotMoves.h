@@ -21,6 +21,8 @@ struct BotTally {
     std::int64_t shopBuys = 0;
     std::int64_t shopSales = 0;
     std::int64_t pauses = 0;
+    // Pauses in which the bot pressed FIRE and FLARES and rolled the trackball under the pause panel.
+    std::int64_t pausedTries = 0;
     std::int64_t restarts = 0;
     std::int64_t menuQuits = 0;
     std::int64_t tableQuits = 0;

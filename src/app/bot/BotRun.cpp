@@ -324,6 +324,7 @@ std::string BotRun::report() const {
     json.key("shopBuys").value(static_cast<long long>(tally_.shopBuys));
     json.key("shopSales").value(static_cast<long long>(tally_.shopSales));
     json.key("pauses").value(static_cast<long long>(tally_.pauses));
+    json.key("pausedTries").value(static_cast<long long>(tally_.pausedTries));
     json.key("restarts").value(static_cast<long long>(tally_.restarts));
     json.key("battleMenuQuits").value(static_cast<long long>(tally_.menuQuits));
     json.key("tableQuits").value(static_cast<long long>(tally_.tableQuits));

@@ -7,6 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTree.h"
 
 namespace radarline {
 
@@ -118,6 +120,18 @@ const Button* PlayerView::button(std::string_view objectName) const {
     return found != nullptr && found->enabled ? found : nullptr;
 }
 
+std::optional<Vec2> PlayerView::centreOf(std::string_view objectName) const {
+    if (!engine_.hasActiveScene()) {
+        return std::nullopt;
+    }
+    const SceneObject* object = engine_.scene().find(objectName);
+    if (object == nullptr) {
+        return std::nullopt;
+    }
+    const Rect r = UiSystem::screenRect(*object, engine_.screen());
+    return Vec2{(r.min.x + r.max.x) / 2, (r.min.y + r.max.y) / 2};
+}
+
 std::optional<std::string> PlayerView::buttonDoing(std::string_view operation) const {
     if (!engine_.hasActiveScene()) {
         return std::nullopt;
@@ -161,8 +175,10 @@ std::string PlayerView::fieldText(std::string_view objectName) const {
 }
 
 bool PlayerView::usable(std::string_view objectName) const {
+    // A button under a prompt looks out of use, and is.
     const Button* found = button(objectName);
-    return found != nullptr && found->isUsable();
+    return found != nullptr && found->isUsable() &&
+           UiTree::coveredBy(engine_.scene(), engine_.screen(), found->owner()) == nullptr;
 }
 
 bool PlayerView::shown(std::string_view objectName) const {

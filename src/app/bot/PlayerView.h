@@ -43,6 +43,8 @@ public:
     // A button on the screen by its object name, or the first one whose click does `operation`
     // ("Class.operation"); null when none is shown.
     const Button* button(std::string_view objectName) const;
+    // The middle of a shown widget, in screen pixels, as a thumb aims at it.
+    std::optional<Vec2> centreOf(std::string_view objectName) const;
     std::optional<std::string> buttonDoing(std::string_view operation) const;
     // A usable input field on the screen whose edits do `operation`; nothing when none is shown.
     std::optional<std::string> fieldDoing(std::string_view operation) const;

@@ -249,17 +249,43 @@ void SoakChecks::checkDeltas(const std::vector<std::string>& clicked) {
     }
 }
 
+std::vector<SoakChecks::Placement> SoakChecks::placements() const {
+    std::vector<Placement> out;
+    for (const SceneObject* object : engine_->scene().objects()) {
+        // The floating points label rises a step every frame, paused or not: a look, not the battle.
+        if (object->name() == "NewPoints") {
+            continue;
+        }
+        const Transform& t = object->transform();
+        out.push_back({object, t.position(), t.rotation(), t.localScale(), object->isLive()});
+    }
+    return out;
+}
+
 void SoakChecks::checkPause() {
     // A frame that begins and ends with the pause panel up is a paused one: the battle stands still.
     const bool paused = sceneName_ == "01" && engine_->scene().find("canvasPause") != nullptr;
+    std::vector<Placement> now;
+    if (paused) {
+        now = placements();
+    }
     if (paused && pausedAtLastFrame_) {
+        const auto [was, is] =
+            std::mismatch(pausedPlacements_.begin(), pausedPlacements_.end(), now.begin(), now.end());
         if (steps_ != stepsAtLastFrame_) {
             fail("the battle ran " + std::to_string(steps_ - stepsAtLastFrame_) + " steps while paused");
         } else if (!(*state_ == before_)) {
             fail("the game state changed while the battle was paused");
+        } else if (is != now.end()) {
+            const bool made = was == pausedPlacements_.end() || was->object != is->object;
+            fail("'" + is->object->name() + "' was " + (made ? "made" : "moved, turned or shown") +
+                 " while the battle was paused");
+        } else if (now.size() != pausedPlacements_.size()) {
+            fail("objects went away while the battle was paused");
         }
     }
     pausedAtLastFrame_ = paused;
+    pausedPlacements_ = std::move(now);
     stepsAtLastFrame_ = steps_;
 }
 

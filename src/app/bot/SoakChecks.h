@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/bot/SaveWatch.h"
+#include "engine/math/Quat.h"
+#include "engine/math/Vec.h"
 #include "game/state/GameState.h"
 
 #include <cstdint>
@@ -24,7 +26,8 @@ class SceneObject;
 //   rules allow, each tied to the press that pays for it;
 // - every save reads back as the game state it was taken from (SaveWatch), and a table left without a
 //   save told the player why;
-// - a paused battle stands still: no step runs and the game state holds;
+// - a paused battle stands still: no step runs, the game state holds, and no object is made, moved,
+//   turned, scaled, shown or hidden, whatever is pressed or dragged under the pause panel;
 // - nothing refers to an object of another scene, and each scene starts with the same objects every
 //   time it is loaded.
 // The first fault found is kept; the run stops on it.
@@ -52,6 +55,16 @@ private:
     void checkObjects();
     void checkDeltas(const std::vector<std::string>& clicked);
     void checkPause();
+    // Where every object of the scene stands, to tell a paused battle that moved.
+    struct Placement {
+        const SceneObject* object = nullptr;
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+        bool live = false;
+        bool operator==(const Placement&) const = default;
+    };
+    std::vector<Placement> placements() const;
     void sceneChanged(const std::string& previous);
     void noteSaveProblem();
     bool killsMayCostPoints() const;
@@ -74,6 +87,7 @@ private:
     bool negativeKillsSeen_ = false;
     bool pausedAtLastFrame_ = false;
     std::int64_t stepsAtLastFrame_ = 0;
+    std::vector<Placement> pausedPlacements_;
     bool tableToldProblem_ = false;
     std::int64_t tablesWithProblem_ = 0;
     std::string lastProblem_;

@@ -23,6 +23,9 @@ void TablePlayer::begin() {
     purchasesLeft_ = moves_.dice.range(0, 6);
     quitToday_ = moves_.chance(0.03f);
     closedOnce_ = false;
+    raising_ = false;
+    soldOut_ = false;
+    quitting_ = false;
     // Each table is judged afresh: a campaign lost earlier in this run of the app is behind the player.
     broke_ = false;
 }
@@ -33,11 +36,14 @@ bool TablePlayer::answerPrompts() {
         return moves_.chance(0.5f) ? moves_.press("btnRateNow") : moves_.press("btnRateLater");
     }
     if (!moves_.view.shown("canvasContinue")) {
-        return false;
+        return behindTheClosedPrompt();
     }
-    // The prompt says when the power is short; sell upgrades back until the price is in reach.
-    if (!moves_.view.label("txtPower").empty() && sellSomething()) {
-        return true;
+    // The prompt says when the power is short. The shop lies behind it: close it, sell upgrades back
+    // (behindTheClosedPrompt), and ask for the price again.
+    const bool shortOfPower = !moves_.view.label("txtPower").empty();
+    if (shortOfPower && !soldOut_) {
+        raising_ = true;
+        return moves_.press("btnClosePay");
     }
     if (!closedOnce_ && moves_.chance(0.1f)) {
         closedOnce_ = true;
@@ -50,13 +56,34 @@ bool TablePlayer::answerPrompts() {
             return true;
         }
     }
-    // Nothing left to sell and not enough power: the campaign is over for this name.
+    // Nothing left to sell and not enough power: the campaign is over for this name. The quit key lies
+    // behind the prompt too.
     if (!moves_.view.label("txtPower").empty()) {
         broke_ = true;
         ++moves_.tally.tableQuits;
-        return moves_.press("btnQuit");
+        quitting_ = true;
+        return moves_.press("btnClosePay");
     }
     return false;
+}
+
+bool TablePlayer::behindTheClosedPrompt() {
+    if (quitting_) {
+        quitting_ = false;
+        return moves_.press("btnQuit");
+    }
+    if (!raising_) {
+        return false;
+    }
+    if (sellSomething()) {
+        return true;
+    }
+    raising_ = false;
+    soldOut_ = true;
+    // FIGHT AGAIN opens the prompt again, priced for the power there is now; it takes a press
+    // whatever it looks like.
+    moves_.hands.click("btnNextLevel");
+    return true;
 }
 
 bool TablePlayer::sellSomething() {

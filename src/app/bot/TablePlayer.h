@@ -22,12 +22,17 @@ private:
     bool answerPrompts();
     bool shop();
     bool sellSomething();
+    bool behindTheClosedPrompt();
 
     BotMoves& moves_;
     std::int64_t nextMove_ = 0;
     int purchasesLeft_ = 0;
     bool quitToday_ = false;
     bool closedOnce_ = false;
+    // The continue prompt was closed to sell upgrades back, or to quit; everything sellable is sold.
+    bool raising_ = false;
+    bool quitting_ = false;
+    bool soldOut_ = false;
     bool broke_ = false;
 };
 

@@ -67,6 +67,8 @@ struct alignas(kCacheLineBytes) PhysicsEntry {
     bool isCircle = false;
     // The trigger flag as the contact tracker last saw it.
     bool wasTrigger = false;
+    // Has stood in the broad phase at a pass: it is no longer new, and its contacts are its own.
+    bool passed = false;
     b2Vec2 position{0.0f, 0.0f};
 
     // Placed at `position`, turned by `angle`.

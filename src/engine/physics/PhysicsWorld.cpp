@@ -345,6 +345,19 @@ struct PhysicsWorld::Impl {
         }
     }
 
+    // A new collider whose object's behaviours start only after this pass sits it out and joins the next
+    // one, so that the contacts it begins are heard by both parties. A point query may have placed it in
+    // the broad phase already, without any pairs yet; it leaves again. One that has been in a pass keeps
+    // its contacts whatever is added to its object.
+    bool waitsForItsStart(PhysicsEntry& entry) {
+        if (entry.passed || !entry.owner->startsAfterPass_) {
+            return false;
+        }
+        leave(entry);
+        enlist(sittingOut, entry, &PhysicsEntry::sittingOutIndex);
+        return true;
+    }
+
     // Every collider, before a pass: closes the holes removals left and brings each one up to date.
     // The entries, their colliders and objects lie all over memory: each is asked for a few entries
     // ahead, so that a crowd's pass does not wait on every one in turn.
@@ -367,7 +380,11 @@ struct PhysicsWorld::Impl {
                 entries[kept]->slot = kept;
             }
             PhysicsEntry& entry = *entries[kept++];
+            if (waitsForItsStart(entry)) {
+                continue;
+            }
             place(entry);
+            entry.passed = entry.passed || entry.inBroadPhase();
             unmarkPlacedSole(*entry.owner);
             if (entry.collider->isTrigger != entry.wasTrigger) {
                 entry.wasTrigger = entry.collider->isTrigger;

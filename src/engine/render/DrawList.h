@@ -86,6 +86,8 @@ struct DrawText {
     HAlign hAlign = HAlign::Left;
     VAlign vAlign = VAlign::Middle;
     bool bold = false;
+    // Lines are broken to fit the box's width, at spaces where they can be.
+    bool wrap = false;
 
     friend bool operator==(const DrawText&, const DrawText&) = default;
 };

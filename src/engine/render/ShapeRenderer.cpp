@@ -175,7 +175,7 @@ public:
         // An empty box at the anchor: the alignment puts the text's left edge, centre or right edge
         // (and bottom, middle or top) on it.
         painter_.add(
-            DrawText{s.text, anchor, anchor, size, colour(s.style.color), s.hAlign, s.vAlign, s.bold});
+            DrawText{s.text, anchor, anchor, size, colour(s.style.color), s.hAlign, s.vAlign, s.bold, false});
     }
 
 private:

@@ -332,7 +332,31 @@ void Scene::fixedStep() {
             slot.behaviour->fixedUpdate();
         }
     }
-    dispatchContacts(physics_.step(engine_->clock().fixedDeltaTime()));
+    // A copy made (or an object woken) during the walk starts after it, once this pass is over. Were its
+    // new bodies in the pass, the contacts they begin in it would come before anyone of theirs could hear
+    // them, and a contact begins only once: it would be lost for good. They join the next pass instead,
+    // where both parties hear it begin, as a body made inside a trigger does in any physics engine.
+    markStartingAfterPass(true);
+    std::vector<ContactEvent> contacts = physics_.step(engine_->clock().fixedDeltaTime());
+    markStartingAfterPass(false);
+    dispatchContacts(contacts);
+}
+
+void Scene::markStartingAfterPass(bool marked) {
+    if (!marked) {
+        for (SceneObject* object : startingAfterPass_) {
+            object->startsAfterPass_ = false;
+        }
+        startingAfterPass_.clear();
+        return;
+    }
+    for (Behaviour* behaviour : pendingStart_) {
+        SceneObject& object = behaviour->owner();
+        if (behaviour->enabled && !object.startsAfterPass_ && object.hasColliders_ && object.isLive()) {
+            object.startsAfterPass_ = true;
+            startingAfterPass_.push_back(&object);
+        }
+    }
 }
 
 void Scene::dispatchContacts(const std::vector<ContactEvent>& events) {

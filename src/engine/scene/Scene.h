@@ -87,6 +87,8 @@ private:
     void frameTickerAttached(Component& component);
     std::vector<Behaviour*> collectBehaviours(BehaviourKind isKind) const;
     void dispatchContacts(const std::vector<ContactEvent>& events);
+    // Marks (or unmarks) the live objects with behaviours still waiting to start, around a pass.
+    void markStartingAfterPass(bool marked);
     void collectSubtree(const SceneObject& root, std::vector<const SceneObject*>& out) const;
     // Takes the destroyed objects out of every list the scene keeps; reorders `gone`.
     void removeFromLists(std::vector<SceneObject*>& gone);
@@ -102,6 +104,8 @@ private:
     std::vector<std::uint64_t> objectIds_;
     std::vector<SceneObject*> pendingDestroy_;
     std::vector<Behaviour*> pendingStart_;
+    // The live objects whose behaviours start after the pass of the step under way; kept for its memory.
+    std::vector<SceneObject*> startingAfterPass_;
     std::uint64_t nextId_ = 1;
     std::uint64_t namesSerial_ = 1;
     // Only the behaviours that have the callback, so a step costs what it calls.

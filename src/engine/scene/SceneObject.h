@@ -112,6 +112,9 @@ private:
     // this, not the list.
     bool hasColliders_ : 1 = false;
     bool soleCollider_ : 1 = false;
+    // Set by the scene around a fixed step's physics pass while the object has behaviours that start
+    // only after it (made or woken during the step): its new colliders wait for the next pass.
+    bool startsAfterPass_ : 1 = false;
     // activeInHierarchy() as last worked out, or -1. Asked many times a step (every step, contact and
     // collider asks), and changed rarely. An object keeps it only while every object above it does.
     mutable signed char activeKept_ = -1;

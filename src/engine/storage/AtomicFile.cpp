@@ -126,6 +126,24 @@ void sweepStaleTemporaries(const std::string& folder, const std::string& stem) {
     ::closedir(listing);
 }
 
+// Locks a just-made temporary file so that other processes' sweeps leave it alone, and says whether it
+// is still ours. A sweep in another process may have opened it between its creation and this lock: a
+// lock it holds, or a lock it held and let go of once it had removed the name, both mean the name now
+// belongs to that sweep. Where locks are not to be had at all (some network file systems) no sweep can
+// take one either, so the file is ours unlocked, as long as its name still leads to it.
+bool claimTemporary(int descriptor, const std::filesystem::path& temporary) {
+    int locked = 0;
+    while ((locked = ::flock(descriptor, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    if (locked != 0 && errno == EWOULDBLOCK) {
+        return false;
+    }
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(descriptor, &opened) == 0 && ::lstat(temporary.c_str(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
 } // namespace
 
 AtomicFile::AtomicFile(std::filesystem::path target, std::filesystem::path temporary, int descriptor)
@@ -186,9 +204,13 @@ std::variant<AtomicFile, std::string> AtomicFile::begin(const std::filesystem::p
             }
             return systemError("creating a temporary file next to it");
         }
+        if (!claimTemporary(descriptor, temporary)) {
+            // Another process's sweep took the new file for a leftover in the instant before it was
+            // locked, and removes it: it is not ours to write or to remove, so another name is tried.
+            ::close(descriptor);
+            continue;
+        }
         AtomicFile file(target, std::move(temporary), descriptor);
-        // Without locks (some network file systems) the write still works; only the sweep is off.
-        ::flock(descriptor, LOCK_EX | LOCK_NB);
         if (keptMode && ::fchmod(descriptor, *keptMode) != 0) {
             return systemError("setting the temporary file's permissions");
         }

@@ -70,8 +70,9 @@ private:
 
     std::filesystem::path target_;
     std::filesystem::path temporary_;
-    // Open, and locked, from creation until the rename: a locked temporary file belongs to a write in
-    // progress, so the sweep of another process leaves it alone.
+    // Open, and locked, from just after creation until the rename: a locked temporary file belongs to a
+    // write in progress, so the sweep of another process leaves it alone. A temporary file that another
+    // sweep takes before the lock is given up for a new one, so no write fails for another's sweep.
     int descriptor_ = -1;
     std::optional<std::string> appendError_;
 };

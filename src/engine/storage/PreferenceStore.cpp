@@ -34,6 +34,7 @@ PreferenceStore::PreferenceStore(std::filesystem::path file, StorageSync* sync)
 
 std::optional<std::string> PreferenceStore::load() {
     values_.clear();
+    lines_.clear();
     const FileRead read = FileRead::prefix(file_, kMaxFileBytes);
     if (read.status == FileRead::Status::Missing) {
         return std::nullopt;
@@ -43,15 +44,18 @@ std::optional<std::string> PreferenceStore::load() {
     }
 
     const std::string_view text(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size());
-    int skipped = 0;
+    int kept = 0;
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) {
             end = text.size();
         }
-        const std::string_view line = text.substr(start, end - start);
+        std::string_view line = text.substr(start, end - start);
         start = end + 1;
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
         if (line.empty()) {
             continue;
         }
@@ -60,8 +64,13 @@ std::optional<std::string> PreferenceStore::load() {
             equals == std::string_view::npos ? std::nullopt : parseInt(line.substr(equals + 1));
         const std::string_view key = line.substr(0, equals);
         if (!value || !validKey(key)) {
-            ++skipped;
+            ++kept;
+            lines_.push_back({false, std::string(line)});
             continue;
+        }
+        // A key written twice keeps its last value, as it always has, in one line at the first place.
+        if (!hasKey(key)) {
+            lines_.push_back({true, std::string(key)});
         }
         values_.insert_or_assign(std::string(key), *value);
     }
@@ -69,9 +78,9 @@ std::optional<std::string> PreferenceStore::load() {
         return "preferences '" + file_.string() + "': only the first " + std::to_string(kMaxFileBytes) +
                " bytes were read";
     }
-    if (skipped > 0) {
-        return "preferences '" + file_.string() + "': skipped " + std::to_string(skipped) +
-               " line(s) that are not key=integer";
+    if (kept > 0) {
+        return "preferences '" + file_.string() + "': " + std::to_string(kept) +
+               " line(s) that are not key=integer are kept as they are";
     }
     return std::nullopt;
 }
@@ -89,6 +98,9 @@ std::optional<std::string> PreferenceStore::setInt(std::string_view key, int val
     if (!validKey(key)) {
         return "preference key '" + std::string(key) + "' is empty or holds '=', a line break or NUL";
     }
+    if (!hasKey(key)) {
+        lines_.push_back({true, std::string(key)});
+    }
     values_.insert_or_assign(std::string(key), value);
     const std::string text = serialised();
     const auto* begin = reinterpret_cast<const std::uint8_t*>(text.data());
@@ -100,10 +112,12 @@ std::optional<std::string> PreferenceStore::setInt(std::string_view key, int val
 
 std::string PreferenceStore::serialised() const {
     std::string text;
-    for (const auto& [key, value] : values_) {
-        text += key;
-        text += '=';
-        text += std::to_string(value);
+    for (const FileLine& line : lines_) {
+        text += line.text;
+        if (line.isValue) {
+            text += '=';
+            text += std::to_string(values_.find(line.text)->second);
+        }
         text += '\n';
     }
     return text;

@@ -21,6 +21,7 @@ void TextLabel::paint(const UiPaintState& state, DrawList& out) const {
     item.hAlign = hAlign;
     item.vAlign = vAlign;
     item.bold = bold;
+    item.wrap = wrap;
     out.add(std::move(item));
 }
 

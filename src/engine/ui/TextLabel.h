@@ -20,6 +20,9 @@ public:
     HAlign hAlign = HAlign::Centre;
     VAlign vAlign = VAlign::Middle;
     bool bold = false;
+    // Breaks the text into lines to fit the rectangle's width (a message of any length); the lines
+    // then fill the rectangle from its top or bottom as `vAlign` says. Off, only line breaks do.
+    bool wrap = false;
 
     TextLabel() = default;
     explicit TextLabel(std::string initial) : text(std::move(initial)) {}

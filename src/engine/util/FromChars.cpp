@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -99,7 +100,9 @@ std::from_chars_result floatFromChars(const char* first, const char* last, float
     if (parsedEnd != text.c_str() + text.size()) {
         return {first, std::errc::invalid_argument};
     }
-    if (errno == ERANGE) {
+    // strtof also says ERANGE for a number that comes out subnormal, which from_chars reads as it is;
+    // only one that rounds to zero or past the largest float is out of range.
+    if (errno == ERANGE && (parsed == 0.0f || std::isinf(parsed))) {
         return {end, std::errc::result_out_of_range};
     }
     value = parsed;

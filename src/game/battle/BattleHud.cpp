@@ -80,7 +80,9 @@ SceneObject& addHud(Scene& scene, New_Enemy& director) {
     // The bonus offer's panel belongs to the after-action prompts; the battle only holds it, hidden.
     SceneObject& bonus = scene.create("canvasBonus", &canvas);
     bonus.add<UiRect>(UiRect::centred({900, 500}));
-    bonus.add<Panel>().background = Color{4, 18, 9, 215};
+    Panel& offer = bonus.add<Panel>();
+    offer.background = Color{4, 18, 9, 215};
+    offer.modal = true;
     bonus.setActive(false);
     director.canvasBonus = &bonus;
     return canvas;

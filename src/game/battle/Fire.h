@@ -19,7 +19,7 @@ public:
     float bulletSpeed = 0;
     Button* btnFire = nullptr;
 
-    // Bound to the fire button's press.
+    // Bound to the fire button's press. Launches nothing while the battle is paused.
     void press();
     void fixedUpdate() override;
 

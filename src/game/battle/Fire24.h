@@ -17,7 +17,8 @@ public:
     SceneObject* PozicijaPreseka = nullptr;
     float bulletSpeed = 0;
 
-    // Bound to the flare button's press and release; the release does nothing.
+    // Bound to the flare button's press and release; the release does nothing, and so does a press while
+    // the battle is paused.
     void press();
     void release() {}
 

@@ -10,7 +10,8 @@ struct Touch;
 
 // The trackball: a finger dragged over its frame moves the two sight lines by its displacement from
 // where the drag began, and the crosshair with them; the ball rolls a little with each movement. Only
-// the first touch steers, and only in the right two-thirds of the screen, where the right thumb rests.
+// the first touch steers, and only in the right two-thirds of the screen, where the right thumb rests;
+// nothing steers while the battle is paused.
 class Kugla : public BehaviourOf<Kugla> {
 public:
     SceneObject* pozicija = nullptr;

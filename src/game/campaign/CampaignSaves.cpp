@@ -14,7 +14,7 @@ SaveResult failedSave(const std::filesystem::path& file, const std::string& reas
                       const SaveContext& context) {
     const std::string message = quotedPath(file) + " not saved: " + reason;
     context.log.write("save failed: " + message);
-    return {SaveResult::Status::Failed, message};
+    return {SaveResult::Status::Failed, message, reason};
 }
 
 // Lexically the same path, or (on file systems that fold case) two spellings of one file.
@@ -64,10 +64,20 @@ SaveResult SaveLastName(const GameState& state, const SaveContext& context) {
 }
 
 SaveResult LevelLoad(GameState& state, const SaveContext& context) {
-    SaveFileRead read = readForLoad(playerSaveFilePath(context.dataFolder, state.PlayerName), context);
-    if (read.result.ok()) {
-        copyPlayerDataIntoState(read.record, state);
+    const std::filesystem::path file = playerSaveFilePath(context.dataFolder, state.PlayerName);
+    SaveFileRead read = readForLoad(file, context);
+    if (!read.result.ok()) {
+        return read.result;
     }
+    // A file copied or renamed from another player's save names that player. Taking the name from it
+    // would send every later save to the other player's file, over their campaign: the campaign goes on
+    // under the name whose file it was read from.
+    if (read.record.PlayerName != state.PlayerName) {
+        context.log.write("load: " + quotedPath(file) + " holds a campaign saved as \"" +
+                          read.record.PlayerName + "\"; it goes on as \"" + state.PlayerName + "\"");
+        read.record.PlayerName = state.PlayerName;
+    }
+    copyPlayerDataIntoState(read.record, state);
     return read.result;
 }
 

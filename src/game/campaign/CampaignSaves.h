@@ -23,7 +23,9 @@ SaveResult LevelSave(const GameState& state, const SaveContext& context);
 SaveResult SaveLastName(const GameState& state, const SaveContext& context);
 
 // Copies the twelve campaign fields from the current player's save file into the state. A missing
-// file changes nothing and gives NoSave.
+// file changes nothing and gives NoSave. PlayerName stays as it is: a record that names someone else
+// (a copied or renamed file) is continued under the name whose file it is, with a line in the log, so
+// that the next save goes back to the same file.
 SaveResult LevelLoad(GameState& state, const SaveContext& context);
 
 // Sets PlayerName from the last-name file; its other fields are not used. A missing file changes

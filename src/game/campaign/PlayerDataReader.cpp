@@ -1,9 +1,11 @@
 #include "game/campaign/PlayerDataReader.h"
 
 #include "engine/util/BitCast.h"
+#include "game/campaign/NonFiniteName.h"
 #include "game/campaign/PlayerDataLayout.h"
 #include "game/state/LevelRange.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string_view>
 
@@ -78,12 +80,18 @@ public:
         return true;
     }
 
-    bool single(float& out, std::string_view what) {
+    // Every float of a save is a count or an amount: NaN and the infinities only come from a damaged or
+    // crafted file, could never be given with --set, and would show as "NaN" on the table.
+    bool finiteSingle(float& out, std::string_view what) {
+        const std::size_t start = position_;
         std::uint32_t raw = 0;
         if (!uint32(raw, what)) {
             return false;
         }
         out = bitCast<float>(raw);
+        if (!std::isfinite(out)) {
+            return fail(std::string(what) + " is " + nonFiniteName(out) + ", not a finite number", start);
+        }
         return true;
     }
 
@@ -260,13 +268,14 @@ bool readLevel(StreamCursor& in, std::int32_t& level) {
 }
 
 bool readValues(StreamCursor& in, PlayerData& record) {
-    return in.single(record.missiles, "'missiles'") && in.single(record.points, "'points'") &&
-           readLevel(in, record.level) && in.single(record.money, "'money'") &&
-           in.single(record.RadarUpdate, "'RadarUpdate'") &&
-           in.single(record.RocketUpdate, "'RocketUpdate'") && in.single(record.LevelMoney, "'LevelMoney'") &&
-           in.single(record.RearmUpdate, "'RearmUpdate'") && in.single(record.TDRate, "'TDRate'") &&
-           in.boolean(record.GameOver, "'GameOver'") && readName(in, record.PlayerName) &&
-           in.int32(record.BrojRestarta, "'BrojRestarta'");
+    return in.finiteSingle(record.missiles, "'missiles'") && in.finiteSingle(record.points, "'points'") &&
+           readLevel(in, record.level) && in.finiteSingle(record.money, "'money'") &&
+           in.finiteSingle(record.RadarUpdate, "'RadarUpdate'") &&
+           in.finiteSingle(record.RocketUpdate, "'RocketUpdate'") &&
+           in.finiteSingle(record.LevelMoney, "'LevelMoney'") &&
+           in.finiteSingle(record.RearmUpdate, "'RearmUpdate'") &&
+           in.finiteSingle(record.TDRate, "'TDRate'") && in.boolean(record.GameOver, "'GameOver'") &&
+           readName(in, record.PlayerName) && in.int32(record.BrojRestarta, "'BrojRestarta'");
 }
 
 } // namespace

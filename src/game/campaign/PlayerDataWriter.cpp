@@ -1,11 +1,14 @@
 #include "game/campaign/PlayerDataWriter.h"
 
 #include "engine/util/BitCast.h"
+#include "game/campaign/NonFiniteName.h"
 #include "game/campaign/PlayerDataLayout.h"
 #include "game/campaign/SaveSettings.h"
 #include "game/state/LevelRange.h"
 
+#include <cmath>
 #include <string_view>
+#include <utility>
 
 namespace radarline {
 
@@ -26,7 +29,7 @@ public:
 
     void int32(std::int32_t value) { uint32(static_cast<std::uint32_t>(value)); }
 
-    // The bit pattern as it is, NaN payloads included.
+    // The bit pattern as it is.
     void single(float value) { uint32(bitCast<std::uint32_t>(value)); }
 
     void boolean(bool value) { byte(value ? 1 : 0); }
@@ -53,6 +56,17 @@ std::optional<std::string> encodePlayerData(const PlayerData& record, std::vecto
     if (!levelInRange(record.level)) {
         return "the level " + std::to_string(record.level) + " is outside the campaign's range, " +
                levelRangeText() + ", and would not read back";
+    }
+    // The reader refuses these too: a save holding one would stand in the way of the campaign it is of.
+    for (const auto& [name, value] :
+         {std::pair{"missiles", record.missiles}, std::pair{"points", record.points},
+          std::pair{"money", record.money}, std::pair{"RadarUpdate", record.RadarUpdate},
+          std::pair{"RocketUpdate", record.RocketUpdate}, std::pair{"LevelMoney", record.LevelMoney},
+          std::pair{"RearmUpdate", record.RearmUpdate}, std::pair{"TDRate", record.TDRate}}) {
+        if (!std::isfinite(value)) {
+            return std::string("'") + name + "' is " + nonFiniteName(value) +
+                   ", not a finite number, and would not read back";
+        }
     }
     // Everything but the name is a few hundred bytes; checking the name against the whole limit first
     // keeps the length prefix arithmetic far from overflowing.

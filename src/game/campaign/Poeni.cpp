@@ -102,6 +102,11 @@ void Poeni::start() {
     if (!s.GameOver && s.LevelPoints > 0) {
         s.Level = oneMore(s.Level);
         pointStep = stepForPoints(s.LevelPoints);
+    } else if (!s.GameOver) {
+        // A day of no points, or fewer (far on, the smallest kills cost points), has nothing to count:
+        // the count is over before it starts and the day is fought again. Left below 0, the points
+        // would never count down to the 0 that lets NEXT DAY go on. The label keeps what the day made.
+        s.LevelPoints = 0;
     }
     if (s.GameOver) {
         restoreLostBattle();

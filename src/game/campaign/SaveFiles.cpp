@@ -29,10 +29,11 @@ SaveFileRead readSaveFile(const std::filesystem::path& file) {
     const FileRead bytes = FileRead::prefix(file, kMaxSaveStreamBytes);
     switch (bytes.status) {
     case FileRead::Status::Missing:
-        read.result = {SaveResult::Status::NoSave, file.string()};
+        read.result = {SaveResult::Status::NoSave, file.string(), ""};
         return read;
     case FileRead::Status::Failed:
-        read.result = {SaveResult::Status::Failed, quotedPath(file) + " could not be read: " + bytes.error};
+        read.result = {SaveResult::Status::Failed, quotedPath(file) + " could not be read: " + bytes.error,
+                       bytes.error};
         return read;
     case FileRead::Status::Read:
         break;
@@ -43,10 +44,10 @@ SaveFileRead readSaveFile(const std::filesystem::path& file) {
             reason +=
                 "; only the first " + std::to_string(kMaxSaveStreamBytes) + " bytes of the file are read";
         }
-        read.result = {SaveResult::Status::Failed, quotedPath(file) + " is not a save: " + reason};
+        read.result = {SaveResult::Status::Failed, quotedPath(file) + " is not a save: " + reason, reason};
         return read;
     }
-    read.result = {SaveResult::Status::Ok, ""};
+    read.result = {SaveResult::Status::Ok, "", ""};
     return read;
 }
 

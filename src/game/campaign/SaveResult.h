@@ -18,6 +18,9 @@ struct SaveResult {
     Status status = Status::Ok;
     // Empty for Ok; the file looked for for NoSave; the file and the reason for Failed.
     std::string message;
+    // For Failed, the reason alone: what a player is told. The file's path is the machine's business
+    // and goes to the debug log with the message.
+    std::string reason;
 
     bool ok() const { return status == Status::Ok; }
 };

@@ -106,7 +106,9 @@ void addRatingPrompt(Scene& scene, SceneObject& canvas, Poeni& poeni) {
 SceneObject& addLoadingOverlay(Scene& scene, SceneObject& canvas) {
     SceneObject& loading = scene.create("canvasLoading", &canvas);
     loading.add<UiRect>(UiRect::stretched());
-    loading.add<Panel>().background = kGlass;
+    Panel& overlay = loading.add<Panel>();
+    overlay.background = kGlass;
+    overlay.modal = true;
     addLabel(scene, loading, "txtLoading", "LOADING\xE2\x80\xA6", UiRect::centred({600, 80}), 48, kPhosphor,
              HAlign::Centre)
         .bold = true;

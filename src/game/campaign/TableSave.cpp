@@ -6,8 +6,6 @@
 #include "game/campaign/CampaignSaves.h"
 #include "game/campaign/EngineSaveContext.h"
 
-#include <string_view>
-
 namespace radarline {
 
 namespace {
@@ -26,24 +24,11 @@ void showNotice(Engine& engine, const std::string& text) {
     }
 }
 
-// The save messages read "'<file>' not saved: <reason>" (or "could not be read", "is not a save" for
-// loads); the player needs the reason, the log has the file.
-std::string_view reasonOf(std::string_view message) {
-    for (std::string_view marker :
-         {std::string_view(" not saved: "), std::string_view(" could not be read: "),
-          std::string_view(" is not a save: ")}) {
-        if (const std::size_t at = message.find(marker); at != std::string_view::npos) {
-            return message.substr(at + marker.size());
-        }
-    }
-    return message;
-}
-
 } // namespace
 
 std::string saveProblemText(const SaveResult& result, bool loading) {
     std::string text = loading ? "Saved campaign not readable: " : "Campaign not saved: ";
-    text.append(reasonOf(result.message));
+    text += result.reason;
     return text;
 }
 

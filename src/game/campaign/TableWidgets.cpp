@@ -28,6 +28,8 @@ SceneObject& addPrompt(Scene& scene, SceneObject& parent, const std::string& nam
     panel.background = Color{3, 16, 8, 255};
     panel.border = UiStyle::panelBorder;
     panel.borderWidth = 3;
+    // A prompt asks for an answer: the table behind it waits, dimmed, until it goes.
+    panel.modal = true;
     object.setActive(false);
     return object;
 }

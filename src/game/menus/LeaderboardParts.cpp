@@ -23,7 +23,9 @@ void addScreen(Scene& scene, GameContext& game) {
     LeaderboardScreen& screen = holder.add<LeaderboardScreen>(game.services);
 
     SceneObject& canvas = addCanvas(scene, "canvasLeaderboard", 60);
+    // Over the menu, which waits until the screen is closed.
     canvas.get<Panel>()->background = kOverlayFill.withAlpha(0.85f);
+    canvas.get<Panel>()->modal = true;
     SceneObject& box =
         addBox(scene, canvas, "LeaderboardBox", UiRect::centred({960, 940}), kPanelFill, kPhosphorDim);
     addText(scene, box, "txtLeaderboardTitle", "LEADERBOARD", UiRect::at({0.5f, 1}, {0, -30}, {880, 80}), 64,

@@ -40,6 +40,8 @@ InputField& addNameField(Scene& scene, SceneObject& canvas) {
 SceneObject& addLoadingOverlay(Scene& scene) {
     SceneObject& overlay = addCanvas(scene, "canvasLoading", 100);
     overlay.get<Panel>()->background = kOverlayFill;
+    // The campaign is on its way: nothing under the overlay may start another.
+    overlay.get<Panel>()->modal = true;
     addText(scene, overlay, "txtLoading", "LOADING", UiRect::centred({900, 120}), kHeadingSize, kPhosphor)
         .bold = true;
     overlay.setActive(false);
@@ -59,9 +61,13 @@ void addMainMenu(Scene& scene, GameContext& game) {
             HAlign::Left);
 
     InputField& field = addNameField(scene, canvas);
+    // Under the buttons, in the column's width and as many as three lines: a refused name or a save
+    // that failed, with its reason, never runs over the scope or off the screen.
     TextLabel& message =
-        addText(scene, canvas, "txtMessage", "",
-                UiRect::at(kTopLeft, {kColumnX, -440}, {kColumnWidth + 300, 40}), 28, kWarning, HAlign::Left);
+        addText(scene, canvas, "txtMessage", "", UiRect::at(kTopLeft, {kColumnX, -856}, {kColumnWidth, 96}),
+                26, kWarning, HAlign::Left);
+    message.wrap = true;
+    message.vAlign = VAlign::Top;
 
     SceneObject& manager = scene.create("MenuManager");
     NewGame& menu = manager.add<NewGame>(game.state, game.settings.privacyPolicyAddress);

@@ -64,7 +64,9 @@ void addSettings(Scene& scene, SceneObject& parent, GameContext& game) {
         .onClick.bind(screen, &SettingsScreen::Open, "Open");
 
     SceneObject& canvas = addCanvas(scene, "canvasSettings", 60);
+    // Over the menu, which waits until the screen is closed.
     canvas.get<Panel>()->background = kOverlayFill.withAlpha(0.85f);
+    canvas.get<Panel>()->modal = true;
     const float width = kControlX + kStepWidth * 2 + kValueWidth + kNameX;
     SceneObject& box =
         addBox(scene, canvas, "SettingsBox", UiRect::centred({width, 860}), kPanelFill, kPhosphorDim);

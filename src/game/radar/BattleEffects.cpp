@@ -19,7 +19,6 @@ namespace {
 
 using namespace battle_layout;
 
-constexpr Color kFire{255, 170, 60, 255};
 constexpr Color kPoints{255, 215, 120, 255};
 
 ParticleEffect& addBurst(Scene& scene, const char* name, int count, ValueRange speed, Color from, Color to) {

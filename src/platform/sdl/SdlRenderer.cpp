@@ -110,12 +110,15 @@ std::optional<SDL_FRect> SdlRenderer::textTarget(const DrawText& item, TextTextu
     if (lineHeight < FontCache::kMinLineHeight) {
         return std::nullopt;
     }
-    texture = text_.get(item.text, lineHeight, item.bold, item.hAlign);
+    const float left = std::min(item.min.x, item.max.x);
+    const float right = std::max(item.min.x, item.max.x);
+    // A box too narrow for a single pixel, or not a number, leaves the lines as they are.
+    const float boxWidth = right - left;
+    const int wrapWidth = item.wrap && boxWidth >= 1 && boxWidth < 1e6f ? static_cast<int>(boxWidth) : 0;
+    texture = text_.get(item.text, lineHeight, item.bold, item.hAlign, wrapWidth);
     if (texture.texture == nullptr) {
         return std::nullopt;
     }
-    const float left = std::min(item.min.x, item.max.x);
-    const float right = std::max(item.min.x, item.max.x);
     const float bottom = std::min(item.min.y, item.max.y);
     const float top = std::max(item.min.y, item.max.y);
     const auto w = static_cast<float>(texture.width);

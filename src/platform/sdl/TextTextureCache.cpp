@@ -2,6 +2,8 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
+
 namespace radarline {
 
 TextTextureCache::TextTextureCache(SDL_Renderer& renderer, std::span<const unsigned char> fontData)
@@ -22,12 +24,13 @@ TextTextureCache::Texture TextTextureCache::render(const Key& key) {
     }
     const SDL_Color white{255, 255, 255, 255};
     SDL_Surface* surface = nullptr;
-    if (key.text.find('\n') != std::string::npos) {
+    if (key.wrapWidth > 0 || key.text.find('\n') != std::string::npos) {
         TTF_SetFontWrappedAlign(font, key.align == HAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
                                       : key.align == HAlign::Centre ? TTF_WRAPPED_ALIGN_CENTER
                                                                     : TTF_WRAPPED_ALIGN_RIGHT);
         // A wrap length of zero breaks lines only at the newlines.
-        surface = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), white, 0);
+        surface = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), white,
+                                                 static_cast<Uint32>(std::max(key.wrapWidth, 0)));
     } else {
         surface = TTF_RenderUTF8_Blended(font, key.text.c_str(), white);
     }
@@ -60,12 +63,12 @@ void TextTextureCache::evictUntilFits(std::size_t incomingPixels) {
 }
 
 TextTextureCache::Texture TextTextureCache::get(const std::string& text, int lineHeight, bool bold,
-                                                HAlign align) {
+                                                HAlign align, int wrapWidth) {
     if (text.empty()) {
         return {};
     }
-    Key key{text, lineHeight, bold, align};
-    if (text.find('\n') == std::string::npos) {
+    Key key{text, lineHeight, bold, align, std::max(wrapWidth, 0)};
+    if (key.wrapWidth == 0 && text.find('\n') == std::string::npos) {
         key.align = HAlign::Left; // one line looks the same however it is aligned inside its texture
     }
     if (auto it = entries_.find(key); it != entries_.end()) {

@@ -33,7 +33,9 @@ public:
     TextTextureCache& operator=(const TextTextureCache&) = delete;
 
     // The texture for `text` at `lineHeight`; null texture when the text is empty or cannot be rendered.
-    Texture get(const std::string& text, int lineHeight, bool bold, HAlign align);
+    // With a `wrapWidth` above 0, lines are also broken at spaces to keep within that many pixels;
+    // otherwise only at line breaks.
+    Texture get(const std::string& text, int lineHeight, bool bold, HAlign align, int wrapWidth = 0);
 
     std::size_t size() const { return entries_.size(); }
     bool fontAvailable() const { return fonts_.available(); }
@@ -47,14 +49,15 @@ private:
         int lineHeight;
         bool bold;
         HAlign align;
+        int wrapWidth;
         // Spelled out: the browser build's libc++ has no <=> for std::string to default one from.
         friend bool operator<(const Key& a, const Key& b) {
-            return std::tie(a.text, a.lineHeight, a.bold, a.align) <
-                   std::tie(b.text, b.lineHeight, b.bold, b.align);
+            return std::tie(a.text, a.lineHeight, a.bold, a.align, a.wrapWidth) <
+                   std::tie(b.text, b.lineHeight, b.bold, b.align, b.wrapWidth);
         }
         friend bool operator==(const Key& a, const Key& b) {
-            return std::tie(a.text, a.lineHeight, a.bold, a.align) ==
-                   std::tie(b.text, b.lineHeight, b.bold, b.align);
+            return std::tie(a.text, a.lineHeight, a.bold, a.align, a.wrapWidth) ==
+                   std::tie(b.text, b.lineHeight, b.bold, b.align, b.wrapWidth);
         }
     };
     struct Entry {

@@ -96,6 +96,24 @@ TEST_F(LoopFixture, SceneLoadReplacesTheSceneAtTheEndOfTheFrame) {
     EXPECT_EQ(second, (std::vector<std::string>{"Next:start", "Next:fixed", "Next:update"}));
 }
 
+// The pending name lives on the heap once it outgrows the string's inline buffer (10 to 22 bytes,
+// depending on the library and the pointer size), so a swap that read it after clearing the pending
+// load would read freed memory: a wrong name, or no builder found for it.
+TEST_F(LoopFixture, PendingLoadOfALongNameBuildsThatScene) {
+    const std::string longName = "a scene whose name is far longer than any inline string buffer";
+    std::vector<std::string> built;
+    t.engine.registerScene(longName, [&](Scene& scene) {
+        built.push_back(longName);
+        scene.create("Marker");
+    });
+    directorJournal().onFixed = [&](Journal& self) { self.ownScene().engine().loadScene(longName); };
+    t.step();
+    EXPECT_EQ(built, std::vector<std::string>{longName});
+    EXPECT_EQ(t.scene().name(), longName);
+    EXPECT_NE(t.scene().find("Marker"), nullptr);
+    EXPECT_FALSE(t.engine.pendingLoad().has_value());
+}
+
 TEST_F(LoopFixture, UnknownSceneIsRefusedAndLogged) {
     t.engine.loadScene("nowhere");
     EXPECT_FALSE(t.engine.pendingLoad().has_value());

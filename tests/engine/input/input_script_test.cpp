@@ -190,6 +190,9 @@ TEST(InputScriptTest, RefusesFoldersAndScriptsPastTheSizeLimit) {
 
 // `--input <(generate)` hands the game a pipe.
 TEST(InputScriptTest, LoadsFromAPipe) {
+    if (!testing::kDesktopFileSystem) {
+        GTEST_SKIP() << "no FIFOs or threads in the browser build";
+    }
     TempFolder folder;
     const auto fifo = folder / "script";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);

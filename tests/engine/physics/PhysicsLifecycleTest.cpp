@@ -127,6 +127,79 @@ TEST_F(PhysicsLifecycle, ACopyOfATemplateCollidesLikeTheOriginal) {
     EXPECT_EQ(heardOver(), (Lines{"Radar:TriggerEnter:Plane(Clone)", "Plane(Clone):TriggerEnter:Radar"}));
 }
 
+// Does what it is given in its next fixed step, once: a behaviour's own step, in the walk before the pass.
+class InTheStep : public BehaviourOf<InTheStep> {
+public:
+    std::function<void()> once;
+    void fixedUpdate() override {
+        if (once) {
+            auto action = std::move(once);
+            once = nullptr;
+            action();
+        }
+    }
+};
+
+// A body that comes into the scene during a fixed step starts after that step's pass. It joins the next
+// pass, and the contacts it begins there are heard by both parties: a flare dropped inside the radar's
+// zone is lit, a missile fired inside a ring of flares meets them.
+TEST_F(PhysicsLifecycle, ABodyMadeDuringAFixedStepHearsItsContactsBeginAtTheNextPass) {
+    struct Arrival {
+        const char* name;
+        // Brings "Flare" (or its copy) in where it touches the zone and the wall; returns its name.
+        std::function<std::string(Scene& scene, SceneObject& sleeper)> bringIn;
+    };
+    constexpr Vec3 kInside{48, 0, 0};
+    const Arrival arrivals[] = {
+        {"a copy of a template",
+         [&](Scene& scene, SceneObject& sleeper) {
+             scene.instantiate(sleeper, kInside, Quat::identity()).setActive(true);
+             return std::string("Flare(Clone)");
+         }},
+        {"a copy that a point query placed in the same step",
+         [&](Scene& scene, SceneObject& sleeper) {
+             scene.instantiate(sleeper, kInside, Quat::identity()).setActive(true);
+             EXPECT_NE(scene.physics().overlapPoint({kInside.x, kInside.y}), nullptr);
+             return std::string("Flare(Clone)");
+         }},
+        {"an object woken for the first time",
+         [&](Scene&, SceneObject& sleeper) {
+             sleeper.transform().setPosition(kInside);
+             sleeper.setActive(true);
+             return std::string("Flare");
+         }},
+    };
+    for (const Arrival& arrival : arrivals) {
+        SCOPED_TRACE(arrival.name);
+        Scene& scene = emptyScene();
+        InTheStep& step = scene.create("Dropper").add<InTheStep>();
+        thing(scene, "Zone", {0, 0}, trigger(Collider::circle(50)));
+        thing(scene, "Wall", {70, 0}, Collider::box({20, 20}));
+        // Far out in the yard and asleep, so that its own behaviour has never started.
+        SceneObject& sleeper = thing(scene, "Flare", {5000, 5000}, Collider::circle(15));
+        sleeper.setActive(false);
+        EXPECT_EQ(heardOver(2), Lines{});
+
+        std::string flare;
+        step.once = [&] { flare = arrival.bringIn(scene, sleeper); };
+        EXPECT_EQ(heardOver(), Lines{}) << "the pass of the step that made it";
+        EXPECT_EQ(heardOver(), (Lines{"Zone:TriggerEnter:" + flare, flare + ":TriggerEnter:Zone",
+                                      "Wall:CollisionEnter:" + flare, flare + ":CollisionEnter:Wall"}));
+        EXPECT_EQ(heardOver(), (Lines{"Zone:TriggerStay:" + flare, flare + ":TriggerStay:Zone"}));
+    }
+}
+
+// A body that has been in a pass keeps its contacts when a behaviour joins its object in a step.
+TEST_F(PhysicsLifecycle, ABehaviourJoiningABodyInAFixedStepLeavesItsContactsAsTheyAre) {
+    Scene& scene = emptyScene();
+    InTheStep& step = scene.create("Dropper").add<InTheStep>();
+    thing(scene, "Zone", {0, 0}, trigger(Collider::circle(50)));
+    SceneObject& plane = thing(scene, "Plane", {10, 0}, Collider::circle(5));
+    EXPECT_EQ(heardOver(), (Lines{"Zone:TriggerEnter:Plane", "Plane:TriggerEnter:Zone"}));
+    step.once = [&] { plane.add<ContactRecorder>(&heard); };
+    EXPECT_EQ(heardOver(), (Lines{"Zone:TriggerStay:Plane", "Plane:TriggerStay:Zone"}));
+}
+
 TEST_F(PhysicsLifecycle, CollidersComingAndGoingBetweenPassesAreSafe) {
     load([this](Scene& scene) {
         // Destroyed before any pass: its collider leaves the world without ever having had a body.

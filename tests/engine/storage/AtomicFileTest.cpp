@@ -102,10 +102,10 @@ TEST(AtomicFile, RefusesATargetThatIsNotARegularFile) {
     writeBytes(folder / "linked.dat", kOld);
     std::filesystem::create_symlink(folder / "linked.dat", folder / "link.dat");
     std::filesystem::create_symlink(folder / "nothing.dat", folder / "dangling.dat");
-    ASSERT_EQ(::mkfifo((folder / "fifo.dat").c_str(), 0666), 0);
     std::filesystem::create_directory(folder / "folder.dat");
     // Only root can make a device node; the same "null" device as /dev/null, in the scratch folder.
-    const bool device = ::mknod((folder / "null.dat").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+    const bool device = testing::kDesktopFileSystem &&
+                        ::mknod((folder / "null.dat").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
 
     struct Case {
         std::string name;
@@ -115,9 +115,12 @@ TEST(AtomicFile, RefusesATargetThatIsNotARegularFile) {
     std::vector<Case> cases = {
         {"link.dat", "a symbolic link", std::filesystem::file_type::symlink},
         {"dangling.dat", "a symbolic link", std::filesystem::file_type::symlink},
-        {"fifo.dat", "a FIFO", std::filesystem::file_type::fifo},
         {"folder.dat", "a folder", std::filesystem::file_type::directory},
     };
+    if (testing::kDesktopFileSystem) {
+        ASSERT_EQ(::mkfifo((folder / "fifo.dat").c_str(), 0666), 0);
+        cases.push_back({"fifo.dat", "a FIFO", std::filesystem::file_type::fifo});
+    }
     if (device) {
         cases.push_back({"null.dat", "a character device", std::filesystem::file_type::character});
     }
@@ -132,10 +135,10 @@ TEST(AtomicFile, RefusesATargetThatIsNotARegularFile) {
     if (device) {
         struct stat info {};
         ASSERT_EQ(::stat((folder / "null.dat").c_str(), &info), 0);
-        EXPECT_EQ(info.st_rdev, ::makedev(1, 3));
+        EXPECT_EQ(info.st_rdev, makedev(1, 3));
     }
-    const std::size_t expected = device ? 6 : 5;
-    EXPECT_EQ(folderEntries(folder.path()).size(), expected) << "a temporary file was left";
+    // Each case's file and the linked file.
+    EXPECT_EQ(folderEntries(folder.path()).size(), cases.size() + 1) << "a temporary file was left";
 }
 
 TEST(AtomicFile, FailsWhereNoFileCanBeMade) {
@@ -191,7 +194,10 @@ TEST(AtomicFile, PermissionsAreTheFilesOwnButNeverWorldWritable) {
     }
 
     ASSERT_EQ(AtomicFile::write(folder / "fresh.dat", kNew), std::nullopt);
-    EXPECT_EQ(permissionsOf(folder / "fresh.dat"), 0666 & ~currentUmask());
+    // The browser build's umask is its C library's own, which Node's file calls do not apply.
+    if (testing::kDesktopFileSystem) {
+        EXPECT_EQ(permissionsOf(folder / "fresh.dat"), 0666 & ~currentUmask());
+    }
 }
 
 // Every name the folder takes for a file can be a target, up to the longest; the temporary file's name
@@ -219,6 +225,9 @@ TEST(AtomicFile, TargetsWithTheLongestNamesWork) {
 // What a killed write leaves behind goes at the next successful write of the same target; a temporary
 // file whose lock is held belongs to a write still going on, and other files are not touched at all.
 TEST(AtomicFile, ASuccessfulWriteRemovesTheStaleTemporariesOfItsTarget) {
+    if (!testing::kDesktopFileSystem) {
+        GTEST_SKIP() << "no file locks in the browser build";
+    }
     TempFolder folder;
     for (const std::string name :
          {"f.dat.tmp-Ab12Cd", "f.dat.tmp-zzzzzz", "f.dat.tmp-LOCKED", "f.dat.tmp-ab!cd1", "f.dat.tmp-abcdefg",
@@ -244,6 +253,9 @@ TEST(AtomicFile, ASuccessfulWriteRemovesTheStaleTemporariesOfItsTarget) {
 
 // A full disk cuts the new content short: the old file must stay, not give way to the part that fitted.
 TEST(AtomicFile, ContentThatDidNotAllGetOutIsNeverPutInPlace) {
+    if (!testing::kDesktopFileSystem) {
+        GTEST_SKIP() << "no file size limits in the browser build";
+    }
     TempFolder folder;
     writeBytes(folder / "f.dat", kOld);
     const std::vector<std::uint8_t> big(4096, 'x');

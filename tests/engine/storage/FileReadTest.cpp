@@ -57,6 +57,9 @@ TEST(FileRead, AStreamReadFromAnEndlessDeviceCostsOnlyTheLimit) {
 // A save is read with prefix(): a FIFO with no writer must be refused at once, not waited on. Should
 // the read wait after all, the test opens the FIFO's other end itself so that it fails, not hangs.
 TEST(FileRead, APrefixOfAnythingButARegularFileIsRefusedWithoutWaiting) {
+    if (!testing::kDesktopFileSystem) {
+        GTEST_SKIP() << "no FIFOs or threads in the browser build";
+    }
     TempFolder folder;
     const auto fifo = folder / "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -89,6 +92,9 @@ TEST(FileRead, APrefixOfAnythingButARegularFileIsRefusedWithoutWaiting) {
 }
 
 TEST(FileRead, AStreamReadTakesWhatAFifoIsGiven) {
+    if (!testing::kDesktopFileSystem) {
+        GTEST_SKIP() << "no FIFOs or threads in the browser build";
+    }
     TempFolder folder;
     const auto fifo = folder / "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);

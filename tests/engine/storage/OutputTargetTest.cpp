@@ -51,6 +51,9 @@ TEST(OutputTarget, AFileIsReplacedWhenTheOutputIsFinished) {
 }
 
 TEST(OutputTarget, OutputCutShortLeavesTheOldFile) {
+    if (!testing::kDesktopFileSystem) {
+        GTEST_SKIP() << "no file size limits in the browser build";
+    }
     TempFolder folder;
     writeBytes(folder / "dump.json", kOld);
     {
@@ -68,6 +71,9 @@ TEST(OutputTarget, OutputCutShortLeavesTheOldFile) {
 
 // A FIFO, or a link to one, is written straight to whoever reads it, and stays a FIFO.
 TEST(OutputTarget, AFifoIsWrittenStraight) {
+    if (!testing::kDesktopFileSystem) {
+        GTEST_SKIP() << "no FIFOs or threads in the browser build";
+    }
     TempFolder folder;
     ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
     std::filesystem::create_symlink(folder / "fifo", folder / "link");
@@ -100,7 +106,8 @@ TEST(OutputTarget, AFifoIsWrittenStraight) {
 // A device node of its own (the "null" device), since only a scratch one may be written to here.
 TEST(OutputTarget, ACharacterDeviceIsWrittenStraightAndStaysADevice) {
     TempFolder folder;
-    if (::mknod((folder / "null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0) {
+    if (!testing::kDesktopFileSystem ||
+        ::mknod((folder / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
         GTEST_SKIP() << "making a device node needs root";
     }
     ASSERT_EQ(OutputTarget::writeWhole(folder / "null", kNew), std::nullopt);

@@ -49,16 +49,41 @@ TEST(PreferenceStore, LivesInItsOwnFileInTheDataFolder) {
     EXPECT_EQ(readBytes(folder / "Preferences.txt"), bytesOf("hasRated=1\n"));
 }
 
-TEST(PreferenceStore, SkipsDamagedLinesAndKeepsTheRest) {
+// Lines that are not values (damaged ones, a newer version's, the player's own notes) are not read as
+// values, and a rewrite puts them back where they were: the store never loses a line it was given.
+TEST(PreferenceStore, KeepsLinesItDoesNotReadAcrossARewrite) {
     TempFolder folder;
-    writeBytes(folder / "prefs.txt", bytesOf("hasRated=1\ngarbage\n=5\nbig=99999999999\nx=1.5\nlast=3"));
+    writeBytes(folder / "prefs.txt",
+               bytesOf("hasRated=1\ngarbage\n=5\nbig=99999999999\nx=1.5\nname=Ana\nlast=3\nhasRated=0\n"));
     PreferenceStore store(folder / "prefs.txt");
     const auto warning = store.load();
     ASSERT_TRUE(warning.has_value());
-    EXPECT_NE(warning->find("skipped 4"), std::string::npos) << *warning;
-    EXPECT_EQ(store.getInt("hasRated"), 1);
+    EXPECT_NE(warning->find("5 line(s)"), std::string::npos) << *warning;
+    EXPECT_EQ(store.getInt("hasRated"), 0);
     EXPECT_EQ(store.getInt("last"), 3);
     EXPECT_FALSE(store.hasKey("big"));
+    EXPECT_FALSE(store.hasKey("name"));
+
+    ASSERT_EQ(store.setInt("last", 4), std::nullopt);
+    ASSERT_EQ(store.setInt("colourScheme", 2), std::nullopt);
+    EXPECT_EQ(readBytes(folder / "prefs.txt"),
+              bytesOf("hasRated=0\ngarbage\n=5\nbig=99999999999\nx=1.5\nname=Ana\nlast=4\ncolourScheme=2\n"));
+}
+
+// A file saved on Windows ends its lines in "\r\n"; its values read as they would with "\n", and the
+// last line may lack a line end.
+TEST(PreferenceStore, ReadsWindowsLineEnds) {
+    TempFolder folder;
+    writeBytes(folder / "prefs.txt", bytesOf("hasRated=1\r\nnote\r\ntrackballPercent=150\r\n\r\nlast=-2\r"));
+    PreferenceStore store(folder / "prefs.txt");
+    const auto warning = store.load();
+    ASSERT_TRUE(warning.has_value());
+    EXPECT_NE(warning->find("1 line(s)"), std::string::npos) << *warning;
+    EXPECT_EQ(store.getInt("hasRated"), 1);
+    EXPECT_EQ(store.getInt("trackballPercent"), 150);
+    EXPECT_EQ(store.getInt("last"), -2);
+    ASSERT_EQ(store.setInt("hasRated", 1), std::nullopt);
+    EXPECT_EQ(readBytes(folder / "prefs.txt"), bytesOf("hasRated=1\nnote\ntrackballPercent=150\nlast=-2\n"));
 }
 
 TEST(PreferenceStore, RefusesKeysThatWouldBreakTheFile) {

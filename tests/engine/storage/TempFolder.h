@@ -13,6 +13,17 @@
 
 namespace radarline::testing {
 
+// Whether the system has what the tests of the desktop's file handling need: FIFOs and device nodes,
+// advisory locks, the umask, file size limits, and threads to feed a FIFO. The browser build's C
+// library under Node has none of them (a FIFO is made as a plain file, a lock is granted to everyone),
+// and the browser's own storage has no such files either: those tests skip there.
+inline constexpr bool kDesktopFileSystem =
+#if defined(__EMSCRIPTEN__)
+    false;
+#else
+    true;
+#endif
+
 // A fresh folder under the system's temp folder, removed with everything in it at the end of a test.
 class TempFolder {
 public:

@@ -9,6 +9,9 @@
 namespace radarline {
 namespace {
 
+// The native library's from_chars is the measure; the browser's library has none for floats, and
+// there the round trip in ToCharsTest checks the parser.
+#if defined(__cpp_lib_to_chars)
 // The browser build parses floats with floatFromChars; here it must agree with the native library's
 // from_chars on what it takes, where it stops, what it reports and the exact value.
 TEST(FromChars, TheBrowsersFloatParserAgreesWithTheLibrarysOne) {
@@ -48,6 +51,12 @@ TEST(FromChars, TheBrowsersFloatParserAgreesWithTheLibrarysOne) {
         "1.17549435e-38",
         "123456789012345678901234567890",
         "7e-46",
+        "7.1e-46",
+        "1e-45",
+        "-1e-45",
+        "8.587718e-39",
+        "1.1754942e-38",
+        "3.4028236e38",
         "e5",
     };
     for (const char* input : inputs) {
@@ -69,6 +78,8 @@ TEST(FromChars, TheBrowsersFloatParserAgreesWithTheLibrarysOne) {
         }
     }
 }
+
+#endif
 
 } // namespace
 } // namespace radarline

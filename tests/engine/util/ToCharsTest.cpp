@@ -1,10 +1,12 @@
 #include "engine/util/ToChars.h"
+#include "engine/util/BitCast.h"
+#include "engine/util/FromChars.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
@@ -13,21 +15,13 @@
 namespace radarline {
 namespace {
 
-template <typename T> std::string library(T value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
 template <typename T> std::string ours(T value) {
     char buffer[64];
     const auto result = floatToChars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
 }
 
-// The browser build writes dumps with floatToChars: it must give the native library's text for the
-// game's kind of numbers and for the awkward ones.
-TEST(ToChars, TheBrowsersShortestFormAgreesWithTheLibrarysOne) {
+std::vector<float> awkwardAndRandomFloats() {
     std::vector<float> floats = {0.0f,
                                  -0.0f,
                                  1.0f,
@@ -50,7 +44,7 @@ TEST(ToChars, TheBrowsersShortestFormAgreesWithTheLibrarysOne) {
     std::mt19937 random(7);
     std::uniform_int_distribution<std::uint32_t> bits;
     for (int i = 0; i < 20000; ++i) {
-        const float f = std::bit_cast<float>(bits(random));
+        const float f = bitCast<float>(bits(random));
         if (std::isfinite(f)) {
             floats.push_back(f);
         }
@@ -59,6 +53,41 @@ TEST(ToChars, TheBrowsersShortestFormAgreesWithTheLibrarysOne) {
     for (int i = 0; i < 20000; ++i) {
         floats.push_back(game(random));
     }
+    return floats;
+}
+
+// Where the browser's own conversions are the only ones (its library has no float to_chars to compare
+// with), they must at least read back what they wrote, to the bit, and agree with the C library's
+// correctly rounded strtof on what the text means.
+TEST(ToChars, WhatTheBrowsersFormWritesReadsBackToTheSameFloat) {
+    int mismatches = 0;
+    for (float f : awkwardAndRandomFloats()) {
+        const std::string text = ours(f);
+        float back = 42;
+        const auto read = floatFromChars(text.data(), text.data() + text.size(), back);
+        const float c = std::strtof(text.c_str(), nullptr);
+        const bool same = read.ec == std::errc{} && read.ptr == text.data() + text.size() &&
+                          bitCast<std::uint32_t>(back) == bitCast<std::uint32_t>(f) &&
+                          bitCast<std::uint32_t>(c) == bitCast<std::uint32_t>(f);
+        if (!same && ++mismatches <= 10) {
+            ADD_FAILURE() << "float with bits " << bitCast<std::uint32_t>(f) << " written as " << text
+                          << ", read back as " << back << " (strtof: " << c << ")";
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
+#if defined(__cpp_lib_to_chars)
+template <typename T> std::string library(T value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+// The browser build writes dumps with floatToChars: it must give the native library's text for the
+// game's kind of numbers and for the awkward ones.
+TEST(ToChars, TheBrowsersShortestFormAgreesWithTheLibrarysOne) {
+    const std::vector<float> floats = awkwardAndRandomFloats();
     int mismatches = 0;
     for (float f : floats) {
         if (ours(f) != library(f) && ++mismatches <= 10) {
@@ -83,6 +112,8 @@ TEST(ToChars, FixedWithAPrecisionAgreesWithTheLibrary) {
         }
     }
 }
+
+#endif
 
 } // namespace
 } // namespace radarline

@@ -144,6 +144,28 @@ TEST_F(CampaignSaves, SlashesLeaveTheFileNameButStayInTheRecord) {
     EXPECT_EQ(loaded.Level, 12);
 }
 
+// Every load (the menu's, a restart's, the lost battle's) reads the file of the name in the state; a
+// record naming someone else must not move the next save to that player's file.
+TEST_F(CampaignSaves, ALoadKeepsTheNameWhoseFileItRead) {
+    GameState anas = playedState();
+    anas.PlayerName = "Ana";
+    writeBytes(folder / "Bob.dat", streamOf(playerDataFromState(anas)));
+
+    GameState state;
+    state.PlayerName = "Bob";
+    ASSERT_TRUE(LevelLoad(state, context).ok());
+    EXPECT_EQ(state.PlayerName, "Bob");
+    EXPECT_EQ(state.Level, 12);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find((folder / "Bob.dat").string() + "' holds a campaign saved as \"Ana\""),
+              std::string::npos)
+        << log.lines()[0];
+
+    ASSERT_TRUE(LevelSave(state, context).ok());
+    EXPECT_EQ(folderEntries(folder.path()), (std::vector<std::string>{"Bob.dat", "LastName.dat"}));
+    EXPECT_EQ(readSaveFile(folder / "Bob.dat").record.PlayerName, "Bob");
+}
+
 TEST_F(CampaignSaves, EmptyNameSavesToDotDat) {
     GameState state;
     state.PlayerName = "";
@@ -219,6 +241,9 @@ TEST_F(CampaignSaves, ASaveFileThatIsAFolderIsRefused) {
 // A save never puts a plain file where a FIFO or a link was, and a load never waits on a FIFO for a
 // writer that will not come: both are refused, logged, and leave the state and the files as they were.
 TEST_F(CampaignSaves, SaveFilesThatAreNotRegularFilesAreRefusedBothWays) {
+    if (!testing::kDesktopFileSystem) {
+        GTEST_SKIP() << "no FIFOs or threads in the browser build";
+    }
     writeBytes(folder / "elsewhere.dat", {1, 2, 3});
     ASSERT_EQ(::mkfifo((folder / "Fifo.dat").c_str(), 0600), 0);
     std::filesystem::create_symlink(folder / "elsewhere.dat", folder / "Link.dat");

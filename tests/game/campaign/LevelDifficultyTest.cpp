@@ -1,8 +1,8 @@
 #include "game/campaign/LevelDifficulty.h"
+#include "engine/util/BitCast.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <limits>
 
@@ -23,7 +23,7 @@ Bounds boundsAt(int level) {
 
 // Exact: each value must be the very float the rounding steps give, not merely close to it.
 void expectExactly(const Bounds& actual, const Bounds& expected) {
-    auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+    auto bits = [](float f) { return bitCast<std::uint32_t>(f); };
     EXPECT_EQ(bits(actual.pauseMin), bits(expected.pauseMin)) << "trajanjePauzeMin " << actual.pauseMin;
     EXPECT_EQ(bits(actual.pauseMax), bits(expected.pauseMax)) << "trajanjePauzeMax " << actual.pauseMax;
     EXPECT_EQ(bits(actual.speedMin), bits(expected.speedMin)) << "BrzinaMin " << actual.speedMin;

@@ -1,3 +1,4 @@
+#include "engine/util/BitCast.h"
 #include "game/campaign/HandBuiltStream.h"
 #include "game/campaign/PlayerDataReader.h"
 #include "game/campaign/PlayerDataWriter.h"
@@ -6,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -110,7 +110,7 @@ TEST(PlayerDataStream, RoundTripsEveryFieldIncludingOddValues) {
     record.points = std::numeric_limits<float>::max();
     record.level = kLowestLevel;
     record.money = std::numeric_limits<float>::denorm_min();
-    record.RadarUpdate = std::numeric_limits<float>::infinity();
+    record.RadarUpdate = std::numeric_limits<float>::lowest();
     record.RocketUpdate = -1.5f;
     record.LevelMoney = 0.1f;
     record.RearmUpdate = 3e-5f;
@@ -163,12 +163,52 @@ TEST(PlayerDataStream, LevelsOutsideTheCampaignsRangeAreRefusedBothWays) {
     }
 }
 
-TEST(PlayerDataStream, KeepsNanBitPatterns) {
-    PlayerData record = knownRecord();
-    record.TDRate = std::bit_cast<float>(0x7FC01234u);
-    PlayerData read;
-    ASSERT_EQ(decodePlayerData(encoded(record), read), std::nullopt);
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(read.TDRate), 0x7FC01234u);
+// NaN and the infinities are no amount of anything: a file holding one is refused at the float's
+// byte, and the writer refuses to make one, as for the level.
+TEST(PlayerDataStream, NonFiniteNumbersAreRefusedBothWays) {
+    struct Float {
+        std::string_view name;
+        float PlayerData::*field;
+        std::size_t index; // among the nine four-byte values
+    };
+    const Float floats[] = {{"missiles", &PlayerData::missiles, 0},
+                            {"points", &PlayerData::points, 1},
+                            {"money", &PlayerData::money, 3},
+                            {"RadarUpdate", &PlayerData::RadarUpdate, 4},
+                            {"RocketUpdate", &PlayerData::RocketUpdate, 5},
+                            {"LevelMoney", &PlayerData::LevelMoney, 6},
+                            {"RearmUpdate", &PlayerData::RearmUpdate, 7},
+                            {"TDRate", &PlayerData::TDRate, 8}};
+    const std::pair<std::uint32_t, std::string_view> values[] = {
+        {0x7FC01234u, "NaN"}, {0xFF800001u, "NaN"}, {0x7F800000u, "infinity"}, {0xFF800000u, "-infinity"}};
+    const std::size_t valuesAt = knownStream().size() - 1 - 4 - 9 - 1 - 4 * 9;
+    for (const Float& f : floats) {
+        for (const auto& [bits, shown] : values) {
+            SCOPED_TRACE(std::string(f.name) + " " + std::string(shown));
+            std::vector<std::uint8_t> stream = knownStream();
+            const std::size_t at = valuesAt + 4 * f.index;
+            for (std::size_t i = 0; i < 4; ++i) {
+                stream[at + i] = static_cast<std::uint8_t>(bits >> (8 * i));
+            }
+            PlayerData read = knownRecord();
+            read.PlayerName = "untouched";
+            const auto error = decodePlayerData(stream, read);
+            ASSERT_TRUE(error.has_value());
+            EXPECT_EQ(*error, "'" + std::string(f.name) + "' is " + std::string(shown) +
+                                  ", not a finite number (at byte " + std::to_string(at) + ")");
+            EXPECT_EQ(read.PlayerName, "untouched");
+
+            PlayerData record = knownRecord();
+            record.*f.field = bitCast<float>(bits);
+            std::vector<std::uint8_t> out = {1, 2, 3};
+            const auto refused = encodePlayerData(record, out);
+            ASSERT_TRUE(refused.has_value());
+            EXPECT_NE(refused->find("'" + std::string(f.name) + "' is " + std::string(shown)),
+                      std::string::npos)
+                << *refused;
+            EXPECT_EQ(out, (std::vector<std::uint8_t>{1, 2, 3}));
+        }
+    }
 }
 
 // The name's length prefix takes one more byte at each multiple of seven bits.

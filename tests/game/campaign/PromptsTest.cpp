@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTree.h"
 #include "game/campaign/ContinuePrice.h"
 #include "game/campaign/LevelDifficulty.h"
 #include "game/campaign/RatingPreference.h"
@@ -66,6 +68,39 @@ TEST(NextLevel, WhileCountingOnlyClicksThenStartsTheNextBattle) {
     EXPECT_EQ(s, expected) << "the difficulty is not that of the next level";
     EXPECT_EQ(t.saved().level, 4);
     EXPECT_EQ(t.saved().money, 777.0f);
+}
+
+// Far on, kills of the smallest aircraft cost points, so a day can end below 0: nothing is counted, the
+// count is over at the first step, and NEXT DAY fights the same day again.
+TEST(NextLevel, ADayOfNoPointsOrFewerEndsTheCountAtOnceAndIsFoughtAgain) {
+    struct Case {
+        float dayPoints;
+        const char* shown;
+    };
+    for (const Case c : {Case{0, "0"}, Case{-35, "-35"}, Case{-1e6f, "-1,000,000"}}) {
+        SCOPED_TRACE(c.dayPoints);
+        Table t;
+        GameState& s = t.state();
+        s.Level = 280;
+        s.Points = 5000;
+        s.LevelPoints = c.dayPoints;
+        s.BrojRestarta = 2;
+        t.open();
+        t.step();
+        // The table keeps showing what the day made.
+        EXPECT_EQ(t.label("txtLevelPoints"), c.shown);
+        EXPECT_EQ(s.LevelPoints, 0.0f);
+        EXPECT_EQ(s.Points, 5000.0f);
+        EXPECT_EQ(s.Level, 280);
+        ASSERT_TRUE(t.hasSave()) << "the count did not end";
+        EXPECT_EQ(t.saved().BrojRestarta, 0);
+        auto& next = *t.object("btnNextLevel").get<Button>();
+        EXPECT_TRUE(next.isUsable());
+        EXPECT_EQ(next.label, "NEXT DAY");
+        t.click("btnNextLevel");
+        EXPECT_EQ(t.pending(), "01");
+        EXPECT_EQ(t.saved().level, 280);
+    }
 }
 
 TEST(NextLevel, SilentAndInertWhileTheBonusOfferIsUp) {
@@ -266,6 +301,47 @@ TEST(Rating, LaterOnlyClosesAndThePromptComesBack) {
     t.open();
     t.step();
     EXPECT_TRUE(t.shown("canvaRate"));
+}
+
+TEST(Prompts, EachHoldsTheTableBehindItDimmedUntilItGoes) {
+    // The keys a player could reach for behind a prompt: the shop, NEXT DAY and QUIT.
+    const char* keys[] = {"btnRadarSpeedPlus", "btnMissilesMinus", "btnNextLevel", "btnQuit"};
+    for (const char* prompt :
+         {"canvasContinue", "canvaRate", "canvaBonus", "canvasBonusMissiles", "canvasLoading"}) {
+        SCOPED_TRACE(prompt);
+        Table t;
+        t.state().Money = 25000;
+        t.open();
+        t.step();
+        const Screen& screen = t.engine->screen();
+        auto faceOf = [&](const char* key) {
+            DrawList list;
+            t.engine->render(list);
+            const Rect r = UiSystem::screenRect(t.object(key), screen);
+            for (const DrawItem& item : list.items) {
+                if (const auto* rect = std::get_if<DrawRect>(&item);
+                    rect != nullptr && rect->min == r.min && rect->max == r.max) {
+                    return rect->fill;
+                }
+            }
+            ADD_FAILURE() << "no face drawn for " << key;
+            return Color{};
+        };
+        const Color open = faceOf("btnRadarSpeedPlus");
+        t.object(prompt).setActive(true);
+        for (const char* key : keys) {
+            EXPECT_EQ(UiTree::coveredBy(t.scene(), screen, t.object(key)), &t.object(prompt)) << key;
+        }
+        EXPECT_NE(faceOf("btnRadarSpeedPlus"), open) << "drawn dimmed";
+        t.click("btnRadarSpeedPlus");
+        EXPECT_EQ(t.state().Money, 25000.0f);
+        EXPECT_EQ(t.state().RadarUpdate, 0.0f);
+
+        t.object(prompt).setActive(false);
+        EXPECT_EQ(faceOf("btnRadarSpeedPlus"), open);
+        t.click("btnRadarSpeedPlus");
+        EXPECT_EQ(t.state().Money, 24000.0f);
+    }
 }
 
 TEST(ReturnTable, AnySceneCanCarryTheButton) {

@@ -24,7 +24,7 @@ float distanceToRadar(const SceneObject& o) {
 TEST(EnemyMissile, SpeedAndWeaveFollowTheLevel) {
     for (auto [level, speed] : {std::pair{1, 1.0f}, {39, 1.0f}, {40, 2.0f}, {79, 2.0f}, {80, 3.0f}}) {
         SCOPED_TRACE(level);
-        EnemyScene e([level](GameState& s) { s.Level = level; });
+        EnemyScene e([wanted = level](GameState& s) { s.Level = wanted; });
         SceneObject& rocket = e.copyAt("EnemyRocket", {200, 400});
         e.t.step();
         Vec2 last = rocket.get<EnemyRocketScript>()->course();
@@ -158,6 +158,36 @@ TEST(EnemyFlare, DriftsTwoSecondsLitOnlyBySweepOrZoneAndOutlivesAnInterceptor) {
     EXPECT_FALSE(flare.isDestroyed());
     e.t.step(2);
     EXPECT_TRUE(flare.isDestroyed()) << "two seconds of game time";
+}
+
+// The attack aircraft drops its rings in its own step, inside the visibility zone as often as not: the
+// flares, made in that step, light at the next one, when they first stand in the physics.
+TEST(EnemyFlare, ARingDroppedInsideTheZoneLightsAtTheNextStep) {
+    EnemyScene e([](GameState& s) { s.BrzinaMin = s.BrzinaMax = 0.1f; });
+    SceneObject& plane = e.copyOf("AssaultMove");
+    e.t.step();
+    // The zone round wherever the aircraft entered; at 0.1 a step it stays well inside.
+    e.body("Zona", plane.transform().position().xy(), 120, true);
+    auto ring = [&] {
+        std::vector<SceneObject*> flares;
+        for (SceneObject* o : e.scene().objects()) {
+            if (o->isLive() && o->name() == "MamacObject(Clone)") {
+                flares.push_back(o);
+            }
+        }
+        return flares;
+    };
+    for (int steps = 0; ring().empty() && steps < 400; ++steps) {
+        e.t.step();
+    }
+    ASSERT_EQ(ring().size(), 7u);
+    for (SceneObject* flare : ring()) {
+        EXPECT_FALSE(flare->get<Animator>()->getBool("Col")) << "a flare is not lit at its start";
+    }
+    e.t.step();
+    for (SceneObject* flare : ring()) {
+        EXPECT_TRUE(flare->get<Animator>()->getBool("Col")) << "heading " << flare->get<Mamac>()->ugao;
+    }
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace radarline {
 namespace {
 
@@ -84,6 +86,40 @@ TEST(MainMenu, ContinueUnderANewNameKeepsTheLoadedProgressAndSavesIt) {
     EXPECT_EQ(reread.record.missiles, 60.0f);
 }
 
+// Bob.dat copied from Ana's save names Ana. Continuing as Bob plays that campaign as Bob, and every
+// save of it goes to Bob.dat: Ana's own campaign is never written over.
+TEST(MainMenu, ContinueFromAFileThatNamesAnotherPlayerSavesUnderTheTypedName) {
+    GameRun run;
+    saveCampaign(run, "Ana", 9, 4400);
+    std::filesystem::copy_file(run.folder / "Ana.dat", run.folder / "Bob.dat");
+    saveCampaign(run, "Ana", 3, 100);
+    const std::vector<std::uint8_t> anasSave = testing::readBytes(run.folder / "Ana.dat");
+    run.open("Menu3D");
+    run.type("txtPlayerName", "Bob");
+    run.click("btnContinue");
+    EXPECT_EQ(run.scene(), "Tabela");
+    EXPECT_EQ(run.state().PlayerName, "Bob");
+    EXPECT_EQ(run.state().Level, 9);
+    run.step(3);
+    run.click("btnQuit");
+
+    EXPECT_EQ(testing::readBytes(run.folder / "Ana.dat"), anasSave);
+    SaveFileRead bobs = readSaveFile(run.folder / "Bob.dat");
+    ASSERT_TRUE(bobs.result.ok());
+    EXPECT_EQ(bobs.record.PlayerName, "Bob");
+    EXPECT_EQ(bobs.record.level, 9);
+    EXPECT_EQ(bobs.record.points, 4400.0f);
+    SaveFileRead lastName = readSaveFile(run.folder / "LastName.dat");
+    ASSERT_TRUE(lastName.result.ok());
+    EXPECT_EQ(lastName.record.PlayerName, "Bob");
+    const auto said =
+        std::count_if(run.log.lines().begin(), run.log.lines().end(), [](const std::string& line) {
+            return line.find("Bob.dat' holds a campaign saved as \"Ana\"; it goes on as \"Bob\"") !=
+                   std::string::npos;
+        });
+    EXPECT_EQ(said, 1);
+}
+
 TEST(MainMenu, TheNameEntryDropsSpacesAndSlashesInTheFieldAndTheState) {
     for (const auto& [typed, kept] : std::vector<std::pair<std::string, std::string>>{
              {"Ana Marija", "AnaMarija"}, {" Neo ", "Neo"}, {"a/b\\c", "abc"}, {"Žika", "Žika"}}) {
@@ -139,6 +175,9 @@ TEST(MainMenu, AFailedSaveKeepsThePlayerInTheMenuWithTheStateAsItWas) {
 }
 
 TEST(MainMenu, ASavedCampaignThatCannotBeSavedAgainStillContinuesAndTheTableSaysWhy) {
+    if (!testing::kDesktopFileSystem) {
+        GTEST_SKIP() << "no file size limits in the browser build";
+    }
     GameRun run;
     saveCampaign(run, "Ana", 4, 5200);
     const std::vector<std::uint8_t> onDisk = testing::readBytes(run.folder / "Ana.dat");

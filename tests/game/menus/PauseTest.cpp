@@ -1,5 +1,7 @@
 #include "GameRun.h"
 
+#include "game/battle/Fire.h"
+#include "game/battle/Fire24.h"
 #include "game/battle/New_Enemy.h"
 #include "game/campaign/CampaignSaves.h"
 
@@ -35,6 +37,33 @@ TEST(PausePanel, PauseStopsTheClockUntilResumed) {
     b.run.click("btnResume");
     EXPECT_FALSE(b.panelShown());
     EXPECT_EQ(b.timeScale(), 1.0f);
+}
+
+TEST(PausePanel, AStoppedClockHoldsTheLauncherAndTheTrackball) {
+    // The clock also stops for a hidden page, without the panel to cover the buttons: whatever reaches
+    // the launcher or the trackball then must change nothing either.
+    Battle b;
+    SceneObject& crosshair = b.run.anyObject("Presek");
+    crosshair.transform().setPosition({-200, 120, 0});
+    b.run.engine.clock().setTimeScale(0);
+    b.run.anyObject("btnFire").get<Fire>()->press();
+    b.run.anyObject("btnFlares").get<Fire24>()->press();
+    Input& input = b.run.engine.input();
+    input.setTouches({Touch{0, {1700, 300}, {}, TouchPhase::Began}});
+    b.run.step();
+    input.setTouches({Touch{0, {1600, 400}, {-100, 100}, TouchPhase::Moved}});
+    b.run.step();
+    input.setTouches({Touch{0, {1600, 400}, {}, TouchPhase::Ended}});
+    b.run.step();
+    EXPECT_EQ(b.run.state().Ammo, 60.0f);
+    EXPECT_EQ(b.run.state().Money, 25000.0f);
+    EXPECT_EQ(crosshair.transform().position(), (Vec3{-200, 120, 0}));
+
+    b.run.engine.clock().setTimeScale(1);
+    b.run.anyObject("btnFire").get<Fire>()->press();
+    b.run.anyObject("btnFlares").get<Fire24>()->press();
+    EXPECT_EQ(b.run.state().Ammo, 59.0f) << "running again, the same press launches";
+    EXPECT_EQ(b.run.state().Money, 24000.0f);
 }
 
 TEST(PausePanel, LosingFocusPausesAndBackTogglesThePanel) {

@@ -56,8 +56,9 @@ TEST(Settings, EachSettingIsShownChangedWithAThumbAndKeptForTheNextRun) {
     run.click("btnCloseSettings");
     EXPECT_FALSE(run.anyObject("canvasSettings").activeSelf());
 
+    // The line already there keeps its place; the settings follow it in the order they were saved.
     const std::filesystem::path file = run.folder.path() / "Preferences.txt";
-    EXPECT_EQ(fileText(file), "colourScheme=2\nhasRated=1\nreducedFlashing=1\ntrackballPercent=150\n");
+    EXPECT_EQ(fileText(file), "hasRated=1\ncolourScheme=2\nreducedFlashing=1\ntrackballPercent=150\n");
 
     // The next run reads them back; its first battle steers at that speed.
     GameRun next;
