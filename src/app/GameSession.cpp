@@ -4,12 +4,26 @@
 #include "game/scenes/GameScenes.h"
 #include "game/state/GameStateFields.h"
 
+#include <chrono>
+
 namespace radarline {
+
+namespace {
+
+// Today, as days since 1970-01-01 in UTC: the system clock counts from that midnight, so a whole
+// number of days is a date of the calendar.
+long long utcDayNumber() {
+    const auto now = std::chrono::system_clock::now();
+    return std::chrono::floor<std::chrono::days>(now).time_since_epoch().count();
+}
+
+} // namespace
 
 GameSession::GameSession(PlatformServices services, std::uint64_t seed)
     : video_(makeVideoCodec()), engine_(std::move(services), seed),
-      services_(engine_.dataFolder(), engine_.log()) {
+      services_(engine_.dataFolder(), engine_.log()), dailyChallenges_(utcDayNumber) {
     game_.services = &services_;
+    game_.dailyChallenges = &dailyChallenges_;
     // Headless runs decode too, so that dumps and screenshots of the instructions show the video.
     engine_.setVideoCodec(video_.get());
     game_.introVideo = introVideoClip();

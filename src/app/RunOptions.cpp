@@ -15,6 +15,7 @@ const char* const kUsage =
     "                 [--dump FILE|-] [--dump-every K] [--screenshot STEP:FILE.png]\n"
     "       radarline --headless --daily FILE.json [--input FILE] [--record FILE] [--steps N] ...\n"
     "       radarline --version\n"
+    "       radarline prove RECORDING --daily FILE.json\n"
     "       radarline save show FILE\n"
     "       radarline save write FILE [--set FIELD=VALUE ...]\n"
     "       radarline difficulty LEVEL ...\n";
