@@ -13,8 +13,12 @@ namespace {
 // Today, as days since 1970-01-01 in UTC: the system clock counts from that midnight, so a whole
 // number of days is a date of the calendar.
 long long utcDayNumber() {
-    const auto now = std::chrono::system_clock::now();
-    return std::chrono::floor<std::chrono::days>(now).time_since_epoch().count();
+    constexpr long long kSecondsADay = 24 * 60 * 60;
+    const long long seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    // Rounded down, also before 1970 (a clock set wrong), where the quotient alone would round up.
+    return seconds >= 0 ? seconds / kSecondsADay : -((-seconds + kSecondsADay - 1) / kSecondsADay);
 }
 
 } // namespace

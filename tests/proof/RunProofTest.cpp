@@ -160,6 +160,22 @@ TEST(RunProof, ARestartedDayIsProvedFromTheChallengesStart) {
     EXPECT_EQ(result.points, alone);
 }
 
+TEST(RunProof, ALostDayIsOverWhenTheRadarFalls) {
+    // Far up the campaign an undefended radar falls long before the timer: the day is over then, with
+    // the points won before it, and the proof takes it as finished.
+    const DailyChallenge challenge{5, 3, 120, "1970-01-06"};
+    DailyReplay replay(challenge, 1920, 1080, 100);
+    ScriptedFrames frames(replay.engine(), nullptr, replay.engine().clock().fixedDeltaTime());
+    frames.run(ProofBudget{}.maxSteps, [&] { return !replay.inBattle(); });
+    const auto& result = replay.game().daily.result;
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->lost);
+    EXPECT_LT(replay.engine().clock().fixedStepCount(), 3000u);
+    const ProofResult proof = proveRun(header(5, result->points), challenge, ProofBudget{});
+    EXPECT_TRUE(proof.accepted) << proof.reason;
+    EXPECT_EQ(proof.points, result->points);
+}
+
 TEST(RunProof, TheVersionIsOneWord) {
     const std::string version = gameVersion();
     EXPECT_FALSE(version.empty());
