@@ -93,6 +93,16 @@ TEST(RunProof, MalformedRecordingsAreRefusedWithTheirFault) {
         {"an event that does not parse", good + "5 jump\n", "unknown event 'jump'"},
         {"a finger lifted that never went down", good + "5 touch ended 10 10\n", "never put down"},
         {"a touch off the screen", good + "5 touch began 5000 10\n", "outside the 1920x1080 screen"},
+        {"more fingers than a screen has",
+         good +
+             [] {
+                 std::string fingers;
+                 for (int i = 0; i < 21; ++i) {
+                     fingers += "5 touch began 1500 300 " + std::to_string(i) + "\n";
+                 }
+                 return fingers;
+             }(),
+         "more than 20 fingers down at once"},
         {"a touch off its own screen",
          good + "#! screen 800x600\n5 touch began 1000 10\n6 touch ended 1000 10\n",
          "outside the 800x600 screen"},
