@@ -17,7 +17,8 @@ constexpr int kMaxFingersDown = 20;
 
 std::optional<std::string> tooManyFingers(const InputScript& script) {
     std::set<int> down;
-    for (const InputScript::Event& event : script.events()) {
+    for (std::size_t i = 0; i < script.eventCount(); ++i) {
+        const InputScript::Event event = script.event(i);
         if (event.kind != InputScript::Event::Kind::Touch) {
             continue;
         }
