@@ -48,6 +48,9 @@ int runDesktop(const RunOptions& options, const std::filesystem::path& dataFolde
     GameSession session(
         PlatformServices{*audio, urls, log, dataFolder, NumberLocale::forLanguage(sdlLanguageTag())}, seed);
     Engine& engine = session.engine();
+    if (options.level) {
+        session.enterDay(*options.level);
+    }
     if (auto error = session.applySets(options.sets)) {
         err << "radarline: --set " << *error << "\n";
         return 2;

@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include "app/IntroVideo.h"
+#include "game/campaign/CampaignDay.h"
 #include "game/scenes/GameScenes.h"
 #include "game/state/GameStateFields.h"
 
@@ -36,6 +37,10 @@ GameSession::GameSession(PlatformServices services, std::uint64_t seed)
     game_.options = PlayerOptions::load(engine_);
     game_.options.applyTo(engine_);
     registerGameScenes(engine_, game_);
+}
+
+void GameSession::enterDay(int day) {
+    enterCampaignDay(game_.state, day);
 }
 
 std::optional<std::string>

@@ -20,6 +20,8 @@ class GameSession {
 public:
     GameSession(PlatformServices services, std::uint64_t seed);
 
+    // Puts the game state where a campaign entering `day` has it: that Level and its difficulty.
+    void enterDay(int day);
     // Gives game-state fields a value before the first scene starts. Returns the first error.
     std::optional<std::string> applySets(const std::vector<std::pair<std::string, std::string>>& sets);
     // Loads the first scene: the one named, or the scene the app opens with.

@@ -3,6 +3,7 @@
 #include "engine/util/FromChars.h"
 #include "game/state/GameState.h"
 #include "game/state/GameStateFields.h"
+#include "game/state/LevelRange.h"
 
 #include <charconv>
 
@@ -11,7 +12,7 @@ namespace radarline {
 const char* const kUsage =
     "usage: radarline [--headless] [--scene NAME] [--steps N] [--frame-time SECONDS] [--seed S] [--screen "
     "WxH]\n"
-    "                 [--data-dir DIR] [--set FIELD=VALUE ...] [--input FILE] [--record FILE]\n"
+    "                 [--data-dir DIR] [--level L] [--set FIELD=VALUE ...] [--input FILE] [--record FILE]\n"
     "                 [--dump FILE|-] [--dump-every K] [--screenshot STEP:FILE.png]\n"
     "       radarline --headless --daily FILE.json [--input FILE] [--record FILE] [--steps N] ...\n"
     "       radarline --version\n"
@@ -113,6 +114,14 @@ std::variant<RunOptions, std::string> parseRunOptions(const std::vector<std::str
                 return "--data-dir needs a folder";
             }
             options.dataDir = v;
+        } else if (arg == "--level") {
+            // A campaign's days start at 1 and only ever go up.
+            int day = 0;
+            if (!value(v) || !wholeNumber(v, day) || day < 1 || day > kHighestLevel) {
+                return "--level needs the day a campaign enters, a whole number from 1 to " +
+                       std::to_string(kHighestLevel);
+            }
+            options.level = day;
         } else if (arg == "--set") {
             if (i + 1 >= args.size()) {
                 return "--set needs FIELD=VALUE";

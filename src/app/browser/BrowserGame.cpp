@@ -70,6 +70,9 @@ BrowserGame::BrowserGame(const std::filesystem::path& dataFolder, std::uint64_t 
 }
 
 std::optional<std::string> BrowserGame::start(const RunOptions& options) {
+    if (options.level) {
+        session_.enterDay(*options.level);
+    }
     if (auto error = session_.applySets(options.sets)) {
         return "--set " + *error;
     }
