@@ -188,8 +188,9 @@ std::variant<RunOptions, std::string> parseRunOptions(const std::vector<std::str
             return "--daily is for --headless runs; in the window, the menu's DAILY CHALLENGE plays it";
         }
         // The challenge is its own start: the battle, a new campaign's state at its level, its seed.
-        if (options.scene || !options.sets.empty() || options.seed) {
-            return "--daily plays the challenge from its own start; it takes no --scene, --set or --seed";
+        if (options.scene || !options.sets.empty() || options.seed || options.level) {
+            return "--daily plays the challenge from its own start; it takes no --scene, --level, --set or "
+                   "--seed";
         }
     }
     if (options.headless && !options.steps && !options.daily) {

@@ -77,6 +77,7 @@ grep -q "day was not over" "$data/err.txt" || fail "the unfinished day was not r
 # Usage: the challenge is its own start, and is played headless.
 for bad in "--daily $data/day.json --steps 10" "--headless --daily $data/day.json --scene 01" \
   "--headless --daily $data/day.json --set Level=3" "--headless --daily $data/day.json --seed 4" \
+  "--headless --daily $data/day.json --level 3" \
   "--headless --daily $data/nothing.json"; do
   # shellcheck disable=SC2086
   "$radarline" $bad --data-dir "$data/folder" >/dev/null 2>&1
