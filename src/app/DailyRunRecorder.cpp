@@ -41,6 +41,7 @@ void DailyRunRecorder::beforeFrame(Engine& engine) {
     }
     input.setTouches(std::move(touches));
     recorder_->record(++frame_, input);
+    recorder_->recordQueued(frame_, engine.ui().pending());
     framePending_ = true;
 }
 

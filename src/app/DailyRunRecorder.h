@@ -11,9 +11,11 @@ namespace radarline {
 class Engine;
 struct GameContext;
 
-// Records each battle of the daily challenge played in a window or a page, as the game submits it:
+// Records each battle of the daily challenge played from the menu (in a window, a page, or headless),
+// as the game submits it:
 // the header (version, day, the points the player saw, screen, trackball speed), then what the player
-// did, frame by frame from the battle's first frame, with each frame's length. When the battle ends
+// did (touches, back, focus, axes, and what waits in the UI queue: a script's presses), frame by frame
+// from the battle's first frame, with each frame's length. When the battle ends
 // the recording is handed to the game (the result screen sends it). A restarted battle is recorded
 // afresh: the proof replays the battle that ended.
 class DailyRunRecorder {

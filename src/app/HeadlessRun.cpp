@@ -1,6 +1,7 @@
 #include "app/HeadlessRun.h"
 
 #include "app/DailyChallengeFile.h"
+#include "app/DailyRunRecorder.h"
 #include "app/GameSession.h"
 #include "app/RunInputs.h"
 #include "app/StepWatcher.h"
@@ -78,6 +79,10 @@ int runHeadless(const RunOptions& options, const std::filesystem::path& dataFold
     if (options.record) {
         frames.recordInto(&played);
     }
+    // A challenge played from the menu is recorded for its result screen to hand in, as in a window.
+    DailyRunRecorder dailyRecorder(session.game());
+    frames.beforeEachFrame = [&] { dailyRecorder.beforeFrame(engine); };
+    frames.afterEachFrame = [&](float seconds) { dailyRecorder.afterFrame(engine, seconds); };
     const DailyChallengeRun& daily = session.game().daily;
     std::function<bool()> dayOver;
     std::optional<std::int64_t> maxFrames;

@@ -30,7 +30,13 @@ ScriptedFrames::End ScriptedFrames::run(std::uint64_t steps, const std::function
             played_->frame(frame_, script_, appliedBefore, script_ != nullptr ? script_->appliedCount() : 0,
                            seconds);
         }
+        if (beforeEachFrame) {
+            beforeEachFrame();
+        }
         engine_.frame(seconds);
+        if (afterEachFrame) {
+            afterEachFrame(seconds);
+        }
         if (stop && stop()) {
             return End::Stopped;
         }

@@ -35,6 +35,9 @@ public:
 
     // Writes each frame as played into `played` (none: nothing is written).
     void recordInto(PlayedScript* played) { played_ = played; }
+    // Called before each frame runs, once the script's events are in, and after it with its length.
+    std::function<void()> beforeEachFrame;
+    std::function<void(float seconds)> afterEachFrame;
 
     // Runs frames until `steps` fixed steps have run, `stop` (asked after each frame) says so, or
     // `maxFrames` frames have run.

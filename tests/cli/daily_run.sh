@@ -67,6 +67,17 @@ refused "another version" "$data/old.txt" "version 0.0.0-old"
 "$radarline" prove "$data/missing.txt" --daily "$data/day.json" 2>/dev/null
 [ $? -eq 2 ] || fail "prove of a missing recording should exit 2"
 
+# From the menu: DAILY CHALLENGE plays today's challenge (offline, derived from the date), the result
+# screen shows its points and hands the recorded run in, and MAIN MENU gives the campaign back.
+printf '300 click btnDailyChallenge\n3395 click btnDailyMenu\n' >"$data/menu-daily.txt"
+menu=(--set Money=777 --input "$data/menu-daily.txt" --dump -)
+out="$(run --steps 3390 "${menu[@]}" 2>/dev/null)"
+[[ "$out" == *'"scene":"DailyResult"'* ]] || fail "the menu's daily challenge did not reach its result"
+[[ "$out" == *'"object":"txtDailyRank","text":"Offline: results are not ranked."'* ]] ||
+  fail "the result screen did not hand in a recorded run"
+out="$(run --steps 3400 "${menu[@]}" 2>/dev/null)"
+[[ "$out" == *'"scene":"Menu3D"'*'"Money":777,'* ]] || fail "the campaign did not come back after the challenge"
+
 # A day that never ends (paused for good) is not recorded, and says so.
 rm -f "$data/never.txt"
 run --daily "$data/day.json" --input <(echo "100 focus lost") --record "$data/never.txt" 2>"$data/err.txt"
