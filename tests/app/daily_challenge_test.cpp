@@ -70,6 +70,11 @@ TEST(DailyChallenge, APlayedBattleIsRecordedProvedAndLeavesTheCampaignAsItWas) {
     Window w;
     ASSERT_FALSE(w.session.applySets({{"Level", "7"}, {"Points", "1234"}, {"Money", "4000"}}));
     ASSERT_FALSE(w.session.start(std::string("Menu3D")));
+    // Half an hour in the menu first (its draws, its clock): the battle still plays as the proof's
+    // fresh run of it does.
+    for (int i = 0; i < 7200; ++i) {
+        w.engine().frame(0.25f);
+    }
     w.frame();
     w.engine().ui().enqueue({UiAction::Kind::Click, "btnDailyChallenge", 0, {}});
     w.frame();
