@@ -128,6 +128,31 @@ TEST(DailyChallenge, APlayedBattleIsRecordedProvedAndLeavesTheCampaignAsItWas) {
     EXPECT_FALSE(w.session.game().daily.challenge);
 }
 
+TEST(DailyChallenge, LeftFromThePausePanelItRanksNothingAndGivesTheCampaignBack) {
+    Window w;
+    ASSERT_FALSE(w.session.applySets({{"Level", "7"}, {"Money", "4000"}}));
+    ASSERT_FALSE(w.session.start(std::string("Menu3D")));
+    w.frame();
+    w.engine().ui().enqueue({UiAction::Kind::Click, "btnDailyChallenge", 0, {}});
+    w.frame();
+    w.frame();
+    ASSERT_EQ(w.engine().scene().name(), "01");
+    for (int i = 0; i < 100; ++i) {
+        w.frame();
+    }
+    w.engine().input().setFocusLost();
+    w.frame();
+    w.engine().ui().enqueue({UiAction::Kind::Click, "btnMainMenu", 0, {}});
+    w.frame();
+    w.frame();
+    ASSERT_EQ(w.engine().scene().name(), "Menu3D");
+    EXPECT_EQ(w.session.game().state.Level, 7);
+    EXPECT_EQ(w.session.game().state.Money, 4000);
+    EXPECT_FALSE(w.session.game().daily.challenge);
+    EXPECT_TRUE(w.session.game().daily.recording.empty());
+    EXPECT_TRUE(w.service.submitted.empty()) << "an abandoned battle was handed in";
+}
+
 TEST(DailyChallenge, OfflineTheDayIsDerivedFromTheDateAndNotRanked) {
     const auto a = OfflineDailyChallenges::challengeOf(20819);
     const auto b = OfflineDailyChallenges::challengeOf(20820);
