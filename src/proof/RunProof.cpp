@@ -1,6 +1,7 @@
 #include "proof/RunProof.h"
 
 #include "engine/input/InputScript.h"
+#include "game/state/LevelRange.h"
 #include "proof/DailyReplay.h"
 #include "proof/RecordingHeader.h"
 #include "proof/ScriptedFrames.h"
@@ -62,6 +63,11 @@ ProofResult proveRun(std::string_view recording, const DailyChallenge& challenge
     if (recording.size() > budget.maxRecordingBytes) {
         return refused("the recording is " + std::to_string(recording.size()) + " bytes, more than the " +
                        std::to_string(budget.maxRecordingBytes) + " a run may be");
+    }
+    // The level arithmetic (400 - Level and the like) holds only for the levels a campaign can have.
+    if (challenge.level < 1 || challenge.level > kHighestLevel) {
+        return refused("the challenge's level " + std::to_string(challenge.level) +
+                       " is not a day a campaign has");
     }
     if (budget.maxSteps <= 0) {
         return refused("the proof's budget allows no steps");

@@ -140,6 +140,9 @@ TEST(RunProof, RunsThatDoNotFinishTheDayAreRefusedWithinTheBudget) {
          "left the battle"},
         {"longer than the budget", good, tiny, "more than the 16"},
     };
+    DailyChallenge outside = challenge;
+    outside.level = 2'000'000'000;
+    EXPECT_FALSE(proveRun(good, outside, ProofBudget{}).accepted) << "a level past a campaign's";
     for (const Case& c : cases) {
         const auto began = std::chrono::steady_clock::now();
         const ProofResult result = proveRun(c.recording, challenge, c.budget);
