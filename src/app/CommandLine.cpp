@@ -5,8 +5,10 @@
 #include "app/DesktopRun.h"
 #include "app/HeadlessRun.h"
 #include "app/PrintableLines.h"
+#include "app/ProveCommand.h"
 #include "app/RunOptions.h"
 #include "app/bot/BotCommand.h"
+#include "proof/RunProof.h"
 
 #include <iostream>
 #include <new>
@@ -22,6 +24,9 @@ int run(const std::vector<std::string>& args, std::ostream& err) {
     if (!args.empty() && args[0] == "bot") {
         return runBotCommand(std::vector<std::string_view>(args.begin() + 1, args.end()), std::cout, err);
     }
+    if (!args.empty() && args[0] == "prove") {
+        return runProveCommand(std::vector<std::string_view>(args.begin() + 1, args.end()), std::cout, err);
+    }
     if (!args.empty() && (args[0] == "save" || args[0] == "difficulty")) {
         std::vector<std::string_view> rest(args.begin() + 1, args.end());
         return args[0] == "save" ? runSaveCommand(rest, std::cout, err)
@@ -34,6 +39,10 @@ int run(const std::vector<std::string>& args, std::ostream& err) {
         return 2;
     }
     const RunOptions& options = std::get<RunOptions>(parsed);
+    if (options.version) {
+        std::cout << gameVersion() << "\n" << std::flush;
+        return std::cout ? 0 : 1;
+    }
     if (options.help) {
         std::cout << kUsage << std::flush;
         return std::cout ? 0 : 1;

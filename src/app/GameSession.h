@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/video/VideoCodec.h"
 #include "game/GameContext.h"
+#include "game/daily/OfflineDailyChallenges.h"
 #include "platform/local/LocalGameServices.h"
 
 #include <memory>
@@ -34,6 +35,8 @@ private:
     std::unique_ptr<VideoCodec> video_;
     Engine engine_;
     LocalGameServices services_;
+    // The daily challenge of this device's date; an online client takes its place when one is set.
+    OfflineDailyChallenges dailyChallenges_;
 };
 
 } // namespace radarline

@@ -44,6 +44,39 @@ void InputRecorder::record(std::int64_t frame, const Input& input) {
     }
 }
 
+void InputRecorder::recordQueued(std::int64_t frame, const std::deque<UiAction>& queued) {
+    using Kind = InputScript::Event::Kind;
+    for (const UiAction& action : queued) {
+        if (action.target.find_first_of(" \t\r\n") != std::string::npos ||
+            action.text.find_first_of("\r\n") != std::string::npos || action.target.empty()) {
+            continue;
+        }
+        InputScript::Event event;
+        event.frame = frame;
+        event.name = action.target;
+        switch (action.kind) {
+        case UiAction::Kind::Press:
+            event.kind = Kind::Press;
+            break;
+        case UiAction::Kind::Release:
+            event.kind = Kind::Release;
+            break;
+        case UiAction::Kind::Click:
+            event.kind = Kind::Click;
+            break;
+        case UiAction::Kind::SetSlider:
+            event.kind = Kind::Slider;
+            event.value = action.value;
+            break;
+        case UiAction::Kind::TypeText:
+            event.kind = Kind::Type;
+            event.text = action.text;
+            break;
+        }
+        text_ += InputScript::format(event) + "\n";
+    }
+}
+
 void InputRecorder::recordFrameLength(std::int64_t frame, float seconds) {
     InputScript::Event event;
     event.frame = frame;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/input/Input.h"
+#include "engine/ui/UiAction.h"
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -20,6 +22,10 @@ class InputRecorder {
 public:
     // What the player did before `frame` (numbered from 1).
     void record(std::int64_t frame, const Input& input);
+    // Actions waiting in the UI queue before `frame` (a script's or a page's presses, slider values and
+    // typed text, which reach no touch): each as its script line. One whose name or text holds a line
+    // break cannot be written as a line and is left out.
+    void recordQueued(std::int64_t frame, const std::deque<UiAction>& queued);
     // How long `frame` was, as the engine was given it.
     void recordFrameLength(std::int64_t frame, float seconds);
     // After each frame: the field being edited then, if any. When its editing ends, what the player

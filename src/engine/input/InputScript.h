@@ -81,6 +81,9 @@ public:
     std::size_t eventCount() const { return events_.size(); }
     // The events in the order they are applied.
     Event event(std::size_t index) const;
+    // How many events have been applied so far: those of a frame are event(before) to event(after - 1)
+    // of its apply, which is what a recording of the script as played writes.
+    std::size_t appliedCount() const { return next_; }
 
     // Writes events back in the script's own syntax (for recording).
     static std::string format(const Event& event);

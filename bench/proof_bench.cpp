@@ -1,0 +1,55 @@
+#include "engine/input/InputScript.h"
+#include "proof/DailyReplay.h"
+#include "proof/PlayedScript.h"
+#include "proof/RecordingHeader.h"
+#include "proof/RunProof.h"
+#include "proof/ScriptedFrames.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <variant>
+
+namespace radarline {
+namespace {
+
+// A day of rolling the sight about and firing every second or so, recorded as the game submits it.
+std::string recordedDay(const DailyChallenge& challenge) {
+    std::string script;
+    for (int frame = 10; frame < 2950; frame += 50) {
+        script += std::to_string(frame) + " axis Horizontal " + (frame % 200 < 100 ? "1" : "-1") + "\n";
+        script += std::to_string(frame + 20) + " axis Horizontal 0\n";
+        script += std::to_string(frame + 21) + " click btnFire\n";
+    }
+    InputScript input = std::get<InputScript>(InputScript::parse(script));
+    DailyReplay replay(challenge, RecordingHeader::kDefaultWidth, RecordingHeader::kDefaultHeight, 100);
+    ScriptedFrames frames(replay.engine(), &input, replay.engine().clock().fixedDeltaTime());
+    PlayedScript played;
+    frames.recordInto(&played);
+    frames.run(ProofBudget{}.maxSteps, [&] { return !replay.inBattle(); });
+    RecordingHeader header;
+    header.version = gameVersion();
+    header.day = challenge.day;
+    header.points = replay.game().daily.result ? replay.game().daily.result->points : 0;
+    return header.format() + played.text();
+}
+
+// What a server spends to prove one submitted day: the header and script read, the battle built and
+// replayed from the challenge's start to the end of the day, the claim compared.
+void BM_ProveRun(benchmark::State& state) {
+    const DailyChallenge challenge{20819, 1, static_cast<int>(state.range(0)), "2027-01-01"};
+    const std::string recording = recordedDay(challenge);
+    for (auto _ : state) {
+        const ProofResult result = proveRun(recording, challenge, ProofBudget{});
+        if (!result.accepted) {
+            state.SkipWithError(result.reason.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(result.points);
+    }
+    state.counters["bytes"] = static_cast<double>(recording.size());
+}
+BENCHMARK(BM_ProveRun)->Arg(3)->Arg(12)->Arg(30)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace radarline

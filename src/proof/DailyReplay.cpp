@@ -1,0 +1,45 @@
+#include "proof/DailyReplay.h"
+
+#include "engine/scene/Scene.h"
+#include "game/daily/DailyBattle.h"
+#include "game/scenes/BattleScene.h"
+#include "game/scenes/GameScenes.h"
+
+namespace radarline {
+
+namespace {
+constexpr const char* kBattleScene = "01";
+} // namespace
+
+DailyReplay::DailyReplay(const DailyChallenge& challenge, int width, int height, int trackballPercent)
+    : urls_(log_), engine_(PlatformServices{audio_, urls_, log_, {}, NumberLocale{}}, challenge.seed) {
+    // Nobody hears a proof: the battle's music (composing a piece costs about half of a day's replay)
+    // is a second of silence under each piece's name. The piece is drawn all the same, so the draws
+    // that follow are the game's; the effects keep their real clips, whose lengths the battle waits on.
+    MusicLibrary::Clips silence;
+    for (std::size_t i = 0; i < MusicLibrary::kPieces; ++i) {
+        auto clip = std::make_shared<AudioClip>();
+        clip->name = game_.music.name(i);
+        clip->samples.assign(static_cast<std::size_t>(clip->sampleRate), 0);
+        silence[i] = std::move(clip);
+    }
+    game_.music.adopt(silence);
+    game_.options.trackballPercent = trackballPercent;
+    engine_.screen().width = width;
+    engine_.screen().height = height;
+    engine_.registerScene(kBattleScene, [this](Scene& scene) { buildBattleScene(scene, game_); });
+    for (const std::string& name : gameSceneNames()) {
+        if (name != kBattleScene) {
+            engine_.registerScene(name, [](Scene&) {});
+        }
+    }
+    engine_.registerScene(kDailyResultScene, [](Scene&) {});
+    game_.daily.challenge = challenge;
+    engine_.loadSceneNow(kBattleScene);
+}
+
+bool DailyReplay::inBattle() const {
+    return !game_.daily.result && engine_.hasActiveScene() && engine_.scene().name() == kBattleScene;
+}
+
+} // namespace radarline
