@@ -5,6 +5,11 @@
 namespace radarline::server {
 
 std::optional<JsonBody> JsonBody::parse(std::string_view text, std::string& error) {
+    // The JSON reader takes a NUL byte for the end of its input: what follows one would go unread.
+    if (text.find('\0') != std::string_view::npos) {
+        error = "the body is not valid JSON";
+        return std::nullopt;
+    }
     bool nested = false;
     bool repeated = false;
     std::set<std::string> keys;

@@ -31,7 +31,7 @@ bool RateLimiter::allow(const std::string& key, Clock::time_point now, int& retr
         return true;
     }
     const double wait = perSecond_ > 0 ? (1.0 - bucket.tokens) / perSecond_ : 3600.0;
-    retryAfterSeconds = static_cast<int>(std::min(3600.0, std::ceil(wait)));
+    retryAfterSeconds = static_cast<int>(std::min(3600.0, std::ceil(wait - 1e-9)));
     retryAfterSeconds = std::max(1, retryAfterSeconds);
     return false;
 }
