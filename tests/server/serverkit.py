@@ -1,0 +1,213 @@
+"""What the server's end-to-end tests share: real radarline-server processes on 127.0.0.1, a real
+PostgreSQL cluster in a scratch folder, a small HTTP client, and recordings made by the real game."""
+
+import glob
+import http.client
+import json
+import os
+import pwd
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+SKIP = 77  # ctest's SKIP_RETURN_CODE for a test whose tools are missing
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+class Server:
+    """One radarline-server listening on 127.0.0.1 on a port of its own choosing."""
+
+    def __init__(self, binary, database, folder, day=None, extra=()):
+        self.log = []
+        secret = os.path.join(folder, "server-secret")
+        if not os.path.exists(secret):
+            with open(os.open(secret, os.O_WRONLY | os.O_CREAT, 0o600), "w") as out:
+                out.write(os.urandom(32).hex() + "\n")
+        command = [binary, "--listen", "127.0.0.1:0", "--db", database, "--secret-file", secret]
+        if day:
+            command += ["--day", day]
+        command += list(extra)
+        self.process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.PIPE, text=True, errors="replace")
+        self.port = None
+        ready = threading.Event()
+
+        def read():
+            for line in self.process.stderr:
+                self.log.append(line.rstrip("\n"))
+                if "ready on http://127.0.0.1:" in line and self.port is None:
+                    self.port = int(line.split("ready on http://127.0.0.1:")[1].split()[0])
+                    ready.set()
+            ready.set()
+
+        self.reader = threading.Thread(target=read, daemon=True)
+        self.reader.start()
+        ready.wait(60)
+        if self.port is None:
+            self.stop()
+            raise Failure("the server did not get ready:\n" + "\n".join(self.log[-20:]))
+
+    def request(self, method, path, body=None, token=None, headers=None, timeout=60):
+        connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=timeout)
+        try:
+            sent = dict(headers or {})
+            if token:
+                sent["Authorization"] = "Bearer " + token
+            if isinstance(body, (dict, list)):
+                body = json.dumps(body)
+                sent.setdefault("Content-Type", "application/json")
+            if isinstance(body, str):
+                body = body.encode("utf-8", "surrogateescape")
+            connection.request(method, path, body=body, headers=sent)
+            response = connection.getresponse()
+            data = response.read()
+            return response.status, dict(response.getheaders()), data
+        finally:
+            connection.close()
+
+    def json(self, method, path, body=None, token=None, headers=None):
+        status, answer_headers, data = self.request(method, path, body, token, headers)
+        check(answer_headers.get("Content-Type", "").startswith("application/json"),
+              f"{method} {path}: not JSON ({status}): {data[:200]!r}")
+        return status, json.loads(data)
+
+    def sign_in(self, name, secret):
+        status, answer = self.json("POST", "/v1/players", {"name": name, "secret": secret})
+        check(status in (200, 201), f"sign-in of {name}: {status} {answer}")
+        return answer["token"]
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(20)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        self.reader.join(5)
+        return self.process.returncode
+
+
+class PostgresCluster:
+    """A throwaway PostgreSQL cluster: initdb and pg_ctl from Debian's postgresql, run as the postgres
+    user when we are root (they refuse root), listening on a unix socket in the scratch folder only."""
+
+    def __init__(self, folder):
+        binaries = sorted(glob.glob("/usr/lib/postgresql/*/bin/initdb"))
+        if not binaries:
+            raise FileNotFoundError("no initdb under /usr/lib/postgresql/*/bin (apt-get install postgresql)")
+        self.bin = os.path.dirname(binaries[-1])
+        self.folder = os.path.join(folder, "pg")
+        self.data = os.path.join(self.folder, "data")
+        self.socket = os.path.join(self.folder, "socket")
+        os.makedirs(self.socket)
+        self.as_user = []
+        if os.geteuid() == 0:
+            postgres = pwd.getpwnam("postgres")
+            for path in (folder, self.folder, self.socket):
+                os.chown(path, postgres.pw_uid, postgres.pw_gid)
+            os.chmod(folder, 0o755)
+            os.chmod(self.folder, 0o700)
+            self.as_user = ["runuser", "-u", "postgres", "--"]
+        self._run("initdb", "-D", self.data, "-A", "trust", "-U", "postgres", "--no-sync", "-E", "UTF8")
+        options = f"-c listen_addresses='' -c unix_socket_directories='{self.socket}' -c fsync=off " \
+                  "-c max_connections=200"
+        self._run("pg_ctl", "-D", self.data, "-o", options, "-l", os.path.join(self.folder, "log"), "-w",
+                  "-t", "60", "start")
+        self.url = f"postgresql:///postgres?host={self.socket}&user=postgres"
+
+    def _run(self, tool, *arguments):
+        result = subprocess.run(self.as_user + [os.path.join(self.bin, tool), *arguments],
+                                stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=120)
+        if result.returncode != 0:
+            raise Failure(f"{tool} failed: {result.stdout}{result.stderr}")
+
+    def stop(self):
+        try:
+            self._run("pg_ctl", "-D", self.data, "-m", "fast", "-w", "stop")
+        except Failure as failure:
+            print(failure, file=sys.stderr)
+
+
+def scratch_folder(name):
+    return tempfile.mkdtemp(prefix=f"radarline-{name}-")
+
+
+def record_run(game, folder, challenge, name, script_lines):
+    """The game plays the challenge headless, following the input script, and writes the recording it
+    would hand in. Returns the recording's bytes."""
+    challenge_file = os.path.join(folder, f"{name}-challenge.json")
+    with open(challenge_file, "w") as out:
+        json.dump(challenge, out)
+    script = os.path.join(folder, f"{name}-input.txt")
+    with open(script, "w") as out:
+        out.write("\n".join(script_lines) + "\n")
+    recording = os.path.join(folder, f"{name}-run.txt")
+    data = os.path.join(folder, f"{name}-data")
+    command = [game, "--headless", "--data-dir", data, "--daily", challenge_file, "--input", script,
+               "--record", recording]
+    result = subprocess.run(command, stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=300)
+    check(result.returncode == 0, f"the game could not record a run: {' '.join(command)}\n{result.stderr[-2000:]}")
+    with open(recording, "rb") as run:
+        return run.read()
+
+
+def header_value(recording, key):
+    for line in recording.decode("utf-8", "replace").splitlines():
+        if line.startswith(f"#! {key} "):
+            return line[len(f"#! {key} "):].strip()
+    return None
+
+
+def with_header(recording, key, value):
+    lines = recording.decode("utf-8", "surrogateescape").split("\n")
+    lines = [f"#! {key} {value}" if line.startswith(f"#! {key} ") else line for line in lines]
+    return "\n".join(lines).encode("utf-8", "surrogateescape")
+
+
+def firing_script(seed):
+    """An input script that sweeps the trackball and fires now and then; different seeds make different
+    battles, so different points."""
+    lines = []
+    frame = 20 + seed * 7
+    x, y = 1500, 400
+    lines.append(f"{frame} touch began {x} {y}")
+    step = 0
+    while frame < 2900:
+        frame += 9 + (seed * 13 + step * 5) % 17
+        dx = ((seed + step) % 7 - 3) * 25
+        dy = ((seed * 3 + step) % 5 - 2) * 25
+        x = min(1880, max(1300, x + dx))
+        y = min(1000, max(80, y + dy))
+        lines.append(f"{frame} touch moved {x} {y}")
+        if step % 3 == seed % 3:
+            lines.append(f"{frame + 1} click btnFire")
+        step += 1
+    lines.append(f"{frame + 2} touch ended {x} {y}")
+    return lines
+
+
+def main_guard(body):
+    try:
+        body()
+    except FileNotFoundError as missing:
+        print(f"skipped: {missing}")
+        sys.exit(SKIP)
+    except Failure as failure:
+        print(f"FAILED: {failure}", file=sys.stderr)
+        sys.exit(1)
+
+
+def remove(folder):
+    shutil.rmtree(folder, ignore_errors=True)
