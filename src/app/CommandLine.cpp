@@ -7,6 +7,7 @@
 #include "app/PrintableLines.h"
 #include "app/RunOptions.h"
 #include "app/bot/BotCommand.h"
+#include "proof/RunProof.h"
 
 #include <iostream>
 #include <string>
@@ -33,6 +34,10 @@ int run(const std::vector<std::string>& args, std::ostream& err) {
         return 2;
     }
     const RunOptions& options = std::get<RunOptions>(parsed);
+    if (options.version) {
+        std::cout << gameVersion() << "\n" << std::flush;
+        return std::cout ? 0 : 1;
+    }
     if (options.help) {
         std::cout << kUsage << std::flush;
         return std::cout ? 0 : 1;

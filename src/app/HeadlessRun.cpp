@@ -1,11 +1,19 @@
 #include "app/HeadlessRun.h"
 
+#include "app/DailyChallengeFile.h"
 #include "app/GameSession.h"
 #include "app/RunInputs.h"
 #include "app/StepWatcher.h"
+#include "engine/storage/OutputTarget.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/LoggingUrlOpener.h"
 #include "platform/screenshot/SoftwareScreenshot.h"
+#include "proof/PlayedScript.h"
+#include "proof/RecordingHeader.h"
+#include "proof/RunProof.h"
+#include "proof/ScriptedFrames.h"
+
+#include <functional>
 
 namespace radarline {
 
@@ -33,7 +41,17 @@ int runHeadless(const RunOptions& options, const std::filesystem::path& dataFold
         err << "radarline: --set " << *error << "\n";
         return 2;
     }
-    if (auto error = session.start(options.scene)) {
+    std::optional<DailyChallenge> challenge;
+    if (options.daily) {
+        auto loaded = loadDailyChallenge(*options.daily);
+        if (auto* error = std::get_if<std::string>(&loaded)) {
+            err << "radarline: " << *error << "\n";
+            return 2;
+        }
+        challenge = std::get<DailyChallenge>(loaded);
+        session.game().daily.challenge = challenge;
+    }
+    if (auto error = session.start(challenge ? std::optional<std::string>("01") : options.scene)) {
         err << "radarline: " << *error << "\n";
         return 2;
     }
@@ -48,28 +66,38 @@ int runHeadless(const RunOptions& options, const std::filesystem::path& dataFold
         err);
     watcher.attach();
 
-    const auto steps = static_cast<std::uint64_t>(*options.steps);
+    // A challenge ends with its day, and at the latest where its proof would give up.
+    const ProofBudget budget;
+    const auto steps = static_cast<std::uint64_t>(options.steps.value_or(budget.maxSteps));
     const float frameSeconds = options.frameTime.value_or(engine.clock().fixedDeltaTime());
-    std::int64_t frame = 0;
-    while (engine.clock().fixedStepCount() < steps) {
-        // Paused with nothing left in the script: no step could ever come again.
-        if (engine.clock().timeScale() <= 0 && (!script || script->finished())) {
-            err << "radarline: the game is paused and the input script has ended; stopping at step "
-                << engine.clock().fixedStepCount() << "\n";
-            break;
-        }
-        if (engine.quitRequested()) {
-            err << "radarline: the game asked to quit; stopping at step " << engine.clock().fixedStepCount()
-                << "\n";
-            break;
-        }
-        ++frame;
-        std::optional<float> given;
-        if (script) {
-            given = script->apply(frame, engine.input(), engine.ui());
-        }
-        // A recording gives each frame's length, so a played session replays frame for frame.
-        engine.frame(given.value_or(frameSeconds));
+    ScriptedFrames frames(engine, script ? &*script : nullptr, frameSeconds);
+    PlayedScript played;
+    if (options.record) {
+        frames.recordInto(&played);
+    }
+    const DailyChallengeRun& daily = session.game().daily;
+    std::function<bool()> dayOver;
+    std::optional<std::int64_t> maxFrames;
+    if (challenge) {
+        dayOver = [&daily] { return daily.result.has_value(); };
+        maxFrames = budget.maxFrames();
+    }
+    switch (frames.run(steps, dayOver, maxFrames)) {
+    case ScriptedFrames::End::PausedAndScriptEnded:
+        err << "radarline: the game is paused and the input script has ended; stopping at step "
+            << engine.clock().fixedStepCount() << "\n";
+        break;
+    case ScriptedFrames::End::Quit:
+        err << "radarline: the game asked to quit; stopping at step " << engine.clock().fixedStepCount()
+            << "\n";
+        break;
+    case ScriptedFrames::End::FrameLimit:
+        err << "radarline: " << frames.frames() << " frames ran without finishing the day; stopping at step "
+            << engine.clock().fixedStepCount() << "\n";
+        break;
+    case ScriptedFrames::End::Steps:
+    case ScriptedFrames::End::Stopped:
+        break;
     }
     watcher.finish();
     int status = watcher.failed() ? 2 : 0;
@@ -77,6 +105,35 @@ int runHeadless(const RunOptions& options, const std::filesystem::path& dataFold
         err << "radarline: " << *error << "\n";
         // As for every command: standard output that could not be written is status 1.
         status = dump.toStandardOutput() ? 1 : 2;
+    }
+    if (challenge && !daily.result) {
+        err << "radarline: the daily challenge's day was not over when the run ended; nothing to record\n";
+        return status == 0 ? 1 : status;
+    }
+    if (challenge) {
+        err << "radarline: daily challenge of day " << challenge->day << ": " << daily.result->points
+            << " points\n";
+    }
+    if (options.record) {
+        std::string text;
+        if (challenge) {
+            RecordingHeader header;
+            header.version = gameVersion();
+            header.day = challenge->day;
+            header.points = daily.result->points;
+            header.width = engine.screen().width;
+            header.height = engine.screen().height;
+            header.trackballPercent = session.game().options.trackballPercent;
+            text = header.format();
+        }
+        text += "# input as played: one line an event, each starting with its frame\n";
+        text += played.text();
+        if (auto error = OutputTarget::writeWhole(
+                *options.record, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()})) {
+            err << "radarline: cannot write the recording to '" << options.record->string() << "': " << *error
+                << "\n";
+            status = 2;
+        }
     }
     return status;
 }

@@ -13,6 +13,8 @@ const char* const kUsage =
     "WxH]\n"
     "                 [--data-dir DIR] [--set FIELD=VALUE ...] [--input FILE] [--record FILE]\n"
     "                 [--dump FILE|-] [--dump-every K] [--screenshot STEP:FILE.png]\n"
+    "       radarline --headless --daily FILE.json [--input FILE] [--record FILE] [--steps N] ...\n"
+    "       radarline --version\n"
     "       radarline save show FILE\n"
     "       radarline save write FILE [--set FIELD=VALUE ...]\n"
     "       radarline difficulty LEVEL ...\n";
@@ -65,6 +67,13 @@ std::variant<RunOptions, std::string> parseRunOptions(const std::vector<std::str
         std::string v;
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
+        } else if (arg == "--daily") {
+            if (!value(v) || v.empty()) {
+                return "--daily needs the challenge's JSON file";
+            }
+            options.daily = v;
         } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--scene") {
@@ -164,7 +173,16 @@ std::variant<RunOptions, std::string> parseRunOptions(const std::vector<std::str
     if (options.frameTime && !options.headless) {
         return "--frame-time is for --headless runs; a window runs in real time";
     }
-    if (options.headless && !options.steps) {
+    if (options.daily) {
+        if (!options.headless) {
+            return "--daily is for --headless runs; in the window, the menu's DAILY CHALLENGE plays it";
+        }
+        // The challenge is its own start: the battle, a new campaign's state at its level, its seed.
+        if (options.scene || !options.sets.empty() || options.seed) {
+            return "--daily plays the challenge from its own start; it takes no --scene, --set or --seed";
+        }
+    }
+    if (options.headless && !options.steps && !options.daily) {
         return "--headless needs --steps N";
     }
     return options;

@@ -38,7 +38,10 @@ struct RunOptions {
     std::optional<std::string> dump;
     std::int64_t dumpEvery = 0;
     std::vector<Screenshot> screenshots;
+    // Headless: the daily challenge described by this JSON file (the answer of GET /v1/daily).
+    std::optional<std::filesystem::path> daily;
     bool help = false;
+    bool version = false;
 };
 
 // Options, or a message that says what is wrong with them.

@@ -2,6 +2,7 @@
 
 #include "engine/platform/GameServices.h"
 #include "game/GameSettings.h"
+#include "game/daily/DailyChallengeRun.h"
 #include "game/menus/MusicLibrary.h"
 #include "game/settings/PlayerOptions.h"
 #include "game/state/GameState.h"
@@ -26,6 +27,8 @@ struct GameContext {
     MusicLibrary music;
     // The game-services client (leaderboard); none in a run that has not been given one.
     GameServices* services = nullptr;
+    // The daily challenge, while the player is in it.
+    DailyChallengeRun daily;
 };
 
 } // namespace radarline

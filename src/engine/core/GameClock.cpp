@@ -35,4 +35,14 @@ void GameClock::endFixedSteps() {
     inFixedStep_ = false;
 }
 
+void GameClock::restartTime() {
+    fixedTime_ = 0;
+    frameTime_ = 0;
+    accumulator_ = 0;
+    frameDelta_ = 0;
+    unscaledFrameDelta_ = 0;
+    timeScale_ = 1;
+    inFixedStep_ = false;
+}
+
 } // namespace radarline

@@ -27,6 +27,10 @@ public:
     // True while a fixed step is due; then advances the clock by one step.
     bool nextFixedStep();
     void endFixedSteps();
+    // Starts game time again from 0, as a fresh run's clock: a battle that must play the same in any
+    // run (a challenge replayed elsewhere) reads the same clock values, to the bit. The step and frame
+    // counts go on, as tools count them over the whole run.
+    void restartTime();
 
 private:
     double fixedTime_ = 0;

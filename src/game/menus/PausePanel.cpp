@@ -16,6 +16,7 @@ using namespace menu_widgets;
 void addPausePanel(Scene& scene, GameContext& game) {
     SceneObject& holder = scene.create("PauseManager");
     RestartOnButton& pause = holder.add<RestartOnButton>(game.state);
+    pause.restartFromSave = !game.daily.challenge;
 
     // The pause button sits on its own canvas under the panel, so that the panel covers it.
     SceneObject& buttons = addCanvas(scene, "canvasPauseButton", 40);

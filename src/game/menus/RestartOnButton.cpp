@@ -11,6 +11,7 @@ namespace radarline {
 void RestartOnButton::visitFields(FieldVisitor& visit) const {
     visit("canvas", canvas);
     visit("btnPause", btnPause);
+    visit("restartFromSave", restartFromSave);
 }
 
 bool RestartOnButton::paused() const {
@@ -59,7 +60,9 @@ void RestartOnButton::restartSceneOnButton() {
     if (s.GameOver) {
         return;
     }
-    LevelLoad(s, saveContextFor(engine()));
+    if (restartFromSave) {
+        LevelLoad(s, saveContextFor(engine()));
+    }
     PodesavanjeNivoa(s);
     s.Hits = 0;
     s.Miss = 0;

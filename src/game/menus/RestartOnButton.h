@@ -18,6 +18,9 @@ public:
     // The button that pauses. While it is unusable (the battle is being lost) nothing else pauses
     // either.
     Button* btnPause = nullptr;
+    // A campaign's day is fought again from the last save; a daily challenge has no save of its own
+    // (the battle starts it afresh) and leaves the campaign's alone.
+    bool restartFromSave = true;
 
     void update() override;
 

@@ -5,6 +5,7 @@
 #include "game/GameContext.h"
 #include "game/battle/BattleParts.h"
 #include "game/battle/New_Enemy.h"
+#include "game/daily/DailyBattle.h"
 #include "game/enemies/EnemyParts.h"
 #include "game/menus/MenuParts.h"
 #include "game/radar/RadarParts.h"
@@ -12,6 +13,9 @@
 namespace radarline {
 
 void buildBattleScene(Scene& scene, GameContext& game) {
+    if (game.daily.challenge) {
+        beginDailyBattle(scene, game);
+    }
     SceneObject& camera = battle_parts::addCamera(scene);
     // The director comes first so that its step, like the head-up display it refreshes, leads each
     // fixed step.
@@ -32,6 +36,9 @@ void buildBattleScene(Scene& scene, GameContext& game) {
     SceneObject& canvas = battle_parts::addHud(scene, director);
     battle_parts::addLauncher(scene, game.state, canvas, crosshair, flareTemplate);
     menu_parts::addPausePanel(scene, game);
+    if (game.daily.challenge) {
+        addDailyBattleEnd(scene, game);
+    }
 }
 
 } // namespace radarline

@@ -1,0 +1,34 @@
+#include "proof/DailyReplay.h"
+
+#include "engine/scene/Scene.h"
+#include "game/daily/DailyBattle.h"
+#include "game/scenes/BattleScene.h"
+#include "game/scenes/GameScenes.h"
+
+namespace radarline {
+
+namespace {
+constexpr const char* kBattleScene = "01";
+} // namespace
+
+DailyReplay::DailyReplay(const DailyChallenge& challenge, int width, int height, int trackballPercent)
+    : urls_(log_), engine_(PlatformServices{audio_, urls_, log_, {}, NumberLocale{}}, challenge.seed) {
+    game_.options.trackballPercent = trackballPercent;
+    engine_.screen().width = width;
+    engine_.screen().height = height;
+    engine_.registerScene(kBattleScene, [this](Scene& scene) { buildBattleScene(scene, game_); });
+    for (const std::string& name : gameSceneNames()) {
+        if (name != kBattleScene) {
+            engine_.registerScene(name, [](Scene&) {});
+        }
+    }
+    engine_.registerScene(kDailyResultScene, [](Scene&) {});
+    game_.daily.challenge = challenge;
+    engine_.loadSceneNow(kBattleScene);
+}
+
+bool DailyReplay::inBattle() const {
+    return !game_.daily.result && engine_.hasActiveScene() && engine_.scene().name() == kBattleScene;
+}
+
+} // namespace radarline

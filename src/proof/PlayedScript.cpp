@@ -1,0 +1,23 @@
+#include "proof/PlayedScript.h"
+
+namespace radarline {
+
+void PlayedScript::frame(std::int64_t frame, std::span<const InputScript::Event> applied, float seconds) {
+    for (InputScript::Event event : applied) {
+        // The script's own frame lengths are written as the frame was run, once, below.
+        if (event.kind == InputScript::Event::Kind::Frame) {
+            continue;
+        }
+        event.frame = frame;
+        text_ += InputScript::format(event);
+        text_ += '\n';
+    }
+    InputScript::Event length;
+    length.frame = frame;
+    length.kind = InputScript::Event::Kind::Frame;
+    length.value = seconds;
+    text_ += InputScript::format(length);
+    text_ += '\n';
+}
+
+} // namespace radarline
