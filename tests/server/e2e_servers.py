@@ -13,13 +13,14 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from serverkit import (Failure, PostgresCluster, Server, check, firing_script, header_value, main_guard,  # noqa: E402
-                       record_run, remove, scratch_folder, with_header)
+from serverkit import (PostgresCluster, Server, challenge_for, check, header_value, main_guard,  # noqa: E402
+                       record_run, remove, scoring_secret, scratch_folder, with_header)
 
-DAY = "2027-01-06"  # a Wednesday: days 20824 (2027-W01)
+DAY = "2027-01-06"  # a Wednesday: day 20824, of 2027-W01
+PLAYERS = ("Ana", "Bo", "Cvijeta", "Dule")
 
 
-def scenario(servers, game, folder):
+def scenario(servers, game, folder, secret, scripts):
     a, b = servers[0], servers[-1]
     # Sign-in: a new name, the same again, the same name in another case with another secret.
     status, answer = a.json("POST", "/v1/players", {"name": "Ana", "secret": "ana-secret-1"})
@@ -30,19 +31,18 @@ def scenario(servers, game, folder):
     check(status == 409 and "error" in taken, f"a known name with another secret: {status} {taken}")
     ana = again["token"]
     tokens = {"Ana": ana}
-    for name in ("Bo", "Cvijeta", "Dule"):
+    for name in PLAYERS[1:]:
         tokens[name] = a.sign_in(name, f"{name}-secret-x")
 
     # The day's challenge is the same on every server.
     status, challenge = a.json("GET", "/v1/daily")
-    check(status == 200 and challenge["date"] == DAY, f"daily: {status} {challenge}")
+    check(status == 200 and challenge == challenge_for(secret, DAY), f"daily: {status} {challenge}")
     for server in servers:
         check(server.json("GET", f"/v1/daily/{challenge['day']}") == (200, challenge), "the servers' challenges differ")
     check(a.json("GET", f"/v1/daily/{challenge['day'] + 1}")[0] == 404, "tomorrow's challenge is no one's business")
 
     # Runs recorded by the real game, each with its own input.
-    runs = {name: record_run(game, folder, challenge, name, firing_script(seed))
-            for seed, name in enumerate(tokens)}
+    runs = {name: record_run(game, folder, challenge, name, scripts[name]) for name in PLAYERS}
     for name, run in runs.items():
         check(header_value(run, "day") == str(challenge["day"]), f"{name}'s recording names another day")
     path = f"/v1/daily/{challenge['day']}/runs"
@@ -124,19 +124,23 @@ def scenario(servers, game, folder):
 
 
 def tamper(recording):
-    """The same recording with one input event moved: the replay plays another battle."""
+    """The same recording with the sight's first roll turned the other way: the replay plays another
+    battle than the one whose points the header claims."""
     lines = recording.decode("utf-8", "surrogateescape").split("\n")
     for index, line in enumerate(lines):
         words = line.split()
-        if len(words) >= 3 and words[0].isdigit() and words[1] == "touch" and words[2] == "moved":
-            words[-2] = str(int(words[-2]) - 150 if int(words[-2]) > 1500 else int(words[-2]) + 150)
+        if len(words) == 4 and words[1] == "axis" and words[3] not in ("0", "-0"):
+            words[3] = words[3][1:] if words[3].startswith("-") else "-" + words[3]
             lines[index] = " ".join(words)
-    return "\n".join(lines).encode("utf-8", "surrogateescape")
+            break
+    changed = "\n".join(lines).encode("utf-8", "surrogateescape")
+    check(changed != recording, "nothing to tamper with in the recording")
+    return changed
 
 
-def after_the_day(server_binary, database, folder, challenge, runs):
+def after_the_day(server_binary, database, folder, challenge, runs, secret):
     """A server a day later: yesterday's recordings are open to all, and its runs are closed."""
-    later = Server(server_binary, database, folder, day="2027-01-07")
+    later = Server(server_binary, database, folder, day="2027-01-07", secret_text=secret)
     try:
         status, _, data = later.request("GET", f"/v1/daily/{challenge['day']}/runs/ana/recording")
         check(status == 200 and data == runs["Ana"], f"a closed day's recording: {status}")
@@ -162,6 +166,7 @@ def main():
     cluster = None
     servers = []
     try:
+        secret, scripts = scoring_secret(options.game, folder, DAY, PLAYERS)
         if options.store == "postgres":
             cluster = PostgresCluster(folder)
             database = cluster.url
@@ -176,17 +181,16 @@ def main():
                                 "DROP SCHEMA public CASCADE; CREATE SCHEMA public;"], check=True,
                                capture_output=True, timeout=60)
             # Two servers start together on the one database: both migrate it, one after the other.
-            servers = [Server(options.server, database, folder, day=DAY), Server(options.server, database, folder,
-                                                                                   day=DAY)]
+            servers = [Server(options.server, database, folder, day=DAY, secret_text=secret) for _ in range(2)]
         else:
             database = "sqlite:" + os.path.join(folder, "store.sqlite")
-            servers = [Server(options.server, database, folder, day=DAY)]
-        challenge, runs, results, tokens = scenario(servers, options.game, folder)
+            servers = [Server(options.server, database, folder, day=DAY, secret_text=secret)]
+        challenge, runs, results, tokens = scenario(servers, options.game, folder, secret, scripts)
         for server in servers:
             check(server.stop() == 0, "a server did not stop cleanly:\n" + "\n".join(server.log[-10:]))
             leaked = [line for line in server.log if any(t in line for t in list(tokens.values()) + ["-secret-"])]
             check(not leaked, f"the log shows secrets or tokens: {leaked[:3]}")
-        after_the_day(options.server, database, folder, challenge, runs)
+        after_the_day(options.server, database, folder, challenge, runs, secret)
         print(f"e2e on {options.store}: {len(servers)} server(s); day {challenge['day']} level {challenge['level']};"
               f" points {results}")
         print("1 passed, 0 failed")

@@ -14,8 +14,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from serverkit import (Failure, Server, check, firing_script, main_guard, record_run, remove,  # noqa: E402
-                       scratch_folder)
+from serverkit import (Server, check, main_guard, record_run, remove, scoring_secret,  # noqa: E402
+                       scratch_folder, steering_script)
 
 DAY = "2027-01-06"
 TELLTALES = ("sqlite", "SELECT", "INSERT", "syntax", "postgres", "terminate", "what():", "std::")
@@ -109,7 +109,7 @@ def quote(text):
 
 def hanging_and_exploding_runs(server, game, folder, challenge, token):
     path = f"/v1/daily/{challenge['day']}/runs"
-    honest = record_run(game, folder, challenge, "hostile", firing_script(2)).decode("utf-8", "surrogateescape")
+    honest = record_run(game, folder, challenge, "hostile", steering_script(0)).decode("utf-8", "surrogateescape")
     header = "".join(line + "\n" for line in honest.split("\n") if line.startswith("#!"))
     cases = {
         # A pause that is never lifted: the day never ends.
@@ -129,10 +129,26 @@ def hanging_and_exploding_runs(server, game, folder, challenge, token):
         elapsed = time.monotonic() - started
         check(status in (413, 422), f"the run '{name}' was answered {status}: {text[:200]}")
         check(elapsed < 30, f"the run '{name}' took {elapsed:.1f} s to refuse")
+        print(f"{name}: {status} {text} ({elapsed * 1000:.0f} ms)")
     status, board = server.json("GET", f"/v1/boards/daily/{challenge['day']}")
     check(status == 200 and board["entries"] == [], f"refused runs are on the board: {board}")
     status, result = server.json("POST", path, honest, token=token)
     check(status == 200 and result["counted"], f"the honest run after them: {status} {result}")
+
+
+def step_budget(options, folder, secret):
+    """A server whose step budget is shorter than a day refuses an honest run of a whole day."""
+    short = Server(options.server, "sqlite:" + os.path.join(folder, "short.sqlite"), folder, day=DAY,
+                   secret_text=secret, extra=["--max-steps", "500"])
+    try:
+        status, challenge = short.json("GET", "/v1/daily")
+        honest = record_run(options.game, folder, challenge, "budget", steering_script(0))
+        status, text = json_error(short, "POST", f"/v1/daily/{challenge['day']}/runs", honest,
+                                  token=short.sign_in("Budget", "budget-secret"))
+        check(status == 422, f"a run past the step budget: {status} {text}")
+        print(f"a day on a 500-step budget: {status} {text}")
+    finally:
+        short.stop()
 
 
 def main():
@@ -144,7 +160,8 @@ def main():
     server = None
     try:
         database = "sqlite:" + os.path.join(folder, "store.sqlite")
-        server = Server(options.server, database, folder, day=DAY,
+        secret, _ = scoring_secret(options.game, folder, DAY, ["Hostile"])
+        server = Server(options.server, database, folder, day=DAY, secret_text=secret,
                         extra=["--workers", "2", "--rate-address", "100000:100000", "--rate-sign-in", "100000:1000",
                                "--rate-player", "100000:1000"])
         status, challenge = server.json("GET", "/v1/daily")
@@ -156,6 +173,7 @@ def main():
         hanging_and_exploding_runs(server, options.game, folder, challenge, token)
         check(server.json("GET", "/healthz")[0] == 200, "the server is not healthy after all that")
         check(server.stop() == 0, "the server did not stop cleanly")
+        step_budget(options, folder, secret)
         print("1 passed, 0 failed")
     finally:
         if server:

@@ -18,8 +18,8 @@ import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from serverkit import (Failure, PostgresCluster, Server, check, firing_script, main_guard, record_run,  # noqa: E402
-                       remove, scratch_folder)
+from serverkit import (PostgresCluster, Server, check, main_guard, record_run, remove,  # noqa: E402
+                       scoring_secret, scratch_folder, steering_script)
 
 DAY = "2027-01-06"
 TIME_LIMIT = 600  # seconds: the test gives up, and fails, past this
@@ -53,10 +53,12 @@ def main():
         # one address, and the test is the flood.
         extra = ["--workers", str(options.workers), "--queue", str(options.queue), "--rate-address", "1000000:1000000",
                  "--rate-sign-in", "1000000:1000000", "--rate-player", "1000000:1000000"]
-        servers = [Server(options.server, database, folder, day=DAY, extra=extra) for _ in range(options.servers)]
+        secret, _ = scoring_secret(options.game, folder, DAY, ["load"])
+        servers = [Server(options.server, database, folder, day=DAY, extra=extra, secret_text=secret)
+                   for _ in range(options.servers)]
         status, challenge = servers[0].json("GET", "/v1/daily")
         check(status == 200, f"daily: {challenge}")
-        recording = record_run(options.game, folder, challenge, "load", firing_script(1))
+        recording = record_run(options.game, folder, challenge, "load", steering_script(0))
         path = f"/v1/daily/{challenge['day']}/runs"
 
         latencies = []

@@ -28,12 +28,12 @@ def check(condition, message):
 class Server:
     """One radarline-server listening on 127.0.0.1 on a port of its own choosing."""
 
-    def __init__(self, binary, database, folder, day=None, extra=()):
+    def __init__(self, binary, database, folder, day=None, extra=(), secret_text=None):
         self.log = []
         secret = os.path.join(folder, "server-secret")
-        if not os.path.exists(secret):
-            with open(os.open(secret, os.O_WRONLY | os.O_CREAT, 0o600), "w") as out:
-                out.write(os.urandom(32).hex() + "\n")
+        if secret_text is not None or not os.path.exists(secret):
+            with open(os.open(secret, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600), "w") as out:
+                out.write((secret_text or os.urandom(32).hex()) + "\n")
         command = [binary, "--listen", "127.0.0.1:0", "--db", database, "--secret-file", secret]
         if day:
             command += ["--day", day]
@@ -176,26 +176,48 @@ def with_header(recording, key, value):
     return "\n".join(lines).encode("utf-8", "surrogateescape")
 
 
-def firing_script(seed):
-    """An input script that sweeps the trackball and fires now and then; different seeds make different
-    battles, so different points."""
+def steering_script(variant):
+    """A minute of rolling the sight about with the input axes and firing after each roll: different
+    variants steer differently, so they make different battles and different points."""
     lines = []
-    frame = 20 + seed * 7
-    x, y = 1500, 400
-    lines.append(f"{frame} touch began {x} {y}")
+    frame = 10
     step = 0
     while frame < 2900:
-        frame += 9 + (seed * 13 + step * 5) % 17
-        dx = ((seed + step) % 7 - 3) * 25
-        dy = ((seed * 3 + step) % 5 - 2) * 25
-        x = min(1880, max(1300, x + dx))
-        y = min(1000, max(80, y + dy))
-        lines.append(f"{frame} touch moved {x} {y}")
-        if step % 3 == seed % 3:
-            lines.append(f"{frame + 1} click btnFire")
+        horizontal = ((variant * 5 + step * 3) % 5 - 2) / 2
+        vertical = ((variant * 3 + step * 7) % 5 - 2) / 2
+        hold = 30 + (variant * 11 + step * 13) % 40
+        lines += [f"{frame} axis Horizontal {horizontal:g}", f"{frame} axis Vertical {vertical:g}",
+                  f"{frame + hold} axis Horizontal 0", f"{frame + hold} axis Vertical 0",
+                  f"{frame + hold} click btnFire"]
+        frame += hold + 10 + (variant + step) % 20
         step += 1
-    lines.append(f"{frame + 2} touch ended {x} {y}")
     return lines
+
+
+def challenge_for(secret, date):
+    """The documented derivation of a day's challenge, worked here on its own."""
+    import datetime
+    import hashlib
+    import hmac
+    mac = hmac.new(secret.encode(), f"radarline daily challenge {date}".encode(), hashlib.sha256).digest()
+    day = (datetime.date.fromisoformat(date) - datetime.date(1970, 1, 1)).days
+    return {"day": day, "seed": int.from_bytes(mac[:8], "big") & ((1 << 53) - 1),
+            "level": 1 + int.from_bytes(mac[8:12], "big") % 20, "date": date}
+
+
+def scoring_secret(game, folder, date, players):
+    """A server secret whose challenge for `date` the steering scripts score in, each player's script
+    differently: a forged claim or a tampered run then changes what the replay finds. Returns the
+    secret and each player's script."""
+    scripts = {name: steering_script(variant) for variant, name in enumerate(players)}
+    for attempt in range(200):
+        secret = f"radarline test secret {attempt:04d}"
+        challenge = challenge_for(secret, date)
+        points = {name: int(header_value(record_run(game, folder, challenge, "probe", script), "points"))
+                  for name, script in scripts.items()}
+        if all(p > 0 for p in points.values()) and len(set(points.values())) >= min(3, len(players)):
+            return secret, scripts
+    raise Failure("no secret of 200 gives a challenge the steering scripts score in")
 
 
 def main_guard(body):
