@@ -95,6 +95,12 @@ def hostile_names(server):
     for player in ("..%2F..%2Fetc%2Fpasswd", "%2e%2e", "Robert')%3BDROP", "%00", "a%2Fb"):
         status, headers, data = server.request("GET", f"/v1/daily/20824/runs/{player}/recording")
         check(status in (403, 404) and b"root:" not in data, f"recording of {player}: {status}")
+    # Long paths against the routes' patterns: answered, and the server lives on.
+    for path in ("/v1/boards/" + "a" * 7000, "/v1/daily/20824/runs/" + "b" * 7000 + "/recording",
+                 "/v1/daily/" + "1" * 7000):
+        status, _, data = server.request("GET", path)
+        check(status in (400, 403, 404, 414, 431), f"a long path: {status}")
+        check(server.request("GET", "/healthz")[0] == 200, "the server died of a long path")
     for path in ("/v1/boards/../../etc/passwd", "/v1/boards/daily/20824%27%20OR%201=1", "/v1/boards/weekly/x",
                  "/v1/daily/99999999", "/v1/daily/-1", "/v1/boards/daily/20824?limit=-1",
                  "/v1/boards/daily/20824?limit=1e9", "/v1/boards/daily/20824?around=x&k=999999999999"):
@@ -136,6 +142,27 @@ def hanging_and_exploding_runs(server, game, folder, challenge, token):
     check(status == 200 and result["counted"], f"the honest run after them: {status} {result}")
 
 
+def rate_limits(options, folder, secret):
+    """A server with tight limits answers 429 with Retry-After past them, per address and per player."""
+    tight = Server(options.server, "sqlite:" + os.path.join(folder, "tight.sqlite"), folder, day=DAY,
+                   secret_text=secret, extra=["--rate-sign-in", "1:2", "--rate-player", "1:1",
+                                              "--rate-address", "1:40"])
+    try:
+        first = tight.sign_in("Rate", "rate-secret")
+        tight.sign_in("Other", "rate-secret")
+        status, headers, data = tight.request("POST", "/v1/players", b'{"name":"Third","secret":"rate-secret"}')
+        check(status == 429 and int(headers.get("Retry-After", "0")) > 0, f"a third sign-in: {status} {data!r}")
+        status, _ = tight.json("POST", "/v1/boards/campaign/scores", {"points": 1}, token=first)
+        check(status == 200, f"a first score: {status}")
+        status, headers, data = tight.request("POST", "/v1/boards/campaign/scores", b'{"points":2}', token=first)
+        check(status == 429 and int(headers.get("Retry-After", "0")) > 0, f"a second score at once: {status}")
+        for _ in range(40):
+            status, headers, _ = tight.request("GET", "/healthz")
+        check(status == 429 and int(headers.get("Retry-After", "0")) > 0, f"the address's 40 requests: {status}")
+    finally:
+        tight.stop()
+
+
 def step_budget(options, folder, secret):
     """A server whose step budget is shorter than a day refuses an honest run of a whole day."""
     short = Server(options.server, "sqlite:" + os.path.join(folder, "short.sqlite"), folder, day=DAY,
@@ -174,6 +201,7 @@ def main():
         check(server.json("GET", "/healthz")[0] == 200, "the server is not healthy after all that")
         check(server.stop() == 0, "the server did not stop cleanly")
         step_budget(options, folder, secret)
+        rate_limits(options, folder, secret)
         print("1 passed, 0 failed")
     finally:
         if server:
