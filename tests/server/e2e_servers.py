@@ -58,6 +58,9 @@ def scenario(servers, game, folder, secret, scripts):
     other_day = with_header(runs["Ana"], "day", challenge["day"] - 1)
     status, refusal = a.json("POST", path, other_day, token=ana)
     check(status == 422, f"a recording of another day: {status} {refusal}")
+    other_version = with_header(runs["Ana"], "version", "0.0.0-another")
+    status, refusal = b.json("POST", path, other_version, token=ana)
+    check(status == 422 and "version" in refusal.get("error", ""), f"a run of another version: {status} {refusal}")
     status, refusal = a.json("POST", path, runs["Ana"], token="0" * 64)
     check(status == 401, f"a run without a real token: {status} {refusal}")
 
@@ -145,6 +148,8 @@ def after_the_day(server_binary, database, folder, challenge, runs, secret):
         status, _, data = later.request("GET", f"/v1/daily/{challenge['day']}/runs/ana/recording")
         check(status == 200 and data == runs["Ana"], f"a closed day's recording: {status}")
         check(later.request("GET", f"/v1/daily/{challenge['day']}/runs/Nobody/recording")[0] == 404, "nobody's run")
+        check(later.json("GET", f"/v1/daily/{challenge['day']}") == (200, challenge), "yesterday's challenge changed")
+        check(later.json("GET", "/v1/daily")[1]["day"] == challenge["day"] + 1, "today is not the next day")
         token = later.sign_in("Ana", "ana-secret-1")
         status, answer = later.json("POST", f"/v1/daily/{challenge['day']}/runs", runs["Ana"], token=token)
         check(status == 422, f"a run for a closed day: {status} {answer}")

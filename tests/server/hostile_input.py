@@ -141,6 +141,20 @@ def hanging_and_exploding_runs(server, game, folder, challenge, token):
     status, result = server.json("POST", path, honest, token=token)
     check(status == 200 and result["counted"], f"the honest run after them: {status} {result}")
 
+    # A client that hands a run in and goes at once: the run was taken, so it is proved and kept.
+    gone = server.sign_in("Gone", "gone-secret")
+    body = honest.encode("utf-8", "surrogateescape")
+    with socket.create_connection(("127.0.0.1", server.port), timeout=30) as raw:
+        raw.sendall(f"POST {path} HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {gone}\r\n"
+                    f"Content-Length: {len(body)}\r\nConnection: close\r\n\r\n".encode() + body)
+    for _ in range(100):
+        status, around = server.json("GET", f"/v1/boards/daily/{challenge['day']}?around=Gone&k=0")
+        if status == 200:
+            break
+        time.sleep(0.1)
+    check(status == 200 and around["entries"][0]["points"] == result["points"],
+          f"the run of a client that left was lost: {status} {around}")
+
 
 def rate_limits(options, folder, secret):
     """A server with tight limits answers 429 with Retry-After past them, per address and per player."""
