@@ -49,6 +49,11 @@ nlohmann::json entriesJson(const std::vector<BoardEntry>& entries) {
 Api::Api(ApiContext context) : context_(context) {}
 
 void Api::install(httplib::Server& server) {
+    const auto handler = [this](void (Api::*method)(const httplib::Request&, httplib::Response&)) {
+        return [this, method](const httplib::Request& request, httplib::Response& response) {
+            (this->*method)(request, response);
+        };
+    };
     server.set_payload_max_length(kLargestBody);
     // Every request counts against its address first.
     server.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
@@ -59,19 +64,14 @@ void Api::install(httplib::Server& server) {
         }
         return httplib::Server::HandlerResponse::Unhandled;
     });
-    server.Post("/v1/players", [this](const httplib::Request& q, httplib::Response& a) { signIn(q, a); });
-    server.Get("/v1/daily", [this](const httplib::Request& q, httplib::Response& a) { today(q, a); });
-    server.Get(R"(/v1/daily/(\d{1,7}))",
-               [this](const httplib::Request& q, httplib::Response& a) { pastDay(q, a); });
-    server.Post(R"(/v1/daily/(\d{1,7})/runs)",
-                [this](const httplib::Request& q, httplib::Response& a) { submitRun(q, a); });
-    server.Get(R"(/v1/daily/(\d{1,7})/runs/([^/]+)/recording)",
-               [this](const httplib::Request& q, httplib::Response& a) { recording(q, a); });
-    server.Post("/v1/boards/campaign/scores",
-                [this](const httplib::Request& q, httplib::Response& a) { campaignScore(q, a); });
-    server.Get(R"(/v1/boards/(.+))",
-               [this](const httplib::Request& q, httplib::Response& a) { board(q, a); });
-    server.Get("/healthz", [this](const httplib::Request& q, httplib::Response& a) { health(q, a); });
+    server.Post("/v1/players", handler(&Api::signIn));
+    server.Get("/v1/daily", handler(&Api::today));
+    server.Get(R"(/v1/daily/(\d{1,7}))", handler(&Api::pastDay));
+    server.Post(R"(/v1/daily/(\d{1,7})/runs)", handler(&Api::submitRun));
+    server.Get(R"(/v1/daily/(\d{1,7})/runs/([^/]+)/recording)", handler(&Api::recording));
+    server.Post("/v1/boards/campaign/scores", handler(&Api::campaignScore));
+    server.Get(R"(/v1/boards/(.+))", handler(&Api::board));
+    server.Get("/healthz", handler(&Api::health));
 
     // Whatever httplib answers by itself (no route, a body too large, a bad request) is JSON too.
     server.set_error_handler([](const httplib::Request&, httplib::Response& response) {
