@@ -18,7 +18,7 @@ done
 tools/setup.sh
 cmake --preset release >/dev/null
 cmake --build --preset release --target radarline-server -j "$(nproc)"
-mkdir -p "$data"
+(umask 077 && mkdir -p "$data")
 if [ ! -s "$data/server-secret" ]; then
   (umask 077 && head -c 32 /dev/urandom | od -An -v -tx1 | tr -d ' \n' >"$data/server-secret")
 fi
