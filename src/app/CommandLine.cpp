@@ -5,6 +5,7 @@
 #include "app/DesktopRun.h"
 #include "app/HeadlessRun.h"
 #include "app/PrintableLines.h"
+#include "app/ProveCommand.h"
 #include "app/RunOptions.h"
 #include "app/bot/BotCommand.h"
 #include "proof/RunProof.h"
@@ -21,6 +22,9 @@ namespace {
 int run(const std::vector<std::string>& args, std::ostream& err) {
     if (!args.empty() && args[0] == "bot") {
         return runBotCommand(std::vector<std::string_view>(args.begin() + 1, args.end()), std::cout, err);
+    }
+    if (!args.empty() && args[0] == "prove") {
+        return runProveCommand(std::vector<std::string_view>(args.begin() + 1, args.end()), std::cout, err);
     }
     if (!args.empty() && (args[0] == "save" || args[0] == "difficulty")) {
         std::vector<std::string_view> rest(args.begin() + 1, args.end());

@@ -1,5 +1,6 @@
 #include "app/DesktopRun.h"
 
+#include "app/DailyRunRecorder.h"
 #include "app/GameIcon.h"
 #include "app/GameSession.h"
 #include "app/HiddenPause.h"
@@ -47,6 +48,9 @@ int runDesktop(const RunOptions& options, const std::filesystem::path& dataFolde
     GameSession session(
         PlatformServices{*audio, urls, log, dataFolder, NumberLocale::forLanguage(sdlLanguageTag())}, seed);
     Engine& engine = session.engine();
+    if (options.level) {
+        session.enterDay(*options.level);
+    }
     if (auto error = session.applySets(options.sets)) {
         err << "radarline: --set " << *error << "\n";
         return 2;
@@ -79,7 +83,9 @@ int runDesktop(const RunOptions& options, const std::filesystem::path& dataFolde
     app.visibilityChanged = [&](bool hidden) { hiddenPause.visibilityChanged(engine, hidden); };
 
     InputRecorder recorder;
+    DailyRunRecorder dailyRecorder(session.game());
     app.beforeFrame = [&](Engine& e, int frame) {
+        dailyRecorder.beforeFrame(e);
         if (options.record) {
             recorder.record(frame + 1, e.input());
         }
@@ -102,6 +108,7 @@ int runDesktop(const RunOptions& options, const std::filesystem::path& dataFolde
     const auto steps = options.steps ? static_cast<std::uint64_t>(*options.steps) : UINT64_MAX;
     int recordedFrames = 0;
     while (engine.clock().fixedStepCount() < steps && app.runFrame()) {
+        dailyRecorder.afterFrame(engine, app.lastFrameSeconds());
         if (options.record && app.framesRun() > recordedFrames) {
             // The replay runs frames of the same lengths, so each meets the same fixed steps.
             recordedFrames = app.framesRun();

@@ -1,15 +1,34 @@
 #include "app/GameSession.h"
 
 #include "app/IntroVideo.h"
+#include "game/campaign/CampaignDay.h"
 #include "game/scenes/GameScenes.h"
 #include "game/state/GameStateFields.h"
 
+#include <chrono>
+
 namespace radarline {
+
+namespace {
+
+// Today, as days since 1970-01-01 in UTC: the system clock counts from that midnight, so a whole
+// number of days is a date of the calendar.
+long long utcDayNumber() {
+    constexpr long long kSecondsADay = 24 * 60 * 60;
+    const long long seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    // Rounded down, also before 1970 (a clock set wrong), where the quotient alone would round up.
+    return seconds >= 0 ? seconds / kSecondsADay : -((-seconds + kSecondsADay - 1) / kSecondsADay);
+}
+
+} // namespace
 
 GameSession::GameSession(PlatformServices services, std::uint64_t seed)
     : video_(makeVideoCodec()), engine_(std::move(services), seed),
-      services_(engine_.dataFolder(), engine_.log()) {
+      services_(engine_.dataFolder(), engine_.log()), dailyChallenges_(utcDayNumber) {
     game_.services = &services_;
+    game_.dailyChallenges = &dailyChallenges_;
     // Headless runs decode too, so that dumps and screenshots of the instructions show the video.
     engine_.setVideoCodec(video_.get());
     game_.introVideo = introVideoClip();
@@ -18,6 +37,10 @@ GameSession::GameSession(PlatformServices services, std::uint64_t seed)
     game_.options = PlayerOptions::load(engine_);
     game_.options.applyTo(engine_);
     registerGameScenes(engine_, game_);
+}
+
+void GameSession::enterDay(int day) {
+    enterCampaignDay(game_.state, day);
 }
 
 std::optional<std::string>

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/video/VideoCodec.h"
 #include "game/GameContext.h"
+#include "game/daily/OfflineDailyChallenges.h"
 #include "platform/local/LocalGameServices.h"
 
 #include <memory>
@@ -19,6 +20,8 @@ class GameSession {
 public:
     GameSession(PlatformServices services, std::uint64_t seed);
 
+    // Puts the game state where a campaign entering `day` has it: that Level and its difficulty.
+    void enterDay(int day);
     // Gives game-state fields a value before the first scene starts. Returns the first error.
     std::optional<std::string> applySets(const std::vector<std::pair<std::string, std::string>>& sets);
     // Loads the first scene: the one named, or the scene the app opens with.
@@ -32,6 +35,8 @@ private:
     std::unique_ptr<VideoCodec> video_;
     Engine engine_;
     LocalGameServices services_;
+    // The daily challenge of this device's date; an online client takes its place when one is set.
+    OfflineDailyChallenges dailyChallenges_;
 };
 
 } // namespace radarline

@@ -37,6 +37,9 @@ int runHeadless(const RunOptions& options, const std::filesystem::path& dataFold
         engine.screen().width = options.screen->first;
         engine.screen().height = options.screen->second;
     }
+    if (options.level) {
+        session.enterDay(*options.level);
+    }
     if (auto error = session.applySets(options.sets)) {
         err << "radarline: --set " << *error << "\n";
         return 2;

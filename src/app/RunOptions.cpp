@@ -3,6 +3,7 @@
 #include "engine/util/FromChars.h"
 #include "game/state/GameState.h"
 #include "game/state/GameStateFields.h"
+#include "game/state/LevelRange.h"
 
 #include <charconv>
 
@@ -11,10 +12,11 @@ namespace radarline {
 const char* const kUsage =
     "usage: radarline [--headless] [--scene NAME] [--steps N] [--frame-time SECONDS] [--seed S] [--screen "
     "WxH]\n"
-    "                 [--data-dir DIR] [--set FIELD=VALUE ...] [--input FILE] [--record FILE]\n"
+    "                 [--data-dir DIR] [--level L] [--set FIELD=VALUE ...] [--input FILE] [--record FILE]\n"
     "                 [--dump FILE|-] [--dump-every K] [--screenshot STEP:FILE.png]\n"
     "       radarline --headless --daily FILE.json [--input FILE] [--record FILE] [--steps N] ...\n"
     "       radarline --version\n"
+    "       radarline prove RECORDING --daily FILE.json\n"
     "       radarline save show FILE\n"
     "       radarline save write FILE [--set FIELD=VALUE ...]\n"
     "       radarline difficulty LEVEL ...\n";
@@ -112,6 +114,14 @@ std::variant<RunOptions, std::string> parseRunOptions(const std::vector<std::str
                 return "--data-dir needs a folder";
             }
             options.dataDir = v;
+        } else if (arg == "--level") {
+            // A campaign's days start at 1 and only ever go up.
+            int day = 0;
+            if (!value(v) || !wholeNumber(v, day) || day < 1 || day > kHighestLevel) {
+                return "--level needs the day a campaign enters, a whole number from 1 to " +
+                       std::to_string(kHighestLevel);
+            }
+            options.level = day;
         } else if (arg == "--set") {
             if (i + 1 >= args.size()) {
                 return "--set needs FIELD=VALUE";
@@ -178,8 +188,9 @@ std::variant<RunOptions, std::string> parseRunOptions(const std::vector<std::str
             return "--daily is for --headless runs; in the window, the menu's DAILY CHALLENGE plays it";
         }
         // The challenge is its own start: the battle, a new campaign's state at its level, its seed.
-        if (options.scene || !options.sets.empty() || options.seed) {
-            return "--daily plays the challenge from its own start; it takes no --scene, --set or --seed";
+        if (options.scene || !options.sets.empty() || options.seed || options.level) {
+            return "--daily plays the challenge from its own start; it takes no --scene, --level, --set or "
+                   "--seed";
         }
     }
     if (options.headless && !options.steps && !options.daily) {

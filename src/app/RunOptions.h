@@ -32,6 +32,8 @@ struct RunOptions {
     std::optional<std::uint64_t> seed;
     std::optional<std::pair<int, int>> screen;
     std::optional<std::filesystem::path> dataDir;
+    // The day a campaign enters, with that day's difficulty; `sets` come after it.
+    std::optional<int> level;
     std::vector<std::pair<std::string, std::string>> sets;
     std::optional<std::filesystem::path> input;
     std::optional<std::filesystem::path> record;

@@ -3,6 +3,7 @@
 #include "engine/platform/GameServices.h"
 #include "game/GameSettings.h"
 #include "game/daily/DailyChallengeRun.h"
+#include "game/daily/DailyChallengeService.h"
 #include "game/menus/MusicLibrary.h"
 #include "game/settings/PlayerOptions.h"
 #include "game/state/GameState.h"
@@ -27,6 +28,8 @@ struct GameContext {
     MusicLibrary music;
     // The game-services client (leaderboard); none in a run that has not been given one.
     GameServices* services = nullptr;
+    // Where the daily challenge comes from and its runs go (offline or a server); none: no challenge.
+    DailyChallengeService* dailyChallenges = nullptr;
     // The daily challenge, while the player is in it.
     DailyChallengeRun daily;
 };

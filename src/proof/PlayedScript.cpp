@@ -2,8 +2,10 @@
 
 namespace radarline {
 
-void PlayedScript::frame(std::int64_t frame, std::span<const InputScript::Event> applied, float seconds) {
-    for (InputScript::Event event : applied) {
+void PlayedScript::frame(std::int64_t frame, const InputScript* script, std::size_t first, std::size_t end,
+                         float seconds) {
+    for (std::size_t i = first; script != nullptr && i < end; ++i) {
+        InputScript::Event event = script->event(i);
         // The script's own frame lengths are written as the frame was run, once, below.
         if (event.kind == InputScript::Event::Kind::Frame) {
             continue;

@@ -3,7 +3,6 @@
 #include "engine/input/InputScript.h"
 
 #include <cstdint>
-#include <span>
 #include <string>
 
 namespace radarline {
@@ -14,8 +13,10 @@ namespace radarline {
 // in the same dump.
 class PlayedScript {
 public:
-    // What `frame` (numbered from 1) applied, and how long it was.
-    void frame(std::int64_t frame, std::span<const InputScript::Event> applied, float seconds);
+    // What `frame` (numbered from 1) applied (the script's events from `first` up to `end`), and how
+    // long it was.
+    void frame(std::int64_t frame, const InputScript* script, std::size_t first, std::size_t end,
+               float seconds);
     const std::string& text() const { return text_; }
 
 private:

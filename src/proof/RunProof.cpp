@@ -5,9 +5,35 @@
 #include "proof/RecordingHeader.h"
 #include "proof/ScriptedFrames.h"
 
+#include <set>
+
 namespace radarline {
 
 namespace {
+
+// More fingers on the glass at once than any touch screen reports: each one costs the replay every
+// frame it rests, so a recording of thousands would cost a hundred days' replay within the size limit.
+constexpr int kMaxFingersDown = 20;
+
+std::optional<std::string> tooManyFingers(const InputScript& script) {
+    std::set<int> down;
+    for (std::size_t i = 0; i < script.eventCount(); ++i) {
+        const InputScript::Event event = script.event(i);
+        if (event.kind != InputScript::Event::Kind::Touch) {
+            continue;
+        }
+        if (event.phase == TouchPhase::Began) {
+            down.insert(event.finger);
+        } else if (event.phase == TouchPhase::Ended || event.phase == TouchPhase::Canceled) {
+            down.erase(event.finger);
+        }
+        if (static_cast<int>(down.size()) > kMaxFingersDown) {
+            return "frame " + std::to_string(event.frame) + " has more than " +
+                   std::to_string(kMaxFingersDown) + " fingers down at once";
+        }
+    }
+    return std::nullopt;
+}
 
 ProofResult refused(std::string reason) {
     return ProofResult{false, 0, std::move(reason)};
@@ -59,6 +85,9 @@ ProofResult proveRun(std::string_view recording, const DailyChallenge& challenge
     }
     InputScript script = std::get<InputScript>(std::move(parsed));
     if (auto problem = script.checkFits(Screen{header->width, header->height})) {
+        return refused("the recording's events are malformed: " + *problem);
+    }
+    if (auto problem = tooManyFingers(script)) {
         return refused("the recording's events are malformed: " + *problem);
     }
 

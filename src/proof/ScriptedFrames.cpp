@@ -3,8 +3,6 @@
 #include "engine/core/Engine.h"
 #include "proof/PlayedScript.h"
 
-#include <span>
-
 namespace radarline {
 
 ScriptedFrames::End ScriptedFrames::run(std::uint64_t steps, const std::function<bool()>& stop,
@@ -29,12 +27,8 @@ ScriptedFrames::End ScriptedFrames::run(std::uint64_t steps, const std::function
         // A recording gives each frame's length, so a played session replays frame for frame.
         const float seconds = given.value_or(frameSeconds_);
         if (played_ != nullptr) {
-            std::span<const InputScript::Event> applied;
-            if (script_ != nullptr) {
-                applied = std::span(script_->events())
-                              .subspan(appliedBefore, script_->appliedCount() - appliedBefore);
-            }
-            played_->frame(frame_, applied, seconds);
+            played_->frame(frame_, script_, appliedBefore, script_ != nullptr ? script_->appliedCount() : 0,
+                           seconds);
         }
         engine_.frame(seconds);
         if (stop && stop()) {

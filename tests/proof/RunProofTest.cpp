@@ -93,6 +93,16 @@ TEST(RunProof, MalformedRecordingsAreRefusedWithTheirFault) {
         {"an event that does not parse", good + "5 jump\n", "unknown event 'jump'"},
         {"a finger lifted that never went down", good + "5 touch ended 10 10\n", "never put down"},
         {"a touch off the screen", good + "5 touch began 5000 10\n", "outside the 1920x1080 screen"},
+        {"more fingers than a screen has",
+         good +
+             [] {
+                 std::string fingers;
+                 for (int i = 0; i < 21; ++i) {
+                     fingers += "5 touch began 1500 300 " + std::to_string(i) + "\n";
+                 }
+                 return fingers;
+             }(),
+         "more than 20 fingers down at once"},
         {"a touch off its own screen",
          good + "#! screen 800x600\n5 touch began 1000 10\n6 touch ended 1000 10\n",
          "outside the 800x600 screen"},
@@ -158,6 +168,22 @@ TEST(RunProof, ARestartedDayIsProvedFromTheChallengesStart) {
     const ProofResult result = proveRun(recording, challenge, ProofBudget{});
     EXPECT_TRUE(result.accepted) << result.reason;
     EXPECT_EQ(result.points, alone);
+}
+
+TEST(RunProof, ALostDayIsOverWhenTheRadarFalls) {
+    // Far up the campaign an undefended radar falls long before the timer: the day is over then, with
+    // the points won before it, and the proof takes it as finished.
+    const DailyChallenge challenge{5, 3, 120, "1970-01-06"};
+    DailyReplay replay(challenge, 1920, 1080, 100);
+    ScriptedFrames frames(replay.engine(), nullptr, replay.engine().clock().fixedDeltaTime());
+    frames.run(ProofBudget{}.maxSteps, [&] { return !replay.inBattle(); });
+    const auto& result = replay.game().daily.result;
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->lost);
+    EXPECT_LT(replay.engine().clock().fixedStepCount(), 3000u);
+    const ProofResult proof = proveRun(header(5, result->points), challenge, ProofBudget{});
+    EXPECT_TRUE(proof.accepted) << proof.reason;
+    EXPECT_EQ(proof.points, result->points);
 }
 
 TEST(RunProof, TheVersionIsOneWord) {

@@ -61,6 +61,7 @@ BrowserGame::BrowserGame(const std::filesystem::path& dataFolder, std::uint64_t 
       app_(session_.engine(), pageWindow()) {
     app_.beforeFrame = [this](Engine& engine, int) {
         touches_.record(engine.clock().frameCount(), engine.input());
+        dailyRecorder_.beforeFrame(engine);
     };
     app_.visibilityChanged = [this](bool hidden) {
         hiddenPause_.visibilityChanged(session_.engine(), hidden);
@@ -69,6 +70,9 @@ BrowserGame::BrowserGame(const std::filesystem::path& dataFolder, std::uint64_t 
 }
 
 std::optional<std::string> BrowserGame::start(const RunOptions& options) {
+    if (options.level) {
+        session_.enterDay(*options.level);
+    }
     if (auto error = session_.applySets(options.sets)) {
         return "--set " + *error;
     }
@@ -81,6 +85,7 @@ std::optional<std::string> BrowserGame::start(const RunOptions& options) {
 void BrowserGame::frame() {
     const bool first = app_.framesRun() == 0;
     app_.runFrame();
+    dailyRecorder_.afterFrame(session_.engine(), app_.lastFrameSeconds());
     if (first && app_.framesRun() > 0) {
         EM_ASM({
             if (Module.onFirstFrame) {

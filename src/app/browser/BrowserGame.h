@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DailyRunRecorder.h"
 #include "app/GameSession.h"
 #include "app/HiddenPause.h"
 #include "app/RunOptions.h"
@@ -58,6 +59,7 @@ private:
     SdlApp app_;
     HiddenPause hiddenPause_;
     TouchLog touches_;
+    DailyRunRecorder dailyRecorder_{session_.game()};
     std::string reply_;
 };
 

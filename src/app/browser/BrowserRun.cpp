@@ -22,7 +22,7 @@ void browserFrame(void* game) {
 std::optional<std::string> refusedInPage(const RunOptions& options) {
     if (options.headless || options.steps || options.input || options.record || options.dump ||
         !options.screenshots.empty() || options.help) {
-        return std::string("a page takes only --scene, --seed, --set and --data-dir");
+        return std::string("a page takes only --scene, --seed, --level, --set and --data-dir");
     }
     return std::nullopt;
 }

@@ -64,8 +64,11 @@ public:
     // True once every event has been applied and no finger is left down.
     bool finished() const;
     const std::vector<Event>& events() const { return events_; }
-    // How many events have been applied so far: those of a frame are events()[before, after) of its
-    // apply, which is what a recording of the script as played writes.
+    std::size_t eventCount() const { return events_.size(); }
+    // The events in the order they are applied.
+    Event event(std::size_t index) const { return events_[index]; }
+    // How many events have been applied so far: those of a frame are event(before) to event(after - 1)
+    // of its apply, which is what a recording of the script as played writes.
     std::size_t appliedCount() const { return next_; }
 
     // Writes events back in the script's own syntax (for recording).

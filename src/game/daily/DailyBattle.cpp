@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
 #include "game/GameContext.h"
-#include "game/campaign/NewCampaignDay.h"
+#include "game/campaign/CampaignDay.h"
 #include "game/daily/DailyBattleEnd.h"
 
 namespace radarline {
@@ -11,7 +11,7 @@ namespace radarline {
 void beginDailyBattle(Scene& scene, GameContext& game) {
     DailyChallengeRun& run = game.daily;
     const DailyChallenge& challenge = *run.challenge;
-    enterNewCampaignAtDay(game.state, challenge.level);
+    startCampaignAtDay(game.state, challenge.level);
     // Every battle of the challenge starts where a fresh run would: the same draws, the same clock.
     Engine& engine = scene.engine();
     engine.random().reseed(challenge.seed);

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/TextLabel.h"
+#include "game/campaign/CampaignDay.h"
 #include "game/campaign/CampaignSaves.h"
 #include "game/campaign/EngineSaveContext.h"
 #include "game/campaign/LevelDifficulty.h"
@@ -87,22 +88,7 @@ void NewGame::newGame() {
     // A campaign that does not reach the disk must not seem to have started: the state goes back.
     const GameState before = s;
     showLoading(true);
-    s.Level = 1;
-    PodesavanjeNivoa(s);
-    s.GameOver = false;
-    s.LevelPoints = 0;
-    s.Rate = 0;
-    s.LevelMoney = 0;
-    s.TDRate = 0;
-    s.Hits = 0;
-    s.Miss = 0;
-    s.Points = 0;
-    s.Ammo = 60;
-    s.Money = 25000;
-    s.RadarUpdate = 0;
-    s.RocketUpdate = 0;
-    s.RearmUpdate = 0;
-    s.BrojRestarta = 0;
+    startCampaignAtDay(s, 1);
     s.PlayerName = name;
     if (SaveResult saved = LevelSave(s, saveContextFor(engine())); !saved.ok()) {
         s = before;

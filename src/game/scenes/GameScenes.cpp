@@ -2,7 +2,9 @@
 
 #include "engine/core/Engine.h"
 #include "game/GameContext.h"
+#include "game/daily/DailyBattle.h"
 #include "game/scenes/BattleScene.h"
+#include "game/scenes/DailyResultScene.h"
 #include "game/scenes/InstructionsScene.h"
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/StartScene.h"
@@ -18,10 +20,11 @@ void registerGameScenes(Engine& engine, GameContext& game) {
     engine.registerScene("Instructions", [&game](Scene& scene) { buildInstructionsScene(scene, game); });
     engine.registerScene("01", [&game](Scene& scene) { buildBattleScene(scene, game); });
     engine.registerScene("Tabela", [&game](Scene& scene) { buildTabelaScene(scene, game); });
+    engine.registerScene(kDailyResultScene, [&game](Scene& scene) { buildDailyResultScene(scene, game); });
 }
 
 std::vector<std::string> gameSceneNames() {
-    return {kStartSceneName, "Menu3D", "Instructions", "01", "Tabela"};
+    return {kStartSceneName, "Menu3D", "Instructions", "01", "Tabela", kDailyResultScene};
 }
 
 } // namespace radarline

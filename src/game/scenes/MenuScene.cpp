@@ -1,6 +1,7 @@
 #include "game/scenes/MenuScene.h"
 
 #include "engine/scene/Scene.h"
+#include "game/daily/DailyChallengeEntry.h"
 #include "game/menus/LeaderboardScreen.h"
 #include "game/menus/MenuParts.h"
 #include "game/menus/NewGame.h"
@@ -9,6 +10,8 @@
 namespace radarline {
 
 void buildMenuScene(Scene& scene, GameContext& game) {
+    // Back from a daily challenge (its result, or the pause panel's MAIN MENU): the campaign as it was.
+    leaveDailyChallenge(game);
     menu_parts::addMenuCamera(scene);
     menu_parts::addMenuScope(scene, 70, 280);
     // The menu first: its start resets the volumes that the side panel's sliders then show.

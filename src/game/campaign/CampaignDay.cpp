@@ -1,10 +1,16 @@
-#include "game/campaign/NewCampaignDay.h"
+#include "game/campaign/CampaignDay.h"
 
 #include "game/campaign/LevelDifficulty.h"
 
 namespace radarline {
 
-void enterNewCampaignAtDay(GameState& state, int level) {
+void enterCampaignDay(GameState& state, int day) {
+    state.Level = day;
+    PodesavanjeNivoa(state);
+}
+
+void startCampaignAtDay(GameState& state, int day) {
+    enterCampaignDay(state, day);
     state.GameOver = false;
     state.LevelPoints = 0;
     state.Rate = 0;
@@ -19,8 +25,6 @@ void enterNewCampaignAtDay(GameState& state, int level) {
     state.RocketUpdate = 0;
     state.RearmUpdate = 0;
     state.BrojRestarta = 0;
-    state.Level = level;
-    PodesavanjeNivoa(state);
 }
 
 } // namespace radarline

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+#include <memory>
+#include <string>
+
+namespace radarline {
+
+class TextLabel;
+struct GameContext;
+
+// The result of a daily challenge's battle: the points of the day, and what the board made of the run
+// (its rank online; offline, that it is not ranked). MAIN MENU, or back, returns to the menu and to
+// the campaign as it was.
+class DailyResultScreen : public BehaviourOf<DailyResultScreen> {
+public:
+    explicit DailyResultScreen(GameContext& game) : game_(&game) {}
+
+    TextLabel* txtDay = nullptr;
+    TextLabel* txtPoints = nullptr;
+    TextLabel* txtOutcome = nullptr;
+    TextLabel* txtRank = nullptr;
+
+    void start() override;
+    void update() override;
+
+    void BackToMenu();
+
+    void visitReferences(ReferenceVisitor& visit) override {
+        visit.all(txtDay, txtPoints, txtOutcome, txtRank);
+    }
+    std::string_view typeName() const override { return "DailyResultScreen"; }
+    void visitFields(FieldVisitor& visit) const override;
+
+private:
+    void submitted(long long points, long long rank, bool ranked, bool counted, const std::string& message);
+
+    GameContext* game_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    bool sent_ = false;
+};
+
+} // namespace radarline
