@@ -11,6 +11,7 @@ import argparse
 import os
 import subprocess
 import sys
+import threading
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from serverkit import (PostgresCluster, Server, challenge_for, check, header_value, main_guard,  # noqa: E402
@@ -65,7 +66,23 @@ def scenario(servers, game, folder, secret, scripts):
     check(status == 401, f"a run without a real token: {status} {refusal}")
 
     results = {}
+    if len(servers) > 1:
+        # Dule hands the same run in to both servers at once: one of them counts it, the other answers
+        # that first run, not counted.
+        answers = []
+        threads = [threading.Thread(target=lambda s=server: answers.append(s.json("POST", path, runs["Dule"],
+                                                                                  token=tokens["Dule"])))
+                   for server in servers]
+        for thread in threads:
+            thread.start()
+        for thread in threads:
+            thread.join()
+        check(sorted(answer[1]["counted"] for answer in answers) == [False, True] and
+              len({answer[1]["points"] for answer in answers}) == 1, f"one run on two servers at once: {answers}")
+        results["Dule"] = answers[0][1]["points"]
     for index, (name, run) in enumerate(runs.items()):
+        if name in results:
+            continue
         server = servers[index % len(servers)]
         status, result = server.json("POST", path, run, token=tokens[name])
         check(status == 200 and result["counted"] is True, f"{name}'s run: {status} {result}")
