@@ -123,6 +123,11 @@ int main(int argc, char** argv) {
         std::cerr << "radarline-server: " << error << '\n';
         return 2;
     }
+    if (secret->size() < ChallengeDerivation::kShortestSecret) {
+        std::cerr << "radarline-server: the server secret must be at least "
+                  << ChallengeDerivation::kShortestSecret << " bytes\n";
+        return 2;
+    }
     try {
         return serve(*options, *secret);
     } catch (const std::exception& e) {

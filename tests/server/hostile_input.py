@@ -192,6 +192,37 @@ def step_budget(options, folder, secret):
         short.stop()
 
 
+def command_line(options, folder):
+    """Bad command lines exit 2 with a message, a store that cannot be opened 1; none serves."""
+    import subprocess
+    secret = os.path.join(folder, "long-secret")
+    with open(secret, "w") as out:
+        out.write("a secret long enough to use\n")
+    short = os.path.join(folder, "short-secret")
+    with open(short, "w") as out:
+        out.write("short\n")
+    store = "sqlite:" + os.path.join(folder, "cli.sqlite")
+    cases = [
+        (["--listen", "127.0.0.1:0", "--secret-file", secret], 2, "--db"),
+        (["--db", "mysql://x", "--secret-file", secret], 2, "--db"),
+        (["--db", store, "--secret-file", secret, "--workers", "0"], 2, "--workers"),
+        (["--db", store, "--secret-file", secret, "--day", "2027-02-30"], 2, "--day"),
+        (["--db", store, "--secret-file", secret, "--listen", "127.0.0.1:99999"], 2, "--listen"),
+        (["--db", store, "--secret-file", secret, "--frobnicate", "1"], 2, "unknown option"),
+        (["--db", store], 2, "secret"),
+        (["--db", store, "--secret-file", os.path.join(folder, "no-such-file")], 2, "secret"),
+        (["--db", store, "--secret-file", short], 2, "at least 16"),
+        (["--db", "sqlite:" + os.path.join(folder, "no", "such", "folder.sqlite"), "--secret-file", secret,
+          "--listen", "127.0.0.1:0"], 1, "SQLite"),
+    ]
+    environment = {k: v for k, v in os.environ.items() if k != "RADARLINE_SERVER_SECRET"}
+    for arguments, status, words in cases:
+        result = subprocess.run([options.server, *arguments], capture_output=True, text=True, timeout=30,
+                                env=environment, stdin=subprocess.DEVNULL)
+        check(result.returncode == status and words in result.stderr,
+              f"{arguments}: exit {result.returncode}, wanted {status} saying {words!r}: {result.stderr[-300:]}")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--server", required=True)
@@ -214,6 +245,7 @@ def main():
         hanging_and_exploding_runs(server, options.game, folder, challenge, token)
         check(server.json("GET", "/healthz")[0] == 200, "the server is not healthy after all that")
         check(server.stop() == 0, "the server did not stop cleanly")
+        command_line(options, folder)
         step_budget(options, folder, secret)
         rate_limits(options, folder, secret)
         print("1 passed, 0 failed")
