@@ -196,7 +196,10 @@ void Api::board(const httplib::Request& request, httplib::Response& response) {
             answerError(response, 404, "that player has no entry on this board");
             return;
         }
-        answerJson(response, 200, nlohmann::json{{"board", name->text()}, {"entries", entriesJson(entries)}});
+        answerJson(response, 200,
+                   nlohmann::json{{"board", name->text()},
+                                  {"entries", entriesJson(entries)},
+                                  {"total", context_.storage.entryCount(*name)}});
         return;
     }
     const auto limit = queryWhole(request, "limit", 10, 1, kLongestBoard);
@@ -206,7 +209,8 @@ void Api::board(const httplib::Request& request, httplib::Response& response) {
     }
     answerJson(response, 200,
                nlohmann::json{{"board", name->text()},
-                              {"entries", entriesJson(context_.storage.top(*name, *limit))}});
+                              {"entries", entriesJson(context_.storage.top(*name, *limit))},
+                              {"total", context_.storage.entryCount(*name)}});
 }
 
 void Api::campaignScore(const httplib::Request& request, httplib::Response& response) {

@@ -107,7 +107,7 @@ def scenario(servers, game, folder, secret, scripts):
             check(entry["rank"] == 1 + sum(1 for _, p in expected if p > entry["points"]), f"a rank is wrong: {board}")
     check(all(board == boards[0] for board in boards), "the servers' daily boards differ")
     status, top = b.json("GET", f"/v1/boards/daily/{challenge['day']}?limit=2")
-    check(status == 200 and len(top["entries"]) == 2, f"limit=2: {top}")
+    check(status == 200 and len(top["entries"]) == 2 and top["total"] == len(PLAYERS), f"limit=2: {top}")
 
     # Around a player: the player's entry and k either side.
     position = [name for name, _ in expected].index("Cvijeta")

@@ -117,8 +117,9 @@ def main():
                 check(status == 200 and around["entries"][0]["player"] == name, f"{name} was accepted and lost")
                 on_board.add(name)
         check(len(accepted) == total and len(on_board) == total, f"{len(accepted)} accepted, {len(on_board)} kept")
-        # The board holds no more than was accepted: count its entries page by page through a limit.
-        check(len(board["entries"]) == min(100, total), f"the board holds {len(board['entries'])} entries")
+        # The board holds no more than was accepted.
+        check(len(board["entries"]) == min(100, total) and board["total"] == total,
+              f"the board holds {board['total']} entries, {total} were accepted")
 
         latencies.sort()
         figures = {
