@@ -190,7 +190,7 @@ def main():
     try:
         secret, scripts = scoring_secret(options.game, folder, DAY, PLAYERS)
         if options.store == "postgres":
-            cluster = PostgresCluster(folder)
+            cluster = PostgresCluster()
             database = cluster.url
             if options.unit:
                 unit = subprocess.run([options.unit, "--gtest_filter=*Postgres*"], capture_output=True, text=True,

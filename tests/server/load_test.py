@@ -45,7 +45,7 @@ def main():
     servers = []
     try:
         if options.store == "postgres":
-            cluster = PostgresCluster(folder)
+            cluster = PostgresCluster()
             database = cluster.url
         else:
             database = "sqlite:" + os.path.join(folder, "store.sqlite")

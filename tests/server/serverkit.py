@@ -103,22 +103,23 @@ class PostgresCluster:
     """A throwaway PostgreSQL cluster: initdb and pg_ctl from Debian's postgresql, run as the postgres
     user when we are root (they refuse root), listening on a unix socket in the scratch folder only."""
 
-    def __init__(self, folder):
+    def __init__(self):
         binaries = sorted(glob.glob("/usr/lib/postgresql/*/bin/initdb"))
         if not binaries:
             raise FileNotFoundError("no initdb under /usr/lib/postgresql/*/bin (apt-get install postgresql)")
         self.bin = os.path.dirname(binaries[-1])
-        self.folder = os.path.join(folder, "pg")
+        # Its own folder, under /tmp when we are root: the postgres user must reach it, and a TMPDIR
+        # under /root would be closed to it.
+        root = os.geteuid() == 0
+        self.folder = tempfile.mkdtemp(prefix="radarline-pg-", dir="/tmp" if root else None)
         self.data = os.path.join(self.folder, "data")
         self.socket = os.path.join(self.folder, "socket")
         os.makedirs(self.socket)
         self.as_user = []
-        if os.geteuid() == 0:
+        if root:
             postgres = pwd.getpwnam("postgres")
-            for path in (folder, self.folder, self.socket):
+            for path in (self.folder, self.socket):
                 os.chown(path, postgres.pw_uid, postgres.pw_gid)
-            os.chmod(folder, 0o755)
-            os.chmod(self.folder, 0o700)
             self.as_user = ["runuser", "-u", "postgres", "--"]
         self._run("initdb", "-D", self.data, "-A", "trust", "-U", "postgres", "--no-sync", "-E", "UTF8")
         options = f"-c listen_addresses='' -c unix_socket_directories='{self.socket}' -c fsync=off " \
@@ -138,6 +139,7 @@ class PostgresCluster:
             self._run("pg_ctl", "-D", self.data, "-m", "fast", "-w", "stop")
         except Failure as failure:
             print(failure, file=sys.stderr)
+        shutil.rmtree(self.folder, ignore_errors=True)
 
 
 def scratch_folder(name):
