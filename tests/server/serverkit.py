@@ -11,7 +11,6 @@ import subprocess
 import sys
 import tempfile
 import threading
-import time
 
 SKIP = 77  # ctest's SKIP_RETURN_CODE for a test whose tools are missing
 
