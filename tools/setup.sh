@@ -9,6 +9,8 @@ packages=(
   libbox2d-dev fonts-dejavu-core
   libtheora-dev libogg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # radarline-server: its HTTP library, JSON, both stores' client libraries and libcrypto.
+  libcpp-httplib-dev nlohmann-json3-dev libsqlite3-dev libpq-dev libssl-dev
 )
 web=false
 for option in "$@"; do
@@ -19,6 +21,8 @@ for option in "$@"; do
     # A virtual X display and a way to move its mouse, to play the windowed game with a real video
     # driver.
     packages+=(xvfb xauth xdotool)
+    # The server's tests: a real PostgreSQL cluster made in a scratch folder, and their HTTP client.
+    packages+=(postgresql python3 curl)
     web=true
     ;;
   --web) web=true ;;
