@@ -55,4 +55,22 @@ out="$(run --steps 10 --input "$data/resume.txt" --dump -)"
 [[ "$out" == *'"Ammo":59,'* ]] || fail "FIRE should launch once the battle runs again"
 [[ "$out" == *'"Money":4000,'* ]] || fail "FLARES should throw a ring once the battle runs again"
 
+# A thumb left on the trackball through the pause: what it does under the panel is not carried into
+# the battle when it runs again. It steers on from where it is then: 20 pixels before the pause, 100
+# under it, then 10 (the first move after RESUME only takes hold of the ball again).
+cat >"$data/held.txt" <<'SCRIPT'
+1 touch began 1750 300
+2 touch moved 1730 300
+4 click btnPause
+5 touch moved 1700 300
+6 touch moved 1650 300
+7 click btnResume
+8 touch moved 1645 300
+9 touch moved 1635 300
+10 touch ended 1635 300
+SCRIPT
+out="$(run --steps 8 --input "$data/held.txt" --dump -)"
+[[ "$out" == *'"name":"Vertikala","tag":"Untagged","active":true,"position":[-180,'* ]] ||
+  fail "the drag under the pause panel should not move the sight after RESUME: $(grep -o '"name":"Vertikala"[^]]*' <<<"$out")"
+
 finish paused_battle

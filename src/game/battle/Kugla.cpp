@@ -83,8 +83,11 @@ void Kugla::placeCrosshair() {
 
 void Kugla::update() {
     // A paused battle stands still: a thumb left on the ball, or one that lands on it under the pause
-    // panel, steers nothing until the battle runs again.
+    // panel, steers nothing. The drag is forgotten, so that once the battle runs again the lines follow
+    // the thumb from where it is then rather than jump by what it did under the panel.
     if (engine().clock().timeScale() == 0) {
+        startX1 = 0;
+        startY1 = 0;
         return;
     }
     const Touch* first = engine().input().touch(0);
