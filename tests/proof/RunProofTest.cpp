@@ -133,9 +133,9 @@ TEST(RunProof, RunsThatDoNotFinishTheDayAreRefusedWithinTheBudget) {
         // A pause with a far event: every frame before it would be a paused one.
         {"paused until a far frame", good + "100 focus lost\n9000000000000000000 back\n", ProofBudget{},
          "frames for each"},
-        // So with a finger down: the script never ends while the finger is down.
+        // A finger left down changes nothing: paused with no event to come, the day never ends.
         {"paused with a finger down", good + "100 touch began 1500 400\n101 focus lost\n", ProofBudget{},
-         "frames for each"},
+         "stays paused"},
         {"left for the menu", good + "100 focus lost\n102 click btnMainMenu\n", ProofBudget{},
          "left the battle"},
         {"longer than the budget", good, tiny, "more than the 16"},

@@ -89,14 +89,12 @@ void addMainMenu(Scene& scene, GameContext& game) {
     addButton(scene, canvas, "btnInstructions", "INSTRUCTIONS",
               UiRect::at(kTopLeft, {kColumnX, -744}, buttonSize), 46)
         .onClick.bind(menu, &NewGame::Instruction, "Instruction");
-    // Below the campaign's buttons, a little lower than they are, clear of the privacy button.
+    // The challenge's button sits in the side panel (addMenuSidePanel), so that the column below the
+    // campaign's buttons stays free for the message.
     SceneObject& dailyHolder = scene.create("DailyChallenge");
     DailyChallengeButton& daily = dailyHolder.add<DailyChallengeButton>(game);
     daily.canvasLoading = menu.canvasLoading;
     daily.txtMessage = &message;
-    addButton(scene, canvas, "btnDailyChallenge", "DAILY CHALLENGE",
-              UiRect::at(kTopLeft, {kColumnX, -860}, {kColumnWidth, 84}), 40)
-        .onClick.bind(daily, &DailyChallengeButton::PlayDailyChallenge, "PlayDailyChallenge");
     Button& privacy = addButton(scene, canvas, "btnPrivacyPolicy", "PRIVACY POLICY",
                                 UiRect::at({0, 0}, {kColumnX, 60}, {360, 64}), 28);
     privacy.onClick.bind(menu, &NewGame::PrivacyPolicy, "PrivacyPolicy");

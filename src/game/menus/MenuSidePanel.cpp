@@ -1,7 +1,9 @@
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
 #include "game/GameContext.h"
+#include "game/menus/DailyChallengeButton.h"
 #include "game/menus/MenuLook.h"
 #include "game/menus/MenuParts.h"
 #include "game/menus/MenuWidgets.h"
@@ -18,6 +20,14 @@ void addMenuSidePanel(Scene& scene, GameContext& game) {
 
     addLeaderboard(scene, box, game);
     addSettings(scene, box, game);
+    // Under SETTINGS, with the player's own things; its behaviour was made with the main menu.
+    if (SceneObject* holder = scene.find("DailyChallenge")) {
+        if (auto* daily = holder->get<DailyChallengeButton>()) {
+            addButton(scene, box, "btnDailyChallenge", "DAILY CHALLENGE",
+                      UiRect::at({0.5f, 1}, {0, -490}, {460, 80}), 32)
+                .onClick.bind(*daily, &DailyChallengeButton::PlayDailyChallenge, "PlayDailyChallenge");
+        }
+    }
 
     addText(scene, box, "txtSound", "SOUND", UiRect::at({0.5f, 0}, {0, 250}, {460, 50}), 40, kPhosphor,
             HAlign::Left)
