@@ -4,13 +4,24 @@
 # server can serve that folder; tools/web-serve.sh does so locally.
 #
 # The libraries come from tools/wasm-deps.sh (built once from Debian's sources, then cached).
+#
+#   tools/web-build.sh               the shipped site: build/wasm/site/
+#   tools/web-build.sh --developer   a developer site, build/wasm/developer-site/: the same game, whose
+#                                    page also takes the game's options from its address (?arg=...)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+address_options=off
+site_name=site
+case "${1:-}" in
+  "") ;;
+  --developer) address_options=on site_name=developer-site ;;
+  *) echo "usage: tools/web-build.sh [--developer]" >&2; exit 2 ;;
+esac
 tools/setup.sh --web
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 jobs="${RADARLINE_JOBS:-$(nproc)}"
 build=build/wasm
-site="$build/site"
+site="$build/$site_name"
 
 prefix="$(tools/wasm-deps.sh)"
 
@@ -32,6 +43,7 @@ rm -rf "$site"
 mkdir -p "$site"
 cp "$build/src/radarline.js" "$build/src/radarline.wasm" "$site/"
 cp src/platform/web/site/* "$site/"
+sed -i "s/@ADDRESS_OPTIONS@/$address_options/" "$site/page.js"
 python3 tools/web-icons.py "$site"
 # The service worker's cache is named after what it holds, so a new build replaces the old one on the
 # phone at the next visit with a connection.

@@ -6,6 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/web-build.sh
+# The developer site is the same game with another page; its build reuses the one above.
+tools/web-build.sh --developer >/dev/null
 site=build/wasm/site
 
 if [ ! -f tests/web/node_modules/.package-lock.json ] ||
@@ -28,4 +30,4 @@ if [ "$total" -ge 4194304 ]; then
 fi
 
 echo "== browser test"
-node tests/web/browser-test.mjs "$site" build/wasm/browser-battle.png
+node tests/web/browser-test.mjs "$site" build/wasm/developer-site build/wasm/browser-test

@@ -1,9 +1,11 @@
 // The browser build, end to end, in the machine's own headless Chromium (Debian's chromium) over the
 // DevTools protocol: the site is served from this process on the loopback address, a phone-sized
-// landscape touch screen is emulated, and the game is read back through the page's test hook
-// (window.radarlineTest, the same JSON as `radarline --dump`).
+// landscape touch screen is emulated, and a player's first session is walked from the page's plain
+// address with real touch events, reading the game back through the page's test hook
+// (window.radarlineTest, the same JSON as `radarline --dump`). Every button is found from its
+// rectangle in that dump, as a player finds it on the screen.
 //
-//   node tests/web/browser-test.mjs SITE_FOLDER SCREENSHOT.png
+//   node tests/web/browser-test.mjs SITE_FOLDER DEVELOPER_SITE_FOLDER SCREENSHOT_FOLDER
 import http from 'node:http';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -12,20 +14,20 @@ import puppeteer from 'puppeteer-core';
 
 // A landscape phone: 844x390 CSS pixels at device scale 3.
 const PHONE = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
-// The battle's trackball frame, where the scene builds it (world units); the dump's position wins.
-const TRACKBALL = { name: 'TraceBallOkvir', centre: [560, -160], radius: 190 };
-// The page opens on the start-up scene like the app; the checks want the battle at once.
-const SEED_ARGS = '?arg=--seed&arg=7&arg=--scene&arg=01';
+const SCALE = PHONE.deviceScaleFactor;
+const NAME = 'Ana';
+// What the service worker keeps (sw.js's list), as the server sees the requests.
+const SITE_FILES = ['/', '/index.html', '/page.js', '/radarline.js', '/radarline.wasm', '/manifest.webmanifest',
+                    '/icon-192.png', '/icon-512.png'];
 
-const [siteFolder, screenshotFile] = process.argv.slice(2);
-if (!siteFolder || !screenshotFile) {
-  console.error('usage: node browser-test.mjs SITE_FOLDER SCREENSHOT.png');
+const [siteFolder, developerFolder, shotFolder] = process.argv.slice(2);
+if (!siteFolder || !developerFolder || !shotFolder) {
+  console.error('usage: node browser-test.mjs SITE_FOLDER DEVELOPER_SITE_FOLDER SCREENSHOT_FOLDER');
   process.exit(2);
 }
 
 let passed = 0;
 let failed = 0;
-let skipped = 0;
 function check(what, ok, detail = '') {
   if (ok) {
     passed++;
@@ -36,34 +38,43 @@ function check(what, ok, detail = '') {
   }
   return ok;
 }
-function skip(what, why) {
-  skipped++;
-  console.log(`SKIP ${what} (${why})`);
-}
+const started = Date.now();
+const note = (text) => console.log(`  [${((Date.now() - started) / 1000).toFixed(1)} s] ${text}`);
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// ---- the site, served as any static file server would
+// ---- the sites, served as any static file server would; every request is kept with the headers that
+// show where its answer may come from
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
                 '.webmanifest': 'application/manifest+json' };
-const server = http.createServer((request, response) => {
-  const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-  const root = path.resolve(siteFolder);
-  const file = path.resolve(root, '.' + (name.endsWith('/') ? name + 'index.html' : name));
-  if (!file.startsWith(root + path.sep)) {
-    response.writeHead(403).end();
-    return;
-  }
-  fs.readFile(file, (error, data) => {
-    if (error) {
-      response.writeHead(404).end();
+async function serve(folder, requests) {
+  const root = path.resolve(folder);
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    requests.push({ path: name, pragma: request.headers.pragma, cacheControl: request.headers['cache-control'] });
+    const file = path.resolve(root, '.' + (name.endsWith('/') ? name + 'index.html' : name));
+    if (!file.startsWith(root + path.sep)) {
+      response.writeHead(403).end();
       return;
     }
-    response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-                              'Cache-Control': 'no-cache' });
-    response.end(data);
+    fs.readFile(file, (error, data) => {
+      if (error) {
+        response.writeHead(404).end();
+        return;
+      }
+      // Cacheable for a day, as a static host would send it: a service worker that filled its cache
+      // from the browser's HTTP cache would take whatever copy is there.
+      response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+                                'Cache-Control': 'max-age=86400' });
+      response.end(data);
+    });
   });
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const base = `http://127.0.0.1:${server.address().port}/`;
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { server, base: `http://127.0.0.1:${server.address().port}/` };
+}
+const siteRequests = [];
+const site = await serve(siteFolder, siteRequests);
+const developer = await serve(developerFolder, []);
+const base = site.base;
 
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'radarline-chromium-'));
 const browser = await puppeteer.launch({
@@ -74,31 +85,39 @@ const browser = await puppeteer.launch({
   args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
          '--no-first-run', '--no-default-browser-check'],
 });
+const pageErrors = [];
 const consoleErrors = [];
 // Everything the page said, shown when a check fails.
 const consoleLines = [];
 let page;
 let cdp;
+let canvas;
 
 async function openPage() {
   page = await browser.newPage();
   await page.emulate({ viewport: PHONE, userAgent: await browser.userAgent() });
   page.on('console', (message) => {
-    consoleLines.push(`${message.type()}: ${message.text()}`);
-    if (message.type() === 'error') {
+    const from = message.location()?.url ?? '';
+    consoleLines.push(`${message.type()}: ${message.text()}${from ? ` (${from})` : ''}`);
+    // A document that is not the site's page (the visit before the first) asks for a favicon the site has not.
+    if (message.type() === 'error' && !from.endsWith('/favicon.ico')) {
       consoleErrors.push(message.text());
     }
   });
   page.on('pageerror', (error) => {
     consoleLines.push(`uncaught: ${error}`);
-    consoleErrors.push(String(error));
+    pageErrors.push(String(error));
   });
   cdp = await page.createCDPSession();
 }
 
-async function load(query, options = {}) {
-  await page.goto(base + query, { waitUntil: 'load', ...options });
+async function load(url, options = {}) {
+  await page.goto(url, { waitUntil: 'load', ...options });
   await page.waitForFunction(() => window.radarlineTest && window.radarlineTest.running(), { timeout: 30000 });
+  canvas = await page.evaluate(() => {
+    const element = document.getElementById('canvas');
+    return { width: element.width, height: element.height, cssWidth: element.clientWidth, cssHeight: element.clientHeight };
+  });
 }
 
 const state = () => page.evaluate(() => window.radarlineTest.state());
@@ -107,54 +126,228 @@ const frames = (count) => page.evaluate((n) => new Promise((resolve) => {
   const next = () => (n-- <= 0 ? resolve() : requestAnimationFrame(next));
   next();
 }), count);
-const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
 const find = (dump, name) => dump.objects.find((object) => object.name === name);
+const count = (dump, name) => dump.objects.filter((object) => object.name === name).length;
+const widget = (dump, name) => (dump.widgets || []).find((w) => w.object === name);
+const label = (dump, name) => (dump.labels || []).find((l) => l.object === name);
 
-// World units to CSS pixels on the page, through the battle camera in the dump; and the game's screen
-// pixels (origin bottom-left) for the same point.
-function projector(dump, canvas) {
-  const camera = dump.objects.find((object) => object.tag === 'MainCamera');
-  const size = dump.camera.orthographicSize;
-  const perUnit = canvas.height / 2 / size;
-  return (world) => {
-    const pixel = [canvas.width / 2 + (world[0] - camera.position[0]) * perUnit,
-                   canvas.height / 2 + (world[1] - camera.position[1]) * perUnit];
-    return { pixel, css: { x: pixel[0] / PHONE.deviceScaleFactor, y: (canvas.height - pixel[1]) / PHONE.deviceScaleFactor } };
-  };
+// Waits until the game's dump passes the test, and gives that dump (or the last one seen).
+async function until(test, timeoutMs, pollMs = 100) {
+  const end = Date.now() + timeoutMs;
+  let dump = await state();
+  while (!test(dump) && Date.now() < end) {
+    await sleep(pollMs);
+    dump = await state();
+  }
+  return dump;
+}
+// A scene swapped in between two frames has not started yet (its first frame starts it, then draws it):
+// the dump is read again once it has run, as the player first sees it.
+async function waitScene(name, timeoutMs) {
+  const dump = await until((d) => d.scene === name && !d.pendingLoad, timeoutMs);
+  if (dump.scene !== name) {
+    return dump;
+  }
+  await frames(2);
+  return state();
 }
 
-// A widget's screen rectangle [x, y, width, height] in the game's pixels (origin bottom-left), from the
-// dump's widget list, which gives [left, bottom, right, top].
-function widgetRect(dump, name) {
-  const widget = (dump.widgets || []).find((w) => w.object === name);
-  if (!widget || !Array.isArray(widget.rect)) {
-    return null;
+// ---- touches: one point per finger in whole CSS pixels. A start or a move gives every finger that is
+// down (the protocol makes one touch event for each that changed); an end gives the fingers that lift,
+// or none to lift them all.
+const down = new Map();
+const point = (id, at) => ({ x: Math.round(at.x), y: Math.round(at.y), id });
+const sendTouches = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+const allDown = () => [...down.entries()].map(([id, at]) => point(id, at));
+async function fingerDown(id, at) {
+  down.set(id, at);
+  await sendTouches('touchStart', allDown());
+}
+async function fingerMove(id, at) {
+  down.set(id, at);
+  await sendTouches('touchMove', allDown());
+}
+async function fingerUp(id) {
+  const at = down.get(id);
+  down.delete(id);
+  await sendTouches('touchEnd', [point(id, at)]);
+}
+async function allUp() {
+  down.clear();
+  await sendTouches('touchEnd', []);
+}
+
+// The centre of a widget on the page in CSS pixels, from its rectangle in the dump ([left, bottom,
+// right, top] in the canvas's pixels, origin bottom-left).
+function centreOf(dump, name) {
+  const w = widget(dump, name);
+  if (!w || !Array.isArray(w.rect)) {
+    throw new Error(`no ${name} in the dump's widgets of scene ${dump.scene}`);
   }
-  const [left, bottom, right, top] = widget.rect;
-  return [left, bottom, right - left, top - bottom];
+  const [left, bottom, right, top] = w.rect;
+  return { x: (left + right) / 2 / SCALE, y: (canvas.height - (bottom + top) / 2) / SCALE };
+}
+// A tap as a thumb gives it: down for a couple of frames, then up.
+async function tap(dump, name, id = 9) {
+  await fingerDown(id, centreOf(dump, name));
+  await frames(2);
+  await fingerUp(id);
+  await frames(2);
+}
+
+// World units to CSS pixels on the page through the battle camera in the dump.
+function projector(dump) {
+  const camera = dump.objects.find((object) => object.tag === 'MainCamera');
+  const perUnit = canvas.height / 2 / dump.camera.orthographicSize;
+  return {
+    perUnit,
+    css: (world) => ({ x: (canvas.width / 2 + (world[0] - camera.position[0]) * perUnit) / SCALE,
+                       y: (canvas.height - (canvas.height / 2 + (world[1] - camera.position[1]) * perUnit)) / SCALE }),
+  };
+}
+// The game's pixels (origin bottom-left) of a CSS point, to match the touches the game was handed.
+const near = (position, css) => Math.abs(position[0] - css.x * SCALE) <= 2 &&
+                                Math.abs(position[1] - (canvas.height - css.y * SCALE)) <= 2;
+
+async function screenshot(name) {
+  const file = path.join(shotFolder, name);
+  await page.screenshot({ path: file });
+  note(`screenshot ${file}`);
+  return file;
+}
+
+// What the saves hold in the browser's storage (Emscripten's IDBFS keeps the data folder in the
+// IndexedDB database named after it), as bytes in hex: the record itself, not what the game shows.
+const storedFile = (file) => page.evaluate((key) => new Promise((resolve, reject) => {
+  const open = indexedDB.open('/data');
+  open.onerror = () => reject(open.error);
+  open.onsuccess = () => {
+    const db = open.result;
+    const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get(key);
+    get.onsuccess = () => {
+      db.close();
+      const contents = get.result && get.result.contents;
+      resolve(contents ? Array.from(contents, (b) => (b & 0xff).toString(16).padStart(2, '0')).join('') : null);
+    };
+    get.onerror = () => reject(get.error);
+  };
+}), '/data/' + file);
+const storageIdle = () => page.waitForFunction(() => window.radarlineTest.storageIdle(), { timeout: 10000 });
+
+// ---- the battle, played well enough to win a first day: the test reads where everything is from the
+// dump (a player sees it on the radar), steers the crosshair with the trackball towards the nearest
+// aircraft and fires, and throws flares when an enemy missile closes on the radar.
+async function playBattle(timeoutMs) {
+  const end = Date.now() + timeoutMs;
+  let lastFire = 0;
+  let lastFlares = -1000;
+  const tally = { shots: 0, flares: 0 };
+  let dump = await state();
+  const project = projector(dump);
+  const ball = find(dump, 'TraceBallOkvir');
+  const ballCentre = project.css(ball.position);
+  const ballRadius = 190 * project.perUnit / SCALE;
+  // The trackball moves the sight one world unit per pixel of a screen 1080 pixels high.
+  const unitsPerCss = 1080 / Math.min(canvas.width, canvas.height) * SCALE;
+  const fireAt = centreOf(dump, 'btnFire');
+  const flaresAt = centreOf(dump, 'btnFlares');
+  const press = async (at) => {
+    // One thumb at a time here: the ball is let go before a button is pressed.
+    if (down.size > 0) {
+      await allUp();
+    }
+    await fingerDown(1, at);
+    await frames(1);
+    await allUp();
+  };
+  while (Date.now() < end) {
+    dump = await state();
+    if (dump.scene !== '01' || dump.pendingLoad) {
+      break;
+    }
+    const radar = dump.objects.find((o) => o.tag === 'Radar_Player' && o.active);
+    const crosshair = find(dump, 'Presek');
+    const distance = (a, b) => Math.hypot(a[0] - b[0], a[1] - b[1]);
+    const missiles = dump.objects.filter((o) => o.active && o.name === 'EnemyRocket(Clone)' && o.position[0] > -900);
+    // An enemy missile flies a unit a step: a ring let go a dozen steps before it strikes meets it tight.
+    if (radar && missiles.some((m) => distance(m.position, radar.position) < 38) && dump.step - lastFlares > 12 &&
+        dump.state.Money >= 1000) {
+      await press(flaresAt);
+      lastFlares = dump.step;
+      tally.flares++;
+      continue;
+    }
+    const aircraft = dump.objects.filter((o) => o.active && o.tag === 'Enemy' && o.name.endsWith('(Clone)') &&
+                                                o.position[0] > -570 && o.position[0] < 270 &&
+                                                o.position[1] > -340 && o.position[1] < 500);
+    if (aircraft.length === 0 || !crosshair) {
+      await frames(2);
+      continue;
+    }
+    aircraft.sort((a, b) => distance(a.position, radar.position) - distance(b.position, radar.position));
+    const aim = aircraft[0].position;
+    const needed = { x: (aim[0] - crosshair.position[0]) / unitsPerCss, y: -(aim[1] - crosshair.position[1]) / unitsPerCss };
+    const length = Math.hypot(needed.x, needed.y);
+    if (length * unitsPerCss < 10) {
+      if (Date.now() - lastFire > 700 && dump.state.Ammo > 0) {
+        await press(fireAt);
+        lastFire = Date.now();
+        tally.shots++;
+      } else {
+        await frames(2);
+      }
+      continue;
+    }
+    const way = { x: needed.x / length, y: needed.y / length };
+    const finger = down.get(0);
+    if (!finger) {
+      await fingerDown(0, { x: ballCentre.x - way.x * ballRadius * 0.7, y: ballCentre.y - way.y * ballRadius * 0.7 });
+      await frames(1);
+      continue;
+    }
+    const stroke = Math.min(length, 12);
+    const next = { x: finger.x + way.x * stroke, y: finger.y + way.y * stroke };
+    if (Math.hypot(next.x - ballCentre.x, next.y - ballCentre.y) > ballRadius * 0.85) {
+      await allUp();
+    } else {
+      await fingerMove(0, next);
+    }
+    await frames(1);
+  }
+  if (down.size > 0) {
+    await allUp();
+  }
+  return tally;
 }
 
 try {
+  fs.mkdirSync(shotFolder, { recursive: true });
   await openPage();
 
-  // ---- loads, fills the screen, runs the battle
-  await load(SEED_ARGS);
+  // ---- before the first visit, the origin already holds another site's cache and an old build of
+  // the game's own: the new service worker is to clear only the latter
+  await page.goto(base + 'manifest.webmanifest');
+  await page.evaluate(async (scope) => {
+    await (await caches.open('another-app')).put('/another-app/data', new Response('kept'));
+    await (await caches.open(`radarline ${scope} 000000000000`)).put('/index.html', new Response('old'));
+  }, base);
+
+  // ---- the start-up scene, from the plain address
+  await load(base);
   const firstFrameMs = await page.evaluate(() => window.radarlineFirstFrameMs);
   console.log(`first frame ${firstFrameMs.toFixed(0)} ms after navigation start`);
-  const canvas = await page.evaluate(() => {
-    const element = document.getElementById('canvas');
-    return { width: element.width, height: element.height, cssWidth: element.clientWidth, cssHeight: element.clientHeight };
-  });
   check('the canvas fills the landscape screen in device pixels',
-        canvas.width === PHONE.width * PHONE.deviceScaleFactor && canvas.height === PHONE.height * PHONE.deviceScaleFactor &&
+        canvas.width === PHONE.width * SCALE && canvas.height === PHONE.height * SCALE &&
         canvas.cssWidth === PHONE.width && canvas.cssHeight === PHONE.height, JSON.stringify(canvas));
   let dump = await state();
-  await frames(10);
-  const later = await state();
-  check('the battle scene runs', dump.scene === '01' && later.step > dump.step, `scene ${dump.scene}, steps ${dump.step} -> ${later.step}`);
+  check('the plain address opens the start-up scene', dump.scene === 'Start', `scene ${dump.scene}`);
 
-  // ---- sound starts with a touch. Headless Chromium lets audio start without a gesture, so the test
-  // puts the sound where a phone's browser starts it: suspended.
+  // ---- the menu, which the start-up scene opens by itself
+  dump = await waitScene('Menu3D', 15000);
+  check('the start-up scene opens the menu', dump.scene === 'Menu3D', `scene ${dump.scene}`);
+
+  // Headless Chromium lets audio start without a gesture, so the test puts the sound where a phone's
+  // browser starts it: suspended.
   const audioBefore = await page.evaluate(async () => {
     const audio = Module.SDL2 && Module.SDL2.audioContext;
     if (audio) {
@@ -163,90 +356,107 @@ try {
     return audio && audio.state;
   });
 
-  // ---- a real touch drag over the trackball
+  // ---- the name: a tap on the field opens the phone's keyboard, and what it types lands in the field
   dump = await state();
-  const project = projector(dump, canvas);
-  const ball = find(dump, TRACKBALL.name);
-  const at = project(ball ? ball.position : TRACKBALL.centre);
-  check('the trackball is on the screen', at.css.x > 0 && at.css.x < PHONE.width && at.css.y > 0 && at.css.y < PHONE.height,
-        JSON.stringify(at.css));
-  const crosshairBefore = find(dump, 'Presek');
-  const path_ = [];
-  // Whole CSS pixels: the protocol's touch points are.
-  for (let k = 0; k <= 8; ++k) {
-    path_.push({ x: Math.round(at.css.x) - 10 * k, y: Math.round(at.css.y) - 6 * k });
-  }
-  await touch('touchStart', [{ ...path_[0], id: 0 }]);
+  const fieldAt = centreOf(dump, 'txtPlayerName');
+  await fingerDown(0, fieldAt);
   await frames(2);
-  for (const point of path_.slice(1)) {
-    await touch('touchMove', [{ ...point, id: 0 }]);
-    await frames(1);
-  }
-  await touch('touchEnd', []);
-  await frames(3);
+  await fingerUp(0);
+  await frames(2);
   const seen = await touches();
   const began = seen.find((t) => t.phase === 'began');
-  const last = path_[path_.length - 1];
-  const near = (position, css) => Math.abs(position[0] - css.x * PHONE.deviceScaleFactor) <= 2 &&
-                                  Math.abs(position[1] - (canvas.height - css.y * PHONE.deviceScaleFactor)) <= 2;
   check('a touch reaches the game in pixels with the origin at the bottom-left',
-        began !== undefined && near(began.position, path_[0]), `${JSON.stringify(began)} for ${JSON.stringify(path_[0])}`);
-  check('the drag reaches the game as moves and an end where the finger lifted',
-        seen.some((t) => t.phase === 'moved') && seen.some((t) => t.phase === 'ended' && near(t.position, last)),
-        JSON.stringify(seen.slice(-3)));
-  dump = await state();
-  const crosshairAfter = find(dump, 'Presek');
-  check('dragging the trackball moves the crosshair',
-        crosshairBefore && crosshairAfter &&
-        (crosshairAfter.position[0] !== crosshairBefore.position[0] || crosshairAfter.position[1] !== crosshairBefore.position[1]),
-        `${JSON.stringify(crosshairBefore?.position)} -> ${JSON.stringify(crosshairAfter?.position)}`);
+        began !== undefined && near(began.position, fieldAt), `${JSON.stringify(began)} for ${JSON.stringify(fieldAt)}`);
+  check('a tap on the name field gives the keyboard element the focus',
+        await page.evaluate(() => document.activeElement && document.activeElement.id === 'keyboard'));
   const audioAfter = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
-  const fullScreen = await page.evaluate(() => document.fullscreenElement !== null);
-  check('the first touch takes the page full screen', fullScreen);
+  check('the first touch takes the page full screen', await page.evaluate(() => document.fullscreenElement !== null));
   check('suspended sound starts with a touch', audioBefore === 'suspended' && audioAfter === 'running',
         `${audioBefore} -> ${audioAfter}`);
+  await page.keyboard.type(NAME);
+  await page.keyboard.press('Enter');
+  await frames(3);
+  dump = await state();
+  check('the keyboard types the name into the field, in place of the offered one',
+        widget(dump, 'txtPlayerName').text === NAME && dump.state.PlayerName === NAME,
+        `${widget(dump, 'txtPlayerName').text} / ${dump.state.PlayerName}`);
+  await screenshot('browser-menu.png');
 
-  // ---- two fingers at once
-  await touch('touchStart', [{ x: 100, y: 100, id: 0 }, { x: 700, y: 300, id: 1 }]);
+  // ---- NEW GAME, the instructions, and their CONTINUE into the battle
+  await tap(dump, 'btnNewGame');
+  dump = await waitScene('Instructions', 10000);
+  check('NEW GAME opens the instructions', dump.scene === 'Instructions', `scene ${dump.scene}`);
+  await storageIdle();
+  check('NEW GAME saves the campaign into the browser\'s storage', (await storedFile(`${NAME}.dat`)) !== null);
+  await tap(dump, 'btnQuitInstruction');
+  dump = await waitScene('01', 10000);
+  check('CONTINUE on the instructions opens the battle of a new campaign',
+        dump.scene === '01' && dump.state.Level === 1 && dump.state.Ammo === 60 && dump.state.Money === 25000 &&
+        dump.state.PlayerName === NAME, `scene ${dump.scene} ${JSON.stringify(dump.state)}`);
+
+  // ---- one thumb steers while the other fires
+  await frames(5);
+  dump = await state();
+  const project = projector(dump);
+  const ball = find(dump, 'TraceBallOkvir');
+  const ballAt = project.css(ball.position);
+  check('the trackball is on the screen', ballAt.x > 0 && ballAt.x < PHONE.width && ballAt.y > 0 && ballAt.y < PHONE.height,
+        JSON.stringify(ballAt));
+  const crosshairBefore = find(dump, 'Presek').position;
+  const ammoBefore = dump.state.Ammo;
+  const stroke = [];
+  for (let k = 0; k <= 12; ++k) {
+    stroke.push({ x: Math.round(ballAt.x) + 20 - 4 * k, y: Math.round(ballAt.y) + 12 - 2 * k });
+  }
+  const fireAt = centreOf(dump, 'btnFire');
+  const firstFrame = seen.at(-1)?.frame ?? 0;
+  await fingerDown(0, stroke[0]);
   await frames(2);
-  await touch('touchEnd', []);
-  await frames(2);
-  // Both fingers are down together: each begins before either ends (the browser may hand the second
-  // one over a frame later).
-  const pair = (await touches()).filter((t) => t.frame >= (seen.at(-1)?.frame ?? 0) + 1);
-  const beginnings = pair.filter((t) => t.phase === 'began');
-  const firstEnd = pair.find((t) => t.phase === 'ended');
-  check('two fingers reach the game as two touches at once',
-        beginnings.length === 2 && beginnings[0].finger !== beginnings[1].finger && firstEnd !== undefined &&
-        beginnings.every((t) => t.frame <= firstEnd.frame) &&
-        beginnings.some((t) => near(t.position, { x: 100, y: 100 })) && beginnings.some((t) => near(t.position, { x: 700, y: 300 })),
-        JSON.stringify(pair));
+  let shot = null;
+  for (const [k, point] of stroke.slice(1).entries()) {
+    await fingerMove(0, point);
+    await frames(1);
+    if (k === 4) {
+      await fingerDown(1, fireAt);
+      await frames(2);
+      shot = await screenshot('browser-battle.png');
+    }
+    if (k === 6) {
+      await fingerUp(1);
+      await frames(1);
+    }
+  }
+  await fingerUp(0);
+  await frames(3);
+  dump = await state();
+  const log = (await touches()).filter((t) => t.frame > firstFrame);
+  const lastPoint = stroke.at(-1);
+  check('the drag reaches the game as moves and an end where the finger lifted',
+        log.some((t) => t.finger === 0 && t.phase === 'moved') &&
+        log.some((t) => t.finger === 0 && t.phase === 'ended' && near(t.position, lastPoint)), JSON.stringify(log.slice(-3)));
+  // The thumb on FIRE goes down and up while the other keeps dragging: it lifts alone.
+  const steerDown = log.find((t) => t.phase === 'began');
+  const fireDown = log.find((t) => t.phase === 'began' && near(t.position, fireAt));
+  const fireUp = fireDown && log.find((t) => t.finger === fireDown.finger && t.phase === 'ended');
+  const steerEnd = log.find((t) => t.phase === 'ended' && near(t.position, lastPoint));
+  check('a second finger on FIRE reaches the game, and lifts, while the first one steers on',
+        fireDown !== undefined && fireUp !== undefined && steerEnd !== undefined && fireDown.finger !== steerDown.finger &&
+        steerEnd.finger === steerDown.finger && fireUp.frame < steerEnd.frame &&
+        log.some((t) => t.finger === steerDown.finger && t.phase === 'moved' && t.frame > fireUp.frame),
+        JSON.stringify(log.filter((t) => t.phase !== 'moved')));
+  const crosshairAfter = find(dump, 'Presek').position;
+  check('dragging the trackball moves the crosshair',
+        crosshairAfter[0] !== crosshairBefore[0] || crosshairAfter[1] !== crosshairBefore[1],
+        `${JSON.stringify(crosshairBefore)} -> ${JSON.stringify(crosshairAfter)}`);
+  check('a second finger\'s tap on FIRE while the first steers launches an interceptor',
+        dump.state.Ammo === ammoBefore - 1 && count(dump, 'bulletPrefab(Clone)') >= 1,
+        `missiles ${ammoBefore} -> ${dump.state.Ammo}, ${count(dump, 'bulletPrefab(Clone)')} interceptors flying`);
   const view = await page.evaluate(() => ({ x: scrollX, y: scrollY, scale: visualViewport.scale }));
   check('touches neither scroll nor zoom the page', view.x === 0 && view.y === 0 && view.scale === 1, JSON.stringify(view));
 
-  // ---- the fire button launches an interceptor
-  dump = await state();
-  const fire = widgetRect(dump, 'btnFire');
-  {
-    if (check('the dump shows the fire button on the screen', fire !== null, 'no btnFire in the dump\'s widgets')) {
-      const centre = { x: (fire[0] + fire[2] / 2) / PHONE.deviceScaleFactor,
-                       y: (canvas.height - (fire[1] + fire[3] / 2)) / PHONE.deviceScaleFactor };
-      await touch('touchStart', [{ ...centre, id: 0 }]);
-      await frames(2);
-      await touch('touchEnd', []);
-      await frames(5);
-      dump = await state();
-      check('a tap on the fire button launches an interceptor',
-            dump.objects.some((object) => object.name === 'bulletPrefab(Clone)'));
-    }
-  }
-
-  // ---- the screenshot of the running battle
-  fs.mkdirSync(path.dirname(screenshotFile), { recursive: true });
-  await page.screenshot({ path: screenshotFile });
-  const png = fs.readFileSync(screenshotFile);
-  const shot = { width: png.readUInt32BE(16), height: png.readUInt32BE(20) };
-  // What the canvas drew: many colours, not a blank or a single fill.
+  // ---- what the screenshot of the battle shows: many colours, not a blank or a single fill
+  const png = fs.readFileSync(shot);
+  const size = { width: png.readUInt32BE(16), height: png.readUInt32BE(20) };
   const colours = await page.evaluate(async (data) => {
     const image = new Image();
     image.src = 'data:image/png;base64,' + data;
@@ -257,15 +467,25 @@ try {
     const context = scratch.getContext('2d');
     context.drawImage(image, 0, 0, scratch.width, scratch.height);
     const pixels = context.getImageData(0, 0, scratch.width, scratch.height).data;
-    const seen = new Set();
+    const kinds = new Set();
     for (let i = 0; i < pixels.length; i += 4) {
-      seen.add((pixels[i] >> 4) << 8 | (pixels[i + 1] >> 4) << 4 | pixels[i + 2] >> 4);
+      kinds.add((pixels[i] >> 4) << 8 | (pixels[i + 1] >> 4) << 4 | pixels[i + 2] >> 4);
     }
-    return seen.size;
+    return kinds.size;
   }, png.toString('base64'));
-  check(`the screenshot ${screenshotFile} is the phone's landscape screen with the battle drawn`,
-        shot.width === canvas.width && shot.height === canvas.height && colours >= 8,
-        `${shot.width}x${shot.height}, ${colours} colours`);
+  check(`the screenshot ${shot} is the phone's landscape screen with the battle drawn`,
+        size.width === canvas.width && size.height === canvas.height && colours >= 8,
+        `${size.width}x${size.height}, ${colours} colours`);
+
+  // ---- FLARES
+  dump = await state();
+  const flaresBefore = count(dump, 'RadarMamac(Clone)');
+  const moneyBefore = dump.state.Money;
+  await tap(dump, 'btnFlares');
+  dump = await state();
+  check('FLARES spends 1000 W on a ring of 13 flares',
+        dump.state.Money === moneyBefore - 1000 && count(dump, 'RadarMamac(Clone)') === flaresBefore + 13,
+        `power ${moneyBefore} -> ${dump.state.Money}, flares ${flaresBefore} -> ${count(dump, 'RadarMamac(Clone)')}`);
 
   // ---- switching away holds the battle
   const hide = (hidden) => page.evaluate((value) => {
@@ -284,25 +504,104 @@ try {
   check('a hidden page holds the battle and a shown one goes on', heldAt === stillAt && goneOnAt > stillAt,
         `${heldAt}, ${stillAt} hidden, ${goneOnAt} shown`);
 
-  // ---- a save survives a reload
-  await load(SEED_ARGS + '&arg=--set&arg=PlayerName=WebPilot&arg=Level=7&arg=Money=31337');
-  const saved = await page.evaluate(() => window.radarlineTest.saveCampaign());
-  check('the campaign saves into the browser\'s storage', saved === '', saved);
-  await page.waitForFunction(() => window.radarlineTest.storageIdle(), { timeout: 10000 });
-  await load(SEED_ARGS);
-  const fresh = (await state()).state;
-  const loaded = await page.evaluate(() => window.radarlineTest.loadCampaign());
-  const back = (await state()).state;
-  check('after a reload the campaign loads back', fresh.Level === 1 && loaded === '' && back.PlayerName === 'WebPilot' &&
-        back.Level === 7 && back.Money === 31337, `${loaded} ${JSON.stringify({ fresh: fresh.Level, ...back })}`);
+  // ---- PAUSE holds everything: FIRE, FLARES and the trackball change nothing until RESUME
+  dump = await state();
+  await tap(dump, 'btnPause');
+  dump = await state();
+  const panelShown = widget(dump, 'btnResume')?.shown && label(dump, 'txtPaused')?.shown;
+  check('PAUSE stops the battle and shows the pause panel', dump.timeScale === 0 && panelShown,
+        `time scale ${dump.timeScale}, panel ${panelShown}`);
+  const pausedBefore = { Ammo: dump.state.Ammo, Money: dump.state.Money, flares: count(dump, 'RadarMamac(Clone)'),
+                         interceptors: count(dump, 'bulletPrefab(Clone)'), crosshair: find(dump, 'Presek').position };
+  await tap(dump, 'btnFire');
+  await tap(dump, 'btnFlares');
+  await fingerDown(0, { x: Math.round(ballAt.x), y: Math.round(ballAt.y) });
+  await frames(2);
+  for (let k = 1; k <= 6; ++k) {
+    await fingerMove(0, { x: Math.round(ballAt.x) - 5 * k, y: Math.round(ballAt.y) - 3 * k });
+    await frames(1);
+  }
+  await fingerUp(0);
+  await frames(3);
+  dump = await state();
+  const pausedAfter = { Ammo: dump.state.Ammo, Money: dump.state.Money, flares: count(dump, 'RadarMamac(Clone)'),
+                        interceptors: count(dump, 'bulletPrefab(Clone)'), crosshair: find(dump, 'Presek').position };
+  check('while paused, FIRE, FLARES and the trackball change nothing (missiles, power, flares, sight)',
+        JSON.stringify(pausedAfter) === JSON.stringify(pausedBefore),
+        `${JSON.stringify(pausedBefore)} -> ${JSON.stringify(pausedAfter)}`);
+  await screenshot('browser-pause.png');
+  await tap(dump, 'btnResume');
+  dump = await state();
+  check('RESUME goes on with the battle', dump.timeScale === 1 && !widget(dump, 'btnResume').shown,
+        `time scale ${dump.timeScale}`);
+
+  // ---- the day to its end
+  note('playing the day out');
+  const tally = await playBattle(150000);
+  dump = await waitScene('Tabela', 10000);
+  note(`the day ended: ${tally.shots} shots, ${tally.flares} flare rings; ${JSON.stringify(
+    { Hits: dump.state.Hits, Miss: dump.state.Miss, LevelPoints: dump.state.LevelPoints, GameOver: dump.state.GameOver })}`);
+  check('the day runs to its end and the table follows, the battle won', dump.scene === 'Tabela' && dump.state.GameOver === false,
+        `scene ${dump.scene}, GameOver ${dump.state.GameOver}`);
+  const won = dump.state.LevelPoints > 0 || dump.state.Points > 0;
+  const expectedLevel = won ? 2 : 1;
+  dump = await until((d) => widget(d, 'btnNextLevel')?.usable && d.state.LevelPoints === 0, 30000);
+  check('the table counts the day\'s points and offers NEXT DAY', widget(dump, 'btnNextLevel')?.usable === true &&
+        dump.state.Level === expectedLevel, `Level ${dump.state.Level}, LevelPoints ${dump.state.LevelPoints}`);
+  const tableDump = dump;
+  await frames(5);
+  await screenshot('browser-table.png');
+  await tap(dump, 'btnNextLevel');
+  dump = await waitScene('01', 10000);
+  check('NEXT DAY opens the next battle', dump.scene === '01' && dump.state.Level === expectedLevel,
+        `scene ${dump.scene}, Level ${dump.state.Level}`);
+  await storageIdle();
+
+  // ---- a reload, and the saved campaign continued from the menu
+  await load(base);
+  dump = await waitScene('Menu3D', 15000);
+  check('after a reload the menu offers the player\'s name', widget(dump, 'txtPlayerName')?.text === NAME,
+        `${widget(dump, 'txtPlayerName')?.text}`);
+  await tap(dump, 'btnContinue');
+  dump = await waitScene('Tabela', 10000);
+  check('CONTINUE after a reload opens the table of the saved campaign',
+        dump.scene === 'Tabela' && dump.state.PlayerName === NAME && dump.state.Level === tableDump.state.Level &&
+        dump.state.Points === tableDump.state.Points && dump.state.GameOver === false,
+        `scene ${dump.scene} ${JSON.stringify({ Level: dump.state.Level, Points: dump.state.Points, PlayerName: dump.state.PlayerName })}`);
+  await storageIdle();
+
+  // ---- the shipped site takes no game options from its address: a link naming the table and another
+  // player's name would otherwise save over that player's campaign at its first step
+  const savedBefore = await storedFile(`${NAME}.dat`);
+  await load(base + `?arg=--scene&arg=Tabela&arg=--set&arg=PlayerName=${NAME}&arg=Money=1&arg=Level=99`);
+  await frames(30);
+  dump = await state();
+  await sleep(1000);
+  await storageIdle();
+  const savedAfter = await storedFile(`${NAME}.dat`);
+  check('a link with ?arg= options opens the start-up scene with none of them taken',
+        dump.scene === 'Start' && dump.state.Money !== 1 && dump.state.Level !== 99,
+        `scene ${dump.scene}, Money ${dump.state.Money}, Level ${dump.state.Level}`);
+  check('a link with ?arg= options leaves the saved campaign as it was', savedBefore !== null && savedAfter === savedBefore,
+        `${savedBefore} -> ${savedAfter}`);
+
+  // ---- the service worker: fresh copies of the site, and only the game's own old caches cleared
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const cacheNames = await page.evaluate(() => caches.keys());
+  check('the service worker clears the game\'s older cache and keeps another site\'s',
+        cacheNames.includes('another-app') && !cacheNames.includes(`radarline ${base} 000000000000`) &&
+        cacheNames.filter((name) => name.startsWith('radarline ')).length === 1, JSON.stringify(cacheNames));
+  const fresh = SITE_FILES.filter((file) => !siteRequests.some((r) => r.path === file && r.pragma === 'no-cache' &&
+                                                                      r.cacheControl === 'no-cache'));
+  check('the service worker fills its cache from the server, not the browser\'s HTTP cache', fresh.length === 0,
+        `not fetched afresh: ${fresh.join(' ')}`);
 
   // ---- plays offline after the first visit
-  await page.evaluate(() => navigator.serviceWorker.ready);
   await page.setOfflineMode(true);
   try {
-    await load(SEED_ARGS);
+    await load(base);
     await frames(5);
-    check('with no network the page loads from the service worker and plays', (await state()).scene === '01');
+    check('with no network the page loads from the service worker and plays', (await state()).scene === 'Start');
   } finally {
     await page.setOfflineMode(false);
   }
@@ -310,17 +609,27 @@ try {
   check('the web app manifest asks for full screen in landscape',
         manifest.display === 'fullscreen' && manifest.orientation === 'landscape' && manifest.icons.length >= 2);
 
+  // ---- a developer site (tools/web-build.sh --developer) does take options from its address
+  await load(developer.base + '?arg=--seed&arg=7&arg=--scene&arg=01&arg=--set&arg=Money=4321');
+  await frames(5);
+  dump = await state();
+  check('a developer site takes the game\'s options from its address', dump.scene === '01' && dump.state.Money === 4321,
+        `scene ${dump.scene}, Money ${dump.state.Money}`);
+
+  check('no page exception anywhere', pageErrors.length === 0, pageErrors.join(' | '));
   check('no console errors', consoleErrors.length === 0, consoleErrors.join(' | '));
 } catch (error) {
   check('the browser test ran to its end', false, error.stack || String(error));
+  check('no page exception anywhere', pageErrors.length === 0, pageErrors.join(' | '));
 } finally {
   await browser.close();
-  server.close();
+  site.server.close();
+  developer.server.close();
   fs.rmSync(profile, { recursive: true, force: true });
 }
 
 if (failed > 0) {
-  console.log('the page\'s console:\n  ' + consoleLines.join('\n  '));
+  console.log('the page\'s console:\n  ' + consoleLines.slice(-200).join('\n  '));
 }
-console.log(`${passed} passed, ${failed} failed, ${skipped} skipped`);
+console.log(`${passed} passed, ${failed} failed in ${((Date.now() - started) / 1000).toFixed(0)} s`);
 process.exit(failed === 0 ? 0 : 1);

@@ -17,6 +17,10 @@ namespace radarline {
 //
 // A nested panel with a visible background stops touches from reaching the controls under it, as a
 // prompt over a menu should; a transparent one lets them through.
+//
+// A modal panel (a prompt, a pause or loading overlay) takes the input of everything drawn before it,
+// wherever it lies on the screen: while it is shown, the widgets under it are drawn dimmed and hear no
+// touch and no scripted action; only the modal panel's own widgets, and what is drawn over it, work.
 class Panel : public ComponentOf<Panel, UiWidget> {
 public:
     // Read every frame: the game may change it while the panel is shown.
@@ -27,6 +31,7 @@ public:
     Color background{0, 0, 0, 0};
     Color border{0, 0, 0, 0};
     float borderWidth = 0;
+    bool modal = false;
 
     // No panel on any object above this one.
     bool isRoot() const;

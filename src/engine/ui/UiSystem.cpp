@@ -28,12 +28,15 @@ template <typename T> T* enabledWidget(const SceneObject& object) {
     return widget != nullptr && widget->enabled ? widget : nullptr;
 }
 
+// Only the nodes from the topmost modal panel on can take a touch; under it the modal panel takes it.
 Hit topmostAt(const std::vector<UiNode>& nodes, Vec2 point) {
-    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-        if (!it->rect.contains(point)) {
+    const std::size_t open = UiTree::firstOpenNode(nodes);
+    for (std::size_t i = nodes.size(); i-- > open;) {
+        const UiNode& node = nodes[i];
+        if (!node.rect.contains(point)) {
             continue;
         }
-        SceneObject& object = *it->object;
+        SceneObject& object = *node.object;
         Hit hit{&object, enabledWidget<Button>(object), enabledWidget<Slider>(object),
                 enabledWidget<InputField>(object)};
         const Panel* panel = object.get<Panel>();
@@ -42,7 +45,15 @@ Hit topmostAt(const std::vector<UiNode>& nodes, Vec2 point) {
             return hit;
         }
     }
+    if (open > 0) {
+        return {nodes[open].object};
+    }
     return {};
+}
+
+bool coveredIn(const std::vector<UiNode>& nodes, const SceneObject& object) {
+    return std::any_of(nodes.begin(), nodes.end(),
+                       [&](const UiNode& node) { return node.object == &object && node.covered; });
 }
 
 SceneObject* objectById(const Scene& scene, std::uint64_t id) {
@@ -87,9 +98,18 @@ const Panel* UiSystem::rootPanelOf(const SceneObject& object) {
 }
 
 bool UiSystem::isHeld(const Button& button) const {
-    const std::uint64_t id = button.owner().id();
-    return (id == heldButton_ && pointerOverHeld_) ||
-           std::find(scriptHeld_.begin(), scriptHeld_.end(), id) != scriptHeld_.end();
+    return shownPressed(button.owner().id());
+}
+
+bool UiSystem::shownPressed(std::uint64_t id) const {
+    return std::any_of(
+               pointers_.begin(), pointers_.end(),
+               [id](const auto& entry) { return entry.second.button == id && entry.second.overButton; }) ||
+           heldByScript(id);
+}
+
+bool UiSystem::heldByScript(std::uint64_t id) const {
+    return std::find(scriptHeld_.begin(), scriptHeld_.end(), id) != scriptHeld_.end();
 }
 
 const InputField* UiSystem::editingField(const Scene& scene) const {
@@ -104,12 +124,14 @@ bool UiSystem::isFocused(const InputField& field) const {
 
 void UiSystem::forget(const SceneObject& object) {
     const std::uint64_t id = object.id();
-    if (heldButton_ == id) {
-        heldButton_ = 0;
-        pointerOverHeld_ = false;
-    }
-    if (draggedSlider_ == id) {
-        draggedSlider_ = 0;
+    for (auto& [finger, pointer] : pointers_) {
+        if (pointer.button == id) {
+            pointer.button = 0;
+            pointer.overButton = false;
+        }
+        if (pointer.slider == id) {
+            pointer.slider = 0;
+        }
     }
     if (focusedField_ == id) {
         focusedField_ = 0;
@@ -117,22 +139,22 @@ void UiSystem::forget(const SceneObject& object) {
     std::erase(scriptHeld_, id);
 }
 
-Button* UiSystem::heldButton(const Scene& scene) {
-    SceneObject* object = objectById(scene, heldButton_);
+Button* UiSystem::heldButton(const Scene& scene, Pointer& pointer) {
+    SceneObject* object = objectById(scene, pointer.button);
     Button* button = object != nullptr && object->isLive() ? enabledWidget<Button>(*object) : nullptr;
     if (button == nullptr) {
         // Hidden or gone while held: like a uGUI control that is switched off, it hears of no release.
-        heldButton_ = 0;
-        pointerOverHeld_ = false;
+        pointer.button = 0;
+        pointer.overButton = false;
     }
     return button;
 }
 
-Slider* UiSystem::draggedSlider(const Scene& scene) {
-    SceneObject* object = objectById(scene, draggedSlider_);
+Slider* UiSystem::draggedSlider(const Scene& scene, Pointer& pointer) {
+    SceneObject* object = objectById(scene, pointer.slider);
     Slider* slider = object != nullptr ? object->get<Slider>() : nullptr;
     if (slider == nullptr || !slider->isUsable()) {
-        draggedSlider_ = 0;
+        pointer.slider = 0;
         return nullptr;
     }
     return slider;
@@ -148,9 +170,9 @@ InputField* UiSystem::focusedField(const Scene& scene) {
     return field;
 }
 
-void UiSystem::releaseHeld(Button& button, bool click) {
-    heldButton_ = 0;
-    pointerOverHeld_ = false;
+void UiSystem::releaseHeld(Pointer& pointer, Button& button, bool click) {
+    pointer.button = 0;
+    pointer.overButton = false;
     button.onRelease.invoke();
     // The release may have made the button unusable; a click needs it usable still.
     if (click && button.takesPresses()) {
@@ -158,10 +180,10 @@ void UiSystem::releaseHeld(Button& button, bool click) {
     }
 }
 
-void UiSystem::cancelPointer(const Scene& scene) {
-    draggedSlider_ = 0;
-    if (Button* button = heldButton(scene)) {
-        releaseHeld(*button, false);
+void UiSystem::cancelPointer(const Scene& scene, Pointer& pointer) {
+    pointer.slider = 0;
+    if (Button* button = heldButton(scene, pointer)) {
+        releaseHeld(pointer, *button, false);
     }
 }
 
@@ -191,66 +213,86 @@ void UiSystem::processInput(Scene& scene, const Input& input, const Screen& scre
     std::deque<UiAction> actions;
     actions.swap(queued_);
     for (const UiAction& action : actions) {
-        apply(scene, action, log);
+        apply(scene, action, screen, log);
     }
 }
 
 void UiSystem::handleTouch(Scene& scene, const Input& input, const Screen& screen) {
-    const Touch* touch = input.touch(0);
-    if (touch == nullptr) {
-        // The finger left without an ending we saw: nothing may stay held.
-        cancelPointer(scene);
-        return;
-    }
-    if (touch->phase == TouchPhase::Began) {
-        touchBegan(scene, *touch, screen);
-        return;
-    }
-    Button* button = heldButton(scene);
-    Slider* slider = draggedSlider(scene);
-    if (button == nullptr && slider == nullptr) {
-        return;
-    }
-    if (touch->fingerId != pointerFinger_) {
-        // The first touch is now another finger: the one that held the control is gone.
-        cancelPointer(scene);
-        return;
-    }
-    const bool ending = touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled;
-    if (slider != nullptr) {
-        if (touch->phase != TouchPhase::Canceled) {
-            slideTo(*slider, screen, touch->position.x);
-        }
-        if (ending) {
-            draggedSlider_ = 0;
+    const std::vector<Touch>& touches = input.touches();
+    // A finger that left without an ending we saw: nothing it held may stay held.
+    for (auto it = pointers_.begin(); it != pointers_.end();) {
+        const int finger = it->first;
+        const bool down = std::any_of(touches.begin(), touches.end(),
+                                      [finger](const Touch& touch) { return touch.fingerId == finger; });
+        if (!down) {
+            cancelPointer(scene, it->second);
+            it = pointers_.erase(it);
+        } else {
+            ++it;
         }
     }
-    if (button != nullptr) {
-        const bool over = topmostAt(UiTree::collect(scene, screen), touch->position).button == button;
-        pointerOverHeld_ = over;
-        if (ending) {
-            releaseHeld(*button, touch->phase == TouchPhase::Ended && over);
+    // Laid out again for each finger: what the last one pressed may have opened a prompt.
+    for (const Touch& touch : touches) {
+        if (touch.phase == TouchPhase::Began) {
+            touchBegan(scene, touch, UiTree::collect(scene, screen), screen);
+            continue;
+        }
+        auto it = pointers_.find(touch.fingerId);
+        if (it == pointers_.end()) {
+            continue;
+        }
+        touchGoesOn(scene, touch, it->second, UiTree::collect(scene, screen), screen);
+        const bool ending = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+        if (ending || (it->second.button == 0 && it->second.slider == 0)) {
+            pointers_.erase(it);
         }
     }
 }
 
-void UiSystem::touchBegan(Scene& scene, const Touch& touch, const Screen& screen) {
-    // A new finger without the old one's ending: let go of whatever it held.
-    cancelPointer(scene);
-    const Hit hit = topmostAt(UiTree::collect(scene, screen), touch.position);
+void UiSystem::touchGoesOn(Scene& scene, const Touch& touch, Pointer& pointer,
+                           const std::vector<UiNode>& nodes, const Screen& screen) {
+    const bool ending = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+    if (Slider* slider = draggedSlider(scene, pointer)) {
+        if (coveredIn(nodes, slider->owner())) {
+            // A prompt came over it: the drag is over.
+            pointer.slider = 0;
+        } else {
+            if (touch.phase != TouchPhase::Canceled) {
+                slideTo(*slider, screen, touch.position.x);
+            }
+            if (ending) {
+                pointer.slider = 0;
+            }
+        }
+    }
+    if (Button* button = heldButton(scene, pointer)) {
+        const bool over = topmostAt(nodes, touch.position).button == button;
+        pointer.overButton = over;
+        if (ending) {
+            releaseHeld(pointer, *button, touch.phase == TouchPhase::Ended && over);
+        }
+    }
+}
+
+void UiSystem::touchBegan(Scene& scene, const Touch& touch, const std::vector<UiNode>& nodes,
+                          const Screen& screen) {
+    // Down again without the last ending: let go of whatever this finger held.
+    if (auto it = pointers_.find(touch.fingerId); it != pointers_.end()) {
+        cancelPointer(scene, it->second);
+        pointers_.erase(it);
+    }
+    const Hit hit = topmostAt(nodes, touch.position);
     if (InputField* focused = focusedField(scene); focused != nullptr && hit.object != &focused->owner()) {
         endEditing(*focused);
     }
-    pointerFinger_ = touch.fingerId;
     if (hit.button != nullptr) {
         if (hit.button->takesPresses()) {
-            heldButton_ = hit.object->id();
-            pointerOverHeld_ = true;
+            pointers_[touch.fingerId] = Pointer{hit.object->id(), 0, true};
             hit.button->onPress.invoke();
         }
     } else if (hit.slider != nullptr) {
         if (hit.slider->isUsable()) {
-            draggedSlider_ = hit.object->id();
+            pointers_[touch.fingerId] = Pointer{0, hit.object->id(), false};
             slideTo(*hit.slider, screen, touch.position.x);
         }
     } else if (hit.field != nullptr) {
@@ -277,24 +319,24 @@ void UiSystem::scriptPress(Button& button) {
         return;
     }
     const std::uint64_t id = button.owner().id();
-    if (std::find(scriptHeld_.begin(), scriptHeld_.end(), id) == scriptHeld_.end()) {
+    if (!heldByScript(id)) {
         scriptHeld_.push_back(id);
     }
     button.onPress.invoke();
 }
 
-void UiSystem::scriptRelease(Button& button) {
+void UiSystem::scriptRelease(Button& button, bool click) {
     const bool wasHeld = std::erase(scriptHeld_, button.owner().id()) > 0;
     if (!wasHeld && !button.takesPresses()) {
         return;
     }
     button.onRelease.invoke();
-    if (wasHeld && button.takesPresses()) {
+    if (click && wasHeld && button.takesPresses()) {
         button.onClick.invoke();
     }
 }
 
-void UiSystem::apply(Scene& scene, const UiAction& action, DebugLog& log) {
+void UiSystem::apply(Scene& scene, const UiAction& action, const Screen& screen, DebugLog& log) {
     SceneObject* object = scene.find(action.target);
     const Panel* root = object != nullptr ? rootPanelOf(*object) : nullptr;
     if (object == nullptr || root == nullptr || !root->enabled) {
@@ -306,6 +348,15 @@ void UiSystem::apply(Scene& scene, const UiAction& action, DebugLog& log) {
         log.write(std::string("ui ") + kindName(action.kind) + ": '" + action.target + "' is not " +
                   expected);
     };
+    // Under a prompt a scripted hand is held off as a finger is: only a button it already holds may
+    // be let go, and then without a click.
+    const SceneObject* cover = UiTree::coveredBy(scene, screen, *object);
+    const bool covered = cover != nullptr;
+    if (covered && !(action.kind == UiAction::Kind::Release && heldByScript(object->id()))) {
+        log.write(std::string("ui ") + kindName(action.kind) + ": '" + action.target + "' lies under '" +
+                  cover->name() + "'");
+        return;
+    }
     switch (action.kind) {
     case UiAction::Kind::Press:
     case UiAction::Kind::Release:
@@ -319,7 +370,7 @@ void UiSystem::apply(Scene& scene, const UiAction& action, DebugLog& log) {
             scriptPress(*button);
         }
         if (action.kind != UiAction::Kind::Press) {
-            scriptRelease(*button);
+            scriptRelease(*button, !covered);
         }
         return;
     }
@@ -358,8 +409,7 @@ void UiSystem::render(Scene& scene, const Screen& screen, DrawList& list) const 
         state.dimmed = node.dimmed;
         state.focused = node.object->id() == focusedField_;
         const std::uint64_t id = node.object->id();
-        state.pressed = (id == heldButton_ && pointerOverHeld_) ||
-                        std::find(scriptHeld_.begin(), scriptHeld_.end(), id) != scriptHeld_.end();
+        state.pressed = shownPressed(id);
         // Painted aside first, to be marked as a layer or not once it is known what it holds.
         painted_.clearAll();
         for (const auto& component : node.object->components()) {

@@ -5,9 +5,11 @@
 #include "engine/render/DrawList.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiAction.h"
+#include "engine/ui/UiTree.h"
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,19 +27,22 @@ class UiRect;
 // Delivers touches and keys to the scene's widgets and draws them. Everything it delivers happens between
 // frames, before the frame's fixed steps.
 //
-// Touches: only the first touch counts. A finger going down hits the topmost control under it (the one
-// drawn last); a nested panel with a background stops it from reaching what lies beneath. On a button it
-// fires onPress and holds the button; lifting fires onRelease, and onClick when the finger is still over
-// the button and it is still usable; a cancelled touch, or a touch that vanishes, releases without a click.
-// On a slider it moves the value there and drags it while the finger moves. On an input field it focuses
-// the field; going down anywhere else ends the editing. Touches are not used up: behaviours still read
-// the same touches from Input.
+// Touches: every finger is followed on its own, as a touch screen's user expects: one thumb can hold a
+// control while the other taps another. A finger going down hits the topmost control under it (the one
+// drawn last); a nested panel with a background stops it from reaching what lies beneath, and a shown
+// modal panel stops it from reaching anything drawn before that panel. On a button it fires onPress and
+// the finger holds the button; that finger lifting fires onRelease, and onClick when it is still over the
+// button and the button is still usable; a cancelled touch, or a finger that vanishes, releases without a
+// click. A finger that slides off its button leaves it (it no longer shows pressed) and comes back to it by
+// sliding over it again; it never takes another button. On a slider it moves the value there and drags it
+// while the finger moves. On an input field it focuses the field; going down anywhere else ends the
+// editing. Touches are not used up: behaviours still read the same touches from Input.
 //
 // Keys: the frame's typed text goes to the focused field, then its backspaces, then Return ends editing.
 //
 // Queued actions (see UiAction) come last, in the order they were queued; actions queued by the
-// callbacks they fire wait for the next frame. A target that is not a live widget on a live panel costs
-// one line in the log and nothing else.
+// callbacks they fire wait for the next frame. A target that is not a live widget on a live panel, or
+// that lies under a modal panel, costs one line in the log and nothing else.
 class UiSystem {
 public:
     void enqueue(UiAction action) { queued_.push_back(std::move(action)); }
@@ -66,29 +71,37 @@ public:
     void forget(const SceneObject& object);
 
 private:
-    void handleTouch(Scene& scene, const Input& input, const Screen& screen);
-    void touchBegan(Scene& scene, const Touch& touch, const Screen& screen);
-    void handleTyping(Scene& scene, const Input& input);
-    void apply(Scene& scene, const UiAction& action, DebugLog& log);
+    // What one finger holds: object ids, 0 when none. Ids restart with each scene, so widgets call
+    // forget() as they leave.
+    struct Pointer {
+        std::uint64_t button = 0;
+        std::uint64_t slider = 0;
+        // The finger is over the button it holds: the button shows pressed.
+        bool overButton = false;
+    };
 
-    Button* heldButton(const Scene& scene);
-    Slider* draggedSlider(const Scene& scene);
+    void handleTouch(Scene& scene, const Input& input, const Screen& screen);
+    void touchBegan(Scene& scene, const Touch& touch, const std::vector<UiNode>& nodes, const Screen& screen);
+    void touchGoesOn(Scene& scene, const Touch& touch, Pointer& pointer, const std::vector<UiNode>& nodes,
+                     const Screen& screen);
+    void handleTyping(Scene& scene, const Input& input);
+    void apply(Scene& scene, const UiAction& action, const Screen& screen, DebugLog& log);
+
+    bool shownPressed(std::uint64_t id) const;
+    bool heldByScript(std::uint64_t id) const;
+    Button* heldButton(const Scene& scene, Pointer& pointer);
+    Slider* draggedSlider(const Scene& scene, Pointer& pointer);
     InputField* focusedField(const Scene& scene);
-    void releaseHeld(Button& button, bool click);
-    void cancelPointer(const Scene& scene);
+    void releaseHeld(Pointer& pointer, Button& button, bool click);
+    void cancelPointer(const Scene& scene, Pointer& pointer);
     void focus(const Scene& scene, InputField& field);
     void endEditing(InputField& field);
     void scriptPress(Button& button);
-    void scriptRelease(Button& button);
+    void scriptRelease(Button& button, bool click);
 
     std::deque<UiAction> queued_;
-    // Object ids of the widgets in use; 0 when none. Ids restart with each scene, so widgets call
-    // forget() as they leave.
-    std::uint64_t heldButton_ = 0;
-    std::uint64_t draggedSlider_ = 0;
-    int pointerFinger_ = 0;
-    // The finger that holds the button is over it: the button shows pressed.
-    bool pointerOverHeld_ = false;
+    // The fingers that hold a control, by finger number.
+    std::map<int, Pointer> pointers_;
     std::uint64_t focusedField_ = 0;
     // Buttons held by scripted presses.
     std::vector<std::uint64_t> scriptHeld_;

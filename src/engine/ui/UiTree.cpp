@@ -68,7 +68,33 @@ std::vector<UiNode> UiTree::collect(const Scene& scene, const Screen& screen) {
             visit(child->owner(), rect, scale, false, nodes);
         }
     }
+    // A prompt or an overlay holds the player until it goes: what lies under it looks out of use and is.
+    const std::size_t open = firstOpenNode(nodes);
+    for (std::size_t i = 0; i < open; ++i) {
+        nodes[i].covered = true;
+        nodes[i].dimmed = true;
+    }
     return nodes;
+}
+
+std::size_t UiTree::firstOpenNode(const std::vector<UiNode>& nodes) {
+    for (std::size_t i = nodes.size(); i-- > 0;) {
+        const Panel* panel = nodes[i].object->get<Panel>();
+        if (panel != nullptr && panel->enabled && panel->modal) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+const SceneObject* UiTree::coveredBy(const Scene& scene, const Screen& screen, const SceneObject& object) {
+    const std::vector<UiNode> nodes = collect(scene, screen);
+    for (const UiNode& node : nodes) {
+        if (node.object == &object) {
+            return node.covered ? nodes[firstOpenNode(nodes)].object : nullptr;
+        }
+    }
+    return nullptr;
 }
 
 const Panel* UiTree::rootPanelOf(const SceneObject& object) {

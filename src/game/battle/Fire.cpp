@@ -38,6 +38,10 @@ float Fire::headingTowards(float fromX, float fromY, float toX, float toY) {
 }
 
 void Fire::press() {
+    // The clock stops only for a pause: nothing of a paused battle changes until it runs again.
+    if (engine().clock().timeScale() == 0) {
+        return;
+    }
     if (!Pucanj && state_->Ammo > 0) {
         launch();
     }

@@ -1,5 +1,6 @@
 #include "game/battle/Fire24.h"
 
+#include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
 #include "game/enemies/CoalissionMamac.h"
 
@@ -18,6 +19,10 @@ void Fire24::visitFields(FieldVisitor& visit) const {
 }
 
 void Fire24::press() {
+    // The clock stops only for a pause: nothing of a paused battle changes until it runs again.
+    if (engine().clock().timeScale() == 0) {
+        return;
+    }
     if (state_->Money < kRingPrice || bulletPrefab == nullptr || firePosition == nullptr) {
         return;
     }

@@ -82,6 +82,11 @@ void Kugla::placeCrosshair() {
 }
 
 void Kugla::update() {
+    // A paused battle stands still: a thumb left on the ball, or one that lands on it under the pause
+    // panel, steers nothing until the battle runs again.
+    if (engine().clock().timeScale() == 0) {
+        return;
+    }
     const Touch* first = engine().input().touch(0);
     if (first == nullptr) {
         return;

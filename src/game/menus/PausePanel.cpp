@@ -25,7 +25,9 @@ void addPausePanel(Scene& scene, GameContext& game) {
     pause.btnPause = &pauseButton;
 
     SceneObject& panel = addCanvas(scene, "canvasPause", 50);
+    // Modal: while it is up the battle's controls (FIRE, FLARES, the volume sliders) are out of reach.
     panel.get<Panel>()->background = kOverlayFill.withAlpha(0.8f);
+    panel.get<Panel>()->modal = true;
     SceneObject& box =
         addBox(scene, panel, "PauseBox", UiRect::centred({760, 640}), kPanelFill, kPhosphorDim);
     addText(scene, box, "txtPaused", "PAUSED", UiRect::at({0.5f, 1}, {0, -40}, {700, 90}), 72, kPhosphor)

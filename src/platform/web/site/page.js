@@ -7,8 +7,16 @@
   const keyboard = document.getElementById('keyboard');
   const status = document.getElementById('status');
 
-  // The game's own options from the address, one ?arg= each: ?arg=--seed&arg=7
-  const args = new URLSearchParams(location.search).getAll('arg');
+  // A developer site (tools/web-build.sh --developer) takes the game's options from its address, one
+  // ?arg= each: ?arg=--seed&arg=7. The shipped site takes none: a link could otherwise open the table
+  // under another player's name and save over that player's campaign. Anything but the build's own
+  // word leaves them off.
+  const addressOptions = '@ADDRESS_OPTIONS@' === 'on';
+  const asked = new URLSearchParams(location.search).getAll('arg');
+  if (asked.length > 0 && !addressOptions) {
+    console.warn('radarline: this site takes no game options from its address; ignored: ' + asked.join(' '));
+  }
+  const args = addressOptions ? asked : [];
 
   function call(name, returns, types, values) {
     return Module.ccall(name, returns, ['number'].concat(types), [Module.radarlineGame].concat(values));
