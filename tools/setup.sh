@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev
   libbox2d-dev fonts-dejavu-core
   libtheora-dev libogg-dev
+  dpkg-dev # dpkg-shlibdeps: the Debian package's dependencies (tests/cli/install.sh)
   libgtest-dev libgmock-dev libbenchmark-dev
   # radarline-server: its HTTP library, JSON, both stores' client libraries and libcrypto.
   libcpp-httplib-dev nlohmann-json3-dev libsqlite3-dev libpq-dev libssl-dev

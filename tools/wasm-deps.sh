@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the game's libraries for WebAssembly (SDL2, FreeType, SDL2_ttf, SDL2_mixer, Box2D) from Debian's
+# Builds the game's libraries for WebAssembly (SDL2, FreeType, SDL2_ttf, SDL2_mixer, Box2D, and libogg and
+# libtheora for the intro video) from Debian's
 # own source packages with Debian's Emscripten, and prints the folder they are installed in.
 #
 # Emscripten's ports (-sUSE_SDL=2 and friends) fetch their sources from the network at build time, which
@@ -25,6 +26,8 @@ sources=(
   "libsdl2-ttf libsdl2-ttf-dev"
   "libsdl2-mixer libsdl2-mixer-dev"
   "box2d libbox2d-dev"
+  "libogg libogg-dev"
+  "libtheora libtheora-dev"
 )
 
 emcc_version="$(emcc -dumpversion)"
@@ -46,6 +49,7 @@ key="$(printf '%s' "$key_text" | sha256sum | cut -c1-16)"
 cache_root="${XDG_CACHE_HOME:-$HOME/.cache}/radarline-wasm"
 prefix="$cache_root/$key"
 if [ -f "$prefix/.complete" ]; then
+  touch "$prefix"
   echo "$prefix"
   exit 0
 fi
@@ -111,8 +115,45 @@ build_cmake SDL2_mixer "$(unpack libsdl2-mixer)" \
 build_cmake box2d "$(unpack box2d)" \
   -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
 
+# Configures, builds and installs one autotools project (its library and headers) into the prefix as a
+# static library. Old autotools releases do not know WebAssembly as a host: the config.sub and
+# config.guess of a newer one (libogg's) stand in for theirs.
+build_autotools() {
+  local name="$1" source="$2" subdirs="$3"
+  shift 3
+  log "$name"
+  if [ "$source" != "$newer_config" ]; then
+    cp "$newer_config/config.sub" "$newer_config/config.guess" "$source/"
+  fi
+  mkdir -p "$work/build-$name"
+  (cd "$work/build-$name" && PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" emconfigure "$source/configure" \
+    --host=wasm32 --prefix="$prefix" --disable-shared --enable-static "$@") >"$work/$name.configure.log" 2>&1 ||
+    { tail -n 40 "$work/$name.configure.log" >&2; exit 1; }
+  local dir
+  for dir in $subdirs; do
+    emmake make -C "$work/build-$name/$dir" -j "$jobs" >>"$work/$name.build.log" 2>&1 &&
+      emmake make -C "$work/build-$name/$dir" install >>"$work/$name.install.log" 2>&1 ||
+      { tail -n 40 "$work/$name.build.log" "$work/$name.install.log" >&2; exit 1; }
+  done
+  emmake make -C "$work/build-$name" install-pkgconfigDATA >>"$work/$name.install.log" 2>&1 ||
+    { tail -n 40 "$work/$name.install.log" >&2; exit 1; }
+}
+
+# libogg's own CMake build cannot size its integer types under Emscripten, so both go through autotools.
+# Only the libraries and headers: Debian's libtheora source leaves out part of the documentation, whose
+# install would fail.
+ogg_source="$(unpack libogg)"
+newer_config="$ogg_source"
+build_autotools libogg "$ogg_source" "src include"
+# The decoder alone: the browser plays the clip the desktop build made. No x86 assembly in WebAssembly.
+build_autotools libtheora "$(unpack libtheora)" "lib include" \
+  --disable-encode --disable-examples --disable-oggtest --disable-vorbistest --disable-sdltest \
+  --disable-asm --disable-spec --disable-doc --with-ogg="$prefix"
+
 printf '%s\n' "$key_text" >"$prefix/.complete"
-# Builds for older versions are of no more use.
-find "$cache_root" -mindepth 1 -maxdepth 1 -type d ! -name "$key" ! -name 'work-*' -exec rm -rf {} +
+# Builds for older versions are of no more use once nothing has used them for a fortnight (a build is
+# used by each run that finds it, and other checkouts of the game may still use theirs).
+find "$cache_root" -mindepth 1 -maxdepth 1 -type d ! -name "$key" ! -name 'work-*' \
+  ! -newermt '14 days ago' -exec rm -rf {} +
 log "done in $((SECONDS - start)) s"
 echo "$prefix"

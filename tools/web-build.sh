@@ -3,7 +3,8 @@
 # radarline.js + radarline.wasm, the web app manifest, the service worker and the icons). Any static file
 # server can serve that folder; tools/web-serve.sh does so locally.
 #
-# The libraries come from tools/wasm-deps.sh (built once from Debian's sources, then cached).
+# The libraries come from tools/wasm-deps.sh (built once from Debian's sources, then cached); the intro
+# video from a desktop build of its tool in build/web-intro/.
 #
 #   tools/web-build.sh               the shipped site: build/wasm/site/
 #   tools/web-build.sh --developer   a developer site, build/wasm/developer-site/: the same game, whose
@@ -25,6 +26,15 @@ site="$build/$site_name"
 
 prefix="$(tools/wasm-deps.sh)"
 
+# The browser build cannot run the tool that makes the intro video from the game's own rendering, so a
+# desktop build of the tool makes the clip, and the browser build embeds it.
+echo "== intro video (desktop build of its tool)"
+intro=build/web-intro
+cmake -S . -B "$intro" -DCMAKE_BUILD_TYPE=Release -DRADARLINE_TESTS=OFF -DRADARLINE_BENCH=OFF \
+  -DRADARLINE_VIDEO=ON >"$intro.configure.log" 2>&1 || { cat "$intro.configure.log" >&2; exit 1; }
+cmake --build "$intro" -j "$jobs" --target radarline_intro_clip
+clip="$(pwd)/$intro/src/generated/intro.ogv"
+
 echo "== browser build (emscripten $(emcc -dumpversion))"
 # A build folder configured against another build of the libraries would keep their old paths
 # (CMake caches each library's path), so it starts afresh.
@@ -34,7 +44,8 @@ if [ "$(cat "$build/.libraries" 2>/dev/null)" != "$prefix" ]; then
   echo "$prefix" >"$build/.libraries"
 fi
 emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DRADARLINE_TESTS=OFF -DRADARLINE_BENCH=OFF \
-  -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" >"$build.configure.log" 2>&1 ||
+  -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DRADARLINE_VIDEO=ON \
+  -DRADARLINE_INTRO_VIDEO_FILE="$clip" >"$build.configure.log" 2>&1 ||
   { cat "$build.configure.log" >&2; exit 1; }
 cmake --build "$build" -j "$jobs" --target radarline
 

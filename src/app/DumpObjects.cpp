@@ -68,6 +68,8 @@ void writeDumpObjects(JsonWriter& json, const Scene& scene) {
             json.key("video").beginObject();
             json.key("playing").value(video->isPlaying());
             json.key("frame").value(static_cast<long long>(video->frame()));
+            json.key("frames").value(static_cast<long long>(video->frameCount()));
+            json.key("length").value(video->length());
             json.key("picture").value(video->picture() != nullptr);
             json.endObject();
         }

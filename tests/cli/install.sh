@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# `cmake --install` lays the game out as Linux desktops expect: the program, its desktop entry and its
-# icon in the hicolor theme at three sizes.
+# `cmake --install` lays the game out as Linux desktops expect: the program, its desktop entry, its
+# icon in the hicolor theme at three sizes and the notices; `cpack` packs the same files as a .deb
+# that declares the Debian packages of the libraries the program uses, and the game runs from the
+# package's files.
 source "$(dirname "$0")/common.bash"
 
 build="$(cd "$(dirname "$radarline")/.." && pwd)"
@@ -22,5 +24,42 @@ for size in 64 128 256; do
 done
 "$prefix/bin/radarline" --headless --scene Menu3D --steps 2 --data-dir "$data/run" >/dev/null 2>&1 ||
   fail "the installed program does not run"
+grep -q '^Radarline' "$prefix/share/doc/radarline/copyright" || fail "no notice of the game's own"
+grep -q 'Bitstream' "$prefix/share/doc/radarline/font-copyright" || fail "no licence of the embedded font"
+
+# The package: what the install put in the prefix, under /usr.
+cpack --config "$build/CPackConfig.cmake" -B "$data/package" >"$data/cpack.log" 2>&1 ||
+  fail "cpack failed: $(tail -n 20 "$data/cpack.log")"
+deb="$(find "$data/package" -maxdepth 1 -name 'radarline_*.deb' | head -n 1)"
+if [ -z "$deb" ]; then
+  fail "cpack made no .deb: $(tail -n 20 "$data/cpack.log")"
+else
+  [ "$(dpkg-deb -f "$deb" Package)" = radarline ] || fail "the package is named $(dpkg-deb -f "$deb" Package)"
+  [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in the games section"
+  depends="$(dpkg-deb -f "$deb" Depends)"
+  for package in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libbox2d2 libtheora0 libogg0 libpng16-16 libc6; do
+    [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]] ||
+      fail "the package does not depend on $package: $depends"
+  done
+  installed="$(cd "$prefix" && find . -type f -printf '%P\n' | sort)"
+  packed="$(dpkg-deb -c "$deb" | awk '$1 ~ /^-/ {print $6}' | sed 's|^\./usr/||' | sort)"
+  [ "$installed" = "$packed" ] || fail "the package holds other files than the install: $(diff <(echo "$installed") <(echo "$packed"))"
+
+  # Unpacked into a folder, as dpkg would lay it out under /, the game plays headless from there.
+  root="$data/unpacked"
+  dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x failed"
+  game="$root/usr/bin/radarline"
+  "$game" --headless --scene 01 --steps 150 --data-dir "$data/deb-run" --dump "$data/battle.json" \
+    >"$data/deb-run.log" 2>&1 || fail "the packaged game did not run: $(tail -n 5 "$data/deb-run.log")"
+  battle="$(cat "$data/battle.json" 2>/dev/null)"
+  [[ "$battle" == '{"step":150,"clock":3,"scene":"01",'* ]] || fail "the packaged battle's dump: ${battle:0:80}"
+  [[ "$battle" == *'"name":"Radar"'* ]] || fail "the packaged battle has no radar"
+  # The intro clip is embedded in the packaged program and plays.
+  "$game" --headless --scene Instructions --steps 100 --data-dir "$data/deb-run" --dump - >"$data/video.json" \
+    2>"$data/deb-run.log" || fail "the packaged instructions did not run"
+  video="$(grep -o '"video":{[^}]*}' "$data/video.json")"
+  frame_re='"playing":true,"frame":([1-9][0-9]*),'
+  [[ "$video" =~ $frame_re ]] || fail "the packaged game plays no intro video: $video"
+fi
 
 finish install

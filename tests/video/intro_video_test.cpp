@@ -88,9 +88,11 @@ TEST(IntroVideo, TheBuildsClipIsAShortRealVideo) {
     EXPECT_FLOAT_EQ(stream->framesPerSecond(), 25);
     Picture picture;
     int frames = 0;
+    const std::int64_t counted = stream->frameCount();
     while (stream->nextFrame(picture)) {
         ++frames;
     }
+    EXPECT_EQ(counted, frames);
     EXPECT_GE(frames, 10 * 25);
     EXPECT_LE(frames, 20 * 25);
 }
@@ -116,6 +118,10 @@ TEST(IntroVideo, TheInstructionsPlayTheClipAndADamagedOneCostsOneLogLine) {
     ASSERT_FALSE(good.session.start("Instructions"));
     good.run(60);
     EXPECT_TRUE(good.player().isPlaying());
+    // 1.2 s in: 30 frames shown, and the clip's whole length is known.
+    EXPECT_EQ(good.player().frame(), 30);
+    EXPECT_GE(good.player().frameCount(), 10 * 25);
+    EXPECT_DOUBLE_EQ(good.player().length(), static_cast<double>(good.player().frameCount()) / 25);
     ASSERT_NE(good.player().picture(), nullptr);
     EXPECT_EQ(good.player().picture()->width, 640);
     EXPECT_TRUE(good.session.engine().scene().find("rawImage")->activeSelf());
@@ -129,6 +135,7 @@ TEST(IntroVideo, TheInstructionsPlayTheClipAndADamagedOneCostsOneLogLine) {
     damaged.run(60);
     EXPECT_FALSE(damaged.player().isPlaying());
     EXPECT_EQ(damaged.player().picture(), nullptr);
+    EXPECT_EQ(damaged.player().length(), 0);
     int videoLines = 0;
     for (const std::string& line : damaged.log.lines()) {
         videoLines += line.find("video") != std::string::npos ? 1 : 0;

@@ -78,6 +78,8 @@ TEST(TheoraVideo, ReadsBackEveryFrameItWrote) {
     EXPECT_EQ(stream->width(), kWidth);
     EXPECT_EQ(stream->height(), kHeight);
     EXPECT_FLOAT_EQ(stream->framesPerSecond(), 25);
+    // Known before any frame is decoded, from the end of the file.
+    EXPECT_EQ(stream->frameCount(), kFrames);
     Picture picture;
     for (int n = 0; n < kFrames; ++n) {
         ASSERT_TRUE(stream->nextFrame(picture)) << "frame " << n;

@@ -12,8 +12,9 @@ import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
-// A landscape phone: 844x390 CSS pixels at device scale 3.
+// A landscape phone: 844x390 CSS pixels at device scale 3; the same phone held upright.
 const PHONE = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
+const UPRIGHT = { ...PHONE, width: PHONE.height, height: PHONE.width, isLandscape: false };
 const SCALE = PHONE.deviceScaleFactor;
 const NAME = 'Ana';
 // What the service worker keeps (sw.js's list), as the server sees the requests.
@@ -378,6 +379,20 @@ try {
   check('NEW GAME opens the instructions', dump.scene === 'Instructions', `scene ${dump.scene}`);
   await storageIdle();
   check('NEW GAME saves the campaign into the browser\'s storage', (await storedFile(`${NAME}.dat`)) !== null);
+
+  // ---- the intro video plays in the instructions: its frames count up, from a clip of known length
+  const video = (d) => find(d, 'VideoPlayer')?.video;
+  const videoEarly = video(dump);
+  dump = await until((d) => video(d)?.frame >= 50 && find(d, 'rawImage')?.active, 15000);
+  const videoLater = video(dump);
+  check('the instructions play the intro video: frames shown grow, and the clip\'s length is known',
+        videoEarly?.playing === true && videoLater?.playing === true && videoLater.frame > videoEarly.frame &&
+        videoLater.frames >= 250 && Math.abs(videoLater.length - videoLater.frames / 25) < 1e-9 &&
+        videoLater.picture === true && find(dump, 'rawImage')?.active === true,
+        `${JSON.stringify(videoEarly)} -> ${JSON.stringify(videoLater)}`);
+  check('the credits name the video decoder this build holds',
+        label(dump, 'txtCredits')?.text === 'RADARLINE  -  MADE WITH SDL, BOX2D AND THEORA', label(dump, 'txtCredits')?.text);
+  await screenshot('browser-instructions.png');
   await tap(dump, 'btnQuitInstruction');
   dump = await waitScene('01', 10000);
   check('CONTINUE on the instructions opens the battle of a new campaign',
@@ -524,6 +539,42 @@ try {
   dump = await state();
   check('RESUME goes on with the battle', dump.timeScale === 1 && !widget(dump, 'btnResume').shown,
         `time scale ${dump.timeScale}`);
+
+  // ---- held upright, the page shows the turn screen and the battle pauses as for a lost focus; turned
+  // back, the pause panel waits for RESUME
+  const turnScreen = () => page.evaluate(() => {
+    const turn = document.getElementById('turn');
+    const box = turn.getBoundingClientRect();
+    return { shown: getComputedStyle(turn).display !== 'none', width: box.width, height: box.height,
+             text: turn.innerText.replace(/\s+/g, ' ').trim() };
+  });
+  check('held in landscape, the page shows no turn screen', !(await turnScreen()).shown);
+  await page.setViewport(UPRIGHT);
+  dump = await until((d) => d.timeScale === 0, 5000);
+  const upright = await turnScreen();
+  check('held upright, the page shows the turn screen over the whole screen',
+        upright.shown && upright.width === UPRIGHT.width && upright.height === UPRIGHT.height &&
+        upright.text.startsWith('Turn your phone'), JSON.stringify(upright));
+  check('held upright, the battle pauses: time stands and the pause panel is up',
+        dump.scene === '01' && dump.timeScale === 0 && widget(dump, 'btnResume')?.shown === true,
+        `scene ${dump.scene}, time scale ${dump.timeScale}, RESUME ${widget(dump, 'btnResume')?.shown}`);
+  const uprightStep = dump.step;
+  await frames(10);
+  check('the battle stays still while the phone is upright', (await state()).step === uprightStep);
+  await screenshot('browser-turn.png');
+  await page.setViewport(PHONE);
+  await page.waitForFunction((width) => document.getElementById('canvas').width === width, { timeout: 5000 },
+                             PHONE.width * SCALE);
+  await frames(3);
+  canvas = await page.evaluate(() => ({ width: document.getElementById('canvas').width,
+                                        height: document.getElementById('canvas').height }));
+  dump = await state();
+  check('turned back, the turn screen goes and the pause panel waits',
+        !(await turnScreen()).shown && dump.timeScale === 0 && widget(dump, 'btnResume')?.shown === true,
+        `time scale ${dump.timeScale}`);
+  await tap(dump, 'btnResume');
+  dump = await state();
+  check('RESUME after the turn goes on with the battle', dump.timeScale === 1, `time scale ${dump.timeScale}`);
 
   // ---- the day to its end
   note('playing the day out');

@@ -1,6 +1,8 @@
 # Installed like a desktop game: `cmake --install BUILD [--prefix DIR]` puts the program in bin/, its
-# desktop entry in share/applications/ and its icon, drawn by the game's own code at build time, in
-# the hicolor icon theme. Included at the end of src/CMakeLists.txt, once the program exists.
+# desktop entry in share/applications/, its icon, drawn by the game's own code at build time, in the
+# hicolor icon theme, and the notices (the game's own and the embedded font's licence) in
+# share/doc/radarline/. Included at the end of src/CMakeLists.txt, once the program exists; `cpack`
+# packs the same files as a .deb (tools/desktop/Package.cmake).
 include(GNUInstallDirs)
 
 add_executable(radarline_make_icon ${CMAKE_SOURCE_DIR}/tools/desktop/make_icon.cpp)
@@ -25,3 +27,7 @@ foreach(size ${radarline_icon_sizes})
   install(FILES ${radarline_icon_dir}/radarline-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME radarline.png)
 endforeach()
+# Debian keeps a package's notices in /usr/share/doc/PACKAGE/copyright; the font is embedded, so its
+# licence travels with the game.
+install(FILES ${CMAKE_SOURCE_DIR}/tools/desktop/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${RADARLINE_FONT_LICENSE_FILE} DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME font-copyright)

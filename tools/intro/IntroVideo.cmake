@@ -2,20 +2,23 @@
 # that makes the clip from the game's own rendering, and the clip embedded into the app. Included from
 # src/CMakeLists.txt once the game's libraries exist. A build without libtheora (or with
 # RADARLINE_VIDEO=OFF) plays no video: the instructions show their notes alone.
+# The browser build finds the WebAssembly libtheora and libogg of tools/wasm-deps.sh: emcmake points
+# pkg-config away from the desktop's, at the folders of CMAKE_PREFIX_PATH.
 find_package(PkgConfig QUIET)
-# The browser build has no WebAssembly libtheora yet (pkg-config would find the desktop's): it plays no
-# video.
-if(PkgConfig_FOUND AND NOT EMSCRIPTEN)
+if(PkgConfig_FOUND)
   pkg_check_modules(THEORA_DECODE QUIET IMPORTED_TARGET theoradec ogg)
-  pkg_check_modules(THEORA_ENCODE QUIET IMPORTED_TARGET theoraenc ogg)
+  if(NOT EMSCRIPTEN)
+    pkg_check_modules(THEORA_ENCODE QUIET IMPORTED_TARGET theoraenc ogg)
+  endif()
 endif()
+# A build that cannot run the tool (a cross build, the browser's) embeds a clip made by another build
+# instead: tools/web-build.sh makes one with a desktop build of the tool.
+set(RADARLINE_INTRO_VIDEO_FILE "" CACHE FILEPATH "An intro clip to embed instead of making one")
 set(radarline_video_default OFF)
-if(THEORA_DECODE_FOUND)
+if(THEORA_DECODE_FOUND AND (RADARLINE_INTRO_VIDEO_FILE OR NOT EMSCRIPTEN))
   set(radarline_video_default ON)
 endif()
 option(RADARLINE_VIDEO "Play the intro video (needs libtheora and libogg)" ${radarline_video_default})
-# A build that cannot run the tool (a cross build) embeds a clip made by another build instead.
-set(RADARLINE_INTRO_VIDEO_FILE "" CACHE FILEPATH "An intro clip to embed instead of making one")
 
 if(NOT RADARLINE_VIDEO)
   return()
@@ -29,6 +32,9 @@ target_link_libraries(radarline_video PUBLIC radarline_engine PkgConfig::THEORA_
 
 if(RADARLINE_INTRO_VIDEO_FILE)
   set(radarline_intro_clip ${RADARLINE_INTRO_VIDEO_FILE})
+elseif(EMSCRIPTEN)
+  message(FATAL_ERROR "A browser build cannot run the tool that makes the intro video: give it a clip "
+                      "with RADARLINE_INTRO_VIDEO_FILE, as tools/web-build.sh does")
 else()
   if(NOT THEORA_ENCODE_FOUND)
     message(FATAL_ERROR "Making the intro video needs libtheora's encoder (Debian: libtheora-dev)")
@@ -49,6 +55,8 @@ else()
     COMMAND radarline_make_intro_video ${radarline_intro_clip}
     DEPENDS radarline_make_intro_video
     COMMENT "Making the intro video from the game's own rendering")
+  # The clip alone, for a build that embeds it elsewhere (tools/web-build.sh).
+  add_custom_target(radarline_intro_clip DEPENDS ${radarline_intro_clip})
 endif()
 
 set(radarline_intro_cpp ${CMAKE_CURRENT_BINARY_DIR}/generated/EmbeddedIntroVideo.cpp)

@@ -138,4 +138,11 @@ void BrowserGame::pressKey(int sdlKey) {
     SDL_PushEvent(&event);
 }
 
+void BrowserGame::loseFocus() {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&event);
+}
+
 } // namespace radarline

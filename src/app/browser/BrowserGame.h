@@ -42,6 +42,8 @@ public:
     // What the page's keyboard element took, handed on as SDL's own text and key events.
     void typeText(std::string_view text);
     void pressKey(int sdlKey);
+    // The window's loss of focus, as SDL's own event: whatever pauses on it (a battle) pauses.
+    void loseFocus();
 
     // Keeps a hook's answer for the page to copy, until the next answer.
     const char* reply(std::string text) {

@@ -34,4 +34,10 @@ EMSCRIPTEN_KEEPALIVE void radarline_press_key(radarline::BrowserGame* game, int 
     game->pressKey(sdlKey);
 }
 
+// The page can no longer be played as it stands (a phone held upright behind the page's turn screen):
+// handed to the game as the window's loss of focus, so a battle pauses as it does for any other.
+EMSCRIPTEN_KEEPALIVE void radarline_lose_focus(radarline::BrowserGame* game) {
+    game->loseFocus();
+}
+
 } // extern "C"

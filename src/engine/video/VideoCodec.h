@@ -16,6 +16,8 @@ public:
     virtual float framesPerSecond() const = 0;
     virtual int width() const = 0;
     virtual int height() const = 0;
+    // How many frames the whole clip holds; 0 where the file does not tell.
+    virtual std::int64_t frameCount() const { return 0; }
     // Decodes the next frame into `out` (its serial is the caller's business). False at the end of the
     // clip, or where the rest of it cannot be decoded.
     virtual bool nextFrame(Picture& out) = 0;

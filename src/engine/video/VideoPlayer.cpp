@@ -17,6 +17,7 @@ void VideoPlayer::play() {
     started_ = true;
     time_ = 0;
     framesShown_ = 0;
+    frameCount_ = 0;
     endDue_ = false;
     Engine& engine = owner().scene().engine();
     std::string error;
@@ -33,6 +34,7 @@ void VideoPlayer::play() {
         return;
     }
     framesPerSecond_ = stream_->framesPerSecond() > 0 ? stream_->framesPerSecond() : 25;
+    frameCount_ = stream_->frameCount();
     playing_ = true;
     if (!showNextFrame()) {
         finish();

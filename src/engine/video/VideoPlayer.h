@@ -38,6 +38,12 @@ public:
     double time() const { return time_; }
     // Frames shown so far.
     std::int64_t frame() const { return framesShown_; }
+    // The frames the clip holds, and its length in seconds; 0 until it plays, and for a clip that cannot
+    // be played or does not tell.
+    std::int64_t frameCount() const { return frameCount_; }
+    double length() const {
+        return framesPerSecond_ > 0 ? static_cast<double>(frameCount_) / framesPerSecond_ : 0;
+    }
     // The frame on show; null before the first one, and when nothing can be decoded.
     std::shared_ptr<const Picture> picture() const { return picture_; }
 
@@ -53,6 +59,7 @@ private:
     bool endDue_ = false;
     double time_ = 0;
     std::int64_t framesShown_ = 0;
+    std::int64_t frameCount_ = 0;
     float framesPerSecond_ = 0;
     std::uint64_t serial_ = 0;
     std::unique_ptr<VideoStream> stream_;

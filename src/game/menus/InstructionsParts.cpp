@@ -43,7 +43,11 @@ void addVideo(Scene& scene, SceneObject& canvas, GameContext& game) {
     }
     screen.setActive(false);
 
-    TextLabel& credits = addText(scene, canvas, "txtCredits", "RADARLINE  -  MADE WITH SDL, BOX2D AND THEORA",
+    // The credits name what this build holds: Theora only where it plays the clip.
+    const char* madeWith = scene.engine().videoCodec() != nullptr
+                               ? "RADARLINE  -  MADE WITH SDL, BOX2D AND THEORA"
+                               : "RADARLINE  -  MADE WITH SDL AND BOX2D";
+    TextLabel& credits = addText(scene, canvas, "txtCredits", madeWith,
                                  UiRect::at({0.5f, 1}, {0, -556}, {1400, 44}), 30, kPhosphorDim);
 
     SceneObject& player = scene.create("VideoPlayer");

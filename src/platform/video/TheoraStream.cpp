@@ -48,7 +48,47 @@ std::unique_ptr<TheoraStream> TheoraStream::open(std::shared_ptr<const std::vect
     if (!error.empty()) {
         return nullptr;
     }
+    stream->frameCount_ = stream->countFrames();
     return stream;
+}
+
+std::int64_t TheoraStream::countFrames() const {
+    // A reader of its own over the whole file: the one that decodes has only reached the first frame.
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
+    ogg_int64_t last = -1;
+    std::size_t fed = 0;
+    ogg_page page;
+    while (true) {
+        const int found = ogg_sync_pageout(&sync, &page);
+        if (found > 0) {
+            if (ogg_page_serialno(&page) == stream_.serialno && ogg_page_granulepos(&page) >= 0) {
+                last = ogg_page_granulepos(&page);
+            }
+            continue;
+        }
+        if (found < 0) {
+            continue;
+        }
+        if (fed >= file_->size()) {
+            break;
+        }
+        const std::size_t count = std::min(kFeedBytes * 16, file_->size() - fed);
+        char* buffer = ogg_sync_buffer(&sync, static_cast<long>(count));
+        if (buffer == nullptr) {
+            break;
+        }
+        std::memcpy(buffer, file_->data() + fed, count);
+        ogg_sync_wrote(&sync, static_cast<long>(count));
+        fed += count;
+    }
+    ogg_sync_clear(&sync);
+    if (last < 0 || decoder_ == nullptr) {
+        return 0;
+    }
+    // th_granule_frame numbers frames from 0.
+    const ogg_int64_t index = th_granule_frame(decoder_, last);
+    return index < 0 ? 0 : static_cast<std::int64_t>(index) + 1;
 }
 
 float TheoraStream::framesPerSecond() const {

@@ -26,11 +26,14 @@ public:
     float framesPerSecond() const override;
     int width() const override { return static_cast<int>(info_.pic_width); }
     int height() const override { return static_cast<int>(info_.pic_height); }
+    std::int64_t frameCount() const override { return frameCount_; }
     bool nextFrame(Picture& out) override;
 
 private:
     explicit TheoraStream(std::shared_ptr<const std::vector<std::uint8_t>> file);
     std::string readHeaders();
+    // The frames of the video stream, from the position of its last page that ends a frame.
+    std::int64_t countFrames() const;
     // The next packet of the video stream, or false at the end of the file.
     bool nextPacket(ogg_packet& packet);
     // Feeds the next piece of the file to the Ogg reader; false once it has all been fed.
@@ -50,6 +53,7 @@ private:
     bool pendingFrame_ = false;
     th_ycbcr_buffer frame_{};
     bool failed_ = false;
+    std::int64_t frameCount_ = 0;
 };
 
 } // namespace radarline

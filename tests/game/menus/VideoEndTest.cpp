@@ -1,5 +1,6 @@
 #include "GameRun.h"
 
+#include "engine/ui/TextLabel.h"
 #include "engine/ui/VideoImage.h"
 #include "engine/video/VideoCodec.h"
 #include "engine/video/VideoPlayer.h"
@@ -86,6 +87,9 @@ TEST(IntroVideo, ThePictureShowsFromTheFirstSecondAndTheCreditsAtTheEnd) {
     EXPECT_EQ(frames, 151);
     EXPECT_FALSE(intro.player().isPlaying());
     EXPECT_EQ(intro.player().frame(), 75);
+    // The credits name the decoder this build plays the clip with.
+    EXPECT_EQ(intro.run.anyObject("txtCredits").get<TextLabel>()->text,
+              "RADARLINE  -  MADE WITH SDL, BOX2D AND THEORA");
 }
 
 TEST(IntroVideo, AVideoShorterThanASecondShowsTheCreditsBeforeThePicture) {
@@ -101,6 +105,9 @@ TEST(IntroVideo, WithoutADecoderTheInstructionsStillShowAndTheCreditsComeAtOnce)
     Intro intro(75, false);
     intro.run.step();
     EXPECT_TRUE(intro.creditsShown());
+    // and name only what the build holds.
+    EXPECT_EQ(intro.run.anyObject("txtCredits").get<TextLabel>()->text,
+              "RADARLINE  -  MADE WITH SDL AND BOX2D");
     EXPECT_EQ(intro.player().picture(), nullptr);
     EXPECT_NE(intro.run.engine.scene().find("txtHowTo1"), nullptr);
     bool logged = false;

@@ -1,7 +1,7 @@
 'use strict';
 // The page around the game: the module's settings, the first touch (sound, full screen, landscape), the
-// phone's keyboard for the game's input fields, the service worker and lasting storage, and the hooks
-// the browser test reads the game through.
+// turn screen of a phone held upright, the phone's keyboard for the game's input fields, the service
+// worker and lasting storage, and the hooks the browser test reads the game through.
 (function () {
   const canvas = document.getElementById('canvas');
   const keyboard = document.getElementById('keyboard');
@@ -34,6 +34,7 @@
     onFirstFrame: () => {
       window.radarlineFirstFrameMs = performance.now();
       document.body.classList.add('running');
+      followOrientation();
     },
     radarlineKeyboard: {
       wanted: false,
@@ -88,6 +89,20 @@
   });
 
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+
+  // A phone held upright shows the turn screen in front of the game. The game cannot be played behind
+  // it, so the game hears the window lose focus, as when another app comes in front: a battle pauses
+  // through its own pause, and its panel waits for the player once the phone is turned back.
+  const portrait = matchMedia('(orientation: portrait)');
+  function followOrientation() {
+    const upright = portrait.matches && navigator.maxTouchPoints > 0;
+    document.body.classList.toggle('upright', upright);
+    if (upright && Module.radarlineGame !== undefined) {
+      call('radarline_lose_focus', null, [], []);
+    }
+  }
+  portrait.addEventListener('change', followOrientation);
+  followOrientation();
 
   // Sound may start only after a gesture; the first touch also asks for full screen and landscape,
   // which a browser grants only then, and not everywhere (a refusal changes nothing).
