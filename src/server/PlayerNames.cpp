@@ -1,5 +1,6 @@
 #include "server/PlayerNames.h"
 
+#include "engine/util/Utf8.h"
 #include "game/campaign/PlayerNameRule.h"
 
 #include <cstdint>
@@ -8,57 +9,15 @@ namespace radarline::server {
 
 namespace {
 
-// Decodes one UTF-8 sequence at `at`, moving past it; -1 for a malformed one.
+// Decodes one UTF-8 character at `at`, moving past it; -1 for an ill-formed one.
 long decode(std::string_view text, std::size_t& at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    std::size_t length = 0;
-    long code = 0;
-    long smallest = 0;
-    if (lead < 0x80) {
-        ++at;
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2, code = lead & 0x1F, smallest = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, code = lead & 0x0F, smallest = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, code = lead & 0x07, smallest = 0x10000;
-    } else {
+    const Utf8Step step = utf8StepAt(text, at);
+    if (!step.wellFormed) {
         return -1;
     }
-    if (at + length > text.size()) {
-        return -1;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) {
-            return -1;
-        }
-        code = (code << 6) | (byte(at + i) & 0x3F);
-    }
-    if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-        return -1;
-    }
-    at += length;
-    return code;
-}
-
-void encode(long code, std::string& out) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
+    const char32_t code = utf8CodePointAt(text, at, step.length);
+    at += step.length;
+    return static_cast<long>(code);
 }
 
 long smallLetter(long code) {
@@ -130,7 +89,7 @@ std::string nameKey(std::string_view name) {
             at = start + 1;
             continue;
         }
-        encode(smallLetter(code), key);
+        appendUtf8(key, static_cast<char32_t>(smallLetter(code)));
     }
     return key;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace radarline {
@@ -19,5 +20,8 @@ Utf8Step utf8StepAt(std::string_view text, std::size_t at);
 
 // The code point of a well-formed character of `length` bytes at `at`.
 char32_t utf8CodePointAt(std::string_view text, std::size_t at, std::size_t length);
+
+// Appends `code` (a scalar value: at most U+10FFFF, no surrogate) in UTF-8.
+void appendUtf8(std::string& out, char32_t code);
 
 } // namespace radarline
