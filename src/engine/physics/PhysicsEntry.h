@@ -53,18 +53,16 @@ struct alignas(kCacheLineBytes) PhysicsEntry {
     SceneObject* owner = nullptr;
     // The broad phase of the colliders on its layers, and its box there.
     BroadPhase* broadPhase = nullptr;
-    // The search for new pairs that last found this entry among its partners.
-    std::uint64_t seenBySearch = 0;
-    // Placed anew (moved, reshaped, back in) since the last pass, so its pairs are tested at the next;
-    // with `search`, its box moved in the broad phase and new pairs are looked for too.
-    std::uint32_t changedIndex = kNotListed;
+    // Placed anew (moved, reshaped, back in) since the last pass, so its pairs are tested at the next:
+    // its place in the world's list of such entries, which holds it while `changedRound` is the list's
+    // round (the list is emptied by starting a round, without a visit to its entries).
+    std::uint64_t changedRound = 0;
+    std::uint32_t changedIndex = 0;
     // In the list of entries that have no box in the broad phase.
     std::uint32_t sittingOutIndex = kNotListed;
     int proxy = b2_nullNode;
     float angle = 0.0f;
     b2Vec2 position{0.0f, 0.0f};
-    bool changed = false;
-    bool search = false;
     bool built = false;
     // False while the inputs give no shape Box2D would take (a zero scale, a sliver).
     bool hasShape = false;
@@ -91,6 +89,8 @@ struct alignas(kCacheLineBytes) PhysicsEntry {
 
     // The pairs of colliders whose boxes in the broad phase overlap this one's.
     std::vector<BoxPair*> pairs;
+    // The search for new pairs that last found this entry among its partners.
+    std::uint64_t seenBySearch = 0;
     std::uint64_t serial = 0;
     ContactParty party;
     b2CircleShape circle;

@@ -164,7 +164,14 @@ struct PhysicsWorld::Impl {
     std::uint64_t pass = 0;
     std::uint64_t searches = 0;
     // Entries placed anew since the last pass.
-    std::vector<PhysicsEntry*> changed;
+    // With whether its box moved in the broad phase, so that it looks for new pairs.
+    struct Changed {
+        PhysicsEntry* entry;
+        bool search;
+    };
+    std::vector<Changed> changed;
+    // Starts at 1: a new entry's round of 0 is never the list's.
+    std::uint64_t changedRound = 1;
     // Objects with colliders that moved since those were placed: what a point query must bring up to
     // date before it asks the broad phase, and what a pass must place anew.
     std::vector<SceneObject*> moved;
@@ -227,9 +234,27 @@ struct PhysicsWorld::Impl {
     }
 
     void markChanged(PhysicsEntry& entry, bool search) {
-        entry.changed = true;
-        entry.search = entry.search || search;
-        enlist(changed, entry, &PhysicsEntry::changedIndex);
+        if (isChanged(entry)) {
+            changed[entry.changedIndex].search = changed[entry.changedIndex].search || search;
+            return;
+        }
+        entry.changedIndex = static_cast<std::uint32_t>(changed.size());
+        entry.changedRound = changedRound;
+        changed.push_back({&entry, search});
+    }
+
+    bool isChanged(const PhysicsEntry& entry) const { return entry.changedRound == changedRound; }
+
+    // Leaving the world: the last of the list takes its place.
+    void unlistChanged(PhysicsEntry& entry) {
+        if (!isChanged(entry)) {
+            return;
+        }
+        const Changed last = changed.back();
+        changed[entry.changedIndex] = last;
+        last.entry->changedIndex = entry.changedIndex;
+        changed.pop_back();
+        entry.changedRound = 0;
     }
 
     // Out of the broad phase: its shapes touch nothing any more.
@@ -499,18 +524,18 @@ struct PhysicsWorld::Impl {
     // broad phase looks for new pairs, then its pairs are tested. Entries later in the walk find and
     // test their pairs with earlier ones as well; a pair an earlier entry dropped (their boxes apart)
     // is not found again, as the search asks the same boxes. So the pairs and contacts are those of a
-    // search of every entry followed by a test of every entry, for one visit to each entry's memory.
+    // search of every entry followed by a test of every entry, for one visit to each entry's memory:
+    // its pairs and where it stands, not the lines placing it read (one out of the broad phase since
+    // it was placed has no pairs).
     void settleChanged() {
-        for (PhysicsEntry* entry : changed) {
-            if (entry->search && entry->inBroadPhase()) {
-                searchPairsOf(*entry);
+        for (const Changed& item : changed) {
+            if (item.search && item.entry->inBroadPhase()) {
+                searchPairsOf(*item.entry);
             }
-            entry->search = false;
-            testPairsOf(*entry);
-            entry->changed = false;
-            entry->changedIndex = PhysicsEntry::kNotListed;
+            testPairsOf(*item.entry);
         }
         changed.clear();
+        ++changedRound;
     }
 
     PhysicsEntry* find(const Collider& collider) const {
@@ -555,7 +580,7 @@ void PhysicsWorld::remove(Collider& collider) {
     // First, so that the ends of its contacts go unreported.
     impl_->contacts.forget(entry->party);
     impl_->leave(*entry);
-    delist(impl_->changed, *entry, &PhysicsEntry::changedIndex);
+    impl_->unlistChanged(*entry);
     delist(impl_->sittingOut, *entry, &PhysicsEntry::sittingOutIndex);
     std::vector<Collider*>& onObject = collider.owner().colliders_;
     onObject.erase(std::find(onObject.begin(), onObject.end(), &collider));
