@@ -59,6 +59,35 @@ bool boxesApart(const b2AABB& a, const b2AABB& b) {
            b.lowerBound.y - a.upperBound.y > kTouchTolerance;
 }
 
+// Whether Box2D's tree keeps a moved box where it stands, as b2DynamicTree::MoveProxy decides it before
+// it moves anything: the box it holds (`treeBox`) still contains the shape's new box and is not so
+// much larger than the margin it would give the box now that it ought to shrink. When this holds,
+// MoveProxy would return false and change nothing.
+bool treeKeeps(const b2AABB& treeBox, const b2AABB& box, b2Vec2 displacement) {
+    if (!treeBox.Contains(box)) {
+        return false;
+    }
+    const b2Vec2 r(b2_aabbExtension, b2_aabbExtension);
+    b2AABB fat;
+    fat.lowerBound = box.lowerBound - r;
+    fat.upperBound = box.upperBound + r;
+    const b2Vec2 d = b2_aabbMultiplier * displacement;
+    if (d.x < 0.0f) {
+        fat.lowerBound.x += d.x;
+    } else {
+        fat.upperBound.x += d.x;
+    }
+    if (d.y < 0.0f) {
+        fat.lowerBound.y += d.y;
+    } else {
+        fat.upperBound.y += d.y;
+    }
+    b2AABB huge;
+    huge.lowerBound = fat.lowerBound - 4.0f * r;
+    huge.upperBound = fat.upperBound + 4.0f * r;
+    return huge.Contains(treeBox);
+}
+
 // Whether two shapes touch, as Box2D decides it for sensors (b2TestOverlap). Two circles, the most
 // common pair here, are answered with the same arithmetic Box2D's distance routine does for them,
 // without its set-up; a pair whose own boxes lie apart needs no distance routine at all (the sweep's
@@ -68,24 +97,24 @@ bool shapesTouch(const PhysicsEntry& a, const PhysicsEntry& b) {
         return false;
     }
     if (a.isCircle && b.isCircle) {
-        const b2Vec2 centreA = b2Mul(a.transform, a.circle.m_p);
-        const b2Vec2 centreB = b2Mul(b.transform, b.circle.m_p);
-        const float apart = b2Distance(centreA, centreB) - a.circle.m_radius - b.circle.m_radius;
+        const b2Vec2 centreA = b2Mul(a.transform, a.circleCentre);
+        const b2Vec2 centreB = b2Mul(b.transform, b.circleCentre);
+        const float apart = b2Distance(centreA, centreB) - a.circleRadius - b.circleRadius;
         return apart < kTouchTolerance;
     }
     return b2TestOverlap(&a.shape(), 0, &b.shape(), 0, a.transform, b.transform);
 }
 
 // A list of entries that can drop any of its members at once: each entry keeps its own index.
-void enlist(std::vector<PhysicsEntry*>& list, PhysicsEntry& entry, std::size_t PhysicsEntry::*index) {
+void enlist(std::vector<PhysicsEntry*>& list, PhysicsEntry& entry, std::uint32_t PhysicsEntry::*index) {
     if (entry.*index == PhysicsEntry::kNotListed) {
-        entry.*index = list.size();
+        entry.*index = static_cast<std::uint32_t>(list.size());
         list.push_back(&entry);
     }
 }
 
-void delist(std::vector<PhysicsEntry*>& list, PhysicsEntry& entry, std::size_t PhysicsEntry::*index) {
-    const std::size_t at = entry.*index;
+void delist(std::vector<PhysicsEntry*>& list, PhysicsEntry& entry, std::uint32_t PhysicsEntry::*index) {
+    const std::uint32_t at = entry.*index;
     if (at == PhysicsEntry::kNotListed) {
         return;
     }
@@ -109,8 +138,9 @@ struct BroadPhase {
     bool holds(const Collider& collider) const {
         return collider.layers == layers && collider.touchesLayers == touchesLayers;
     }
-    bool meets(const Collider& collider) const {
-        return (collider.touchesLayers & layers) != 0 && (touchesLayers & collider.layers) != 0;
+    // Whether colliders of the two can touch: each is on a layer the other touches.
+    bool meets(const BroadPhase& other) const {
+        return (touchesLayers & other.layers) != 0 && (other.touchesLayers & layers) != 0;
     }
 };
 
@@ -134,7 +164,14 @@ struct PhysicsWorld::Impl {
     std::uint64_t pass = 0;
     std::uint64_t searches = 0;
     // Entries placed anew since the last pass.
-    std::vector<PhysicsEntry*> changed;
+    // With whether its box moved in the broad phase, so that it looks for new pairs.
+    struct Changed {
+        PhysicsEntry* entry;
+        bool search;
+    };
+    std::vector<Changed> changed;
+    // Starts at 1: a new entry's round of 0 is never the list's.
+    std::uint64_t changedRound = 1;
     // Objects with colliders that moved since those were placed: what a point query must bring up to
     // date before it asks the broad phase, and what a pass must place anew.
     std::vector<SceneObject*> moved;
@@ -168,6 +205,8 @@ struct PhysicsWorld::Impl {
         if (geometry->isCircle) {
             entry.circle.m_p = toBox2d(geometry->centre);
             entry.circle.m_radius = geometry->radius;
+            entry.circleCentre = entry.circle.m_p;
+            entry.circleRadius = entry.circle.m_radius;
         } else {
             // Filled directly from our own hull rather than through Set(), which asserts on what it
             // cannot use. No skin: a sensor should touch exactly where its shape is.
@@ -195,9 +234,27 @@ struct PhysicsWorld::Impl {
     }
 
     void markChanged(PhysicsEntry& entry, bool search) {
-        entry.changed = true;
-        entry.search = entry.search || search;
-        enlist(changed, entry, &PhysicsEntry::changedIndex);
+        if (isChanged(entry)) {
+            changed[entry.changedIndex].search = changed[entry.changedIndex].search || search;
+            return;
+        }
+        entry.changedIndex = static_cast<std::uint32_t>(changed.size());
+        entry.changedRound = changedRound;
+        changed.push_back({&entry, search});
+    }
+
+    bool isChanged(const PhysicsEntry& entry) const { return entry.changedRound == changedRound; }
+
+    // Leaving the world: the last of the list takes its place.
+    void unlistChanged(PhysicsEntry& entry) {
+        if (!isChanged(entry)) {
+            return;
+        }
+        const Changed last = changed.back();
+        changed[entry.changedIndex] = last;
+        last.entry->changedIndex = entry.changedIndex;
+        changed.pop_back();
+        entry.changedRound = 0;
     }
 
     // Out of the broad phase: its shapes touch nothing any more.
@@ -318,8 +375,8 @@ struct PhysicsWorld::Impl {
         if (entry.isCircle) {
             // Box2D's own circle box, worked out here rather than through a call into the library for
             // each of the many moving circles.
-            const b2Vec2 centre = entry.transform.p + b2Mul(entry.transform.q, entry.circle.m_p);
-            const float r = entry.circle.m_radius;
+            const b2Vec2 centre = entry.transform.p + b2Mul(entry.transform.q, entry.circleCentre);
+            const float r = entry.circleRadius;
             box.lowerBound.Set(centre.x - r, centre.y - r);
             box.upperBound.Set(centre.x + r, centre.y + r);
         } else {
@@ -335,11 +392,16 @@ struct PhysicsWorld::Impl {
             // stay inside it and need no search for new pairs. A jump (a copy hidden far away) is not a
             // heading to stretch along.
             const bool steady = step.LengthSquared() <= kSteadyMove * kSteadyMove;
-            b2DynamicTree& tree = entry.broadPhase->tree;
-            const bool search =
-                tree.MoveProxy(entry.proxy, box, steady ? kLookAhead * step : b2Vec2(0.0f, 0.0f));
-            if (search) {
-                entry.fatBox = tree.GetFatAABB(entry.proxy);
+            const b2Vec2 ahead = steady ? kLookAhead * step : b2Vec2(0.0f, 0.0f);
+            // Most moves stay inside the box: that is told from the entry's own copy of it, without a
+            // call into the library and a visit to the tree's node.
+            bool search = false;
+            if (!treeKeeps(entry.fatBox, box, ahead)) {
+                b2DynamicTree& tree = entry.broadPhase->tree;
+                search = tree.MoveProxy(entry.proxy, box, ahead);
+                if (search) {
+                    entry.fatBox = tree.GetFatAABB(entry.proxy);
+                }
             }
             markChanged(entry, search);
         }
@@ -395,8 +457,9 @@ struct PhysicsWorld::Impl {
         unmarkAll();
     }
 
-    // Finds the new pairs of every entry whose box moved in the broad phase.
-    void searchPairs() {
+    // Finds the new pairs of an entry whose box moved in the broad phase, in the trees whose colliders
+    // it can touch: its own broad phase holds the layers it was placed with this pass.
+    void searchPairsOf(PhysicsEntry& entry) {
         struct Search {
             BoxPairs* pairs;
             const b2DynamicTree* tree;
@@ -405,66 +468,74 @@ struct PhysicsWorld::Impl {
             bool QueryCallback(int proxy) {
                 auto* other = static_cast<PhysicsEntry*>(tree->GetUserData(proxy));
                 // Marked: itself, or a partner it has. Two colliders on one object never touch each other.
-                // The tree is one whose layers meet the searcher's, as placed this pass.
-                if (other->seenBySearch != mark && &other->collider->owner() != &self->collider->owner()) {
+                if (other->seenBySearch != mark && other->owner != self->owner) {
                     pairs->add(*self, *other);
                     other->seenBySearch = mark;
                 }
                 return true;
             }
         };
-        for (PhysicsEntry* entry : changed) {
-            if (entry->search && entry->inBroadPhase()) {
-                Search search{&pairs, nullptr, entry, ++searches};
-                entry->seenBySearch = search.mark;
-                for (BoxPair* pair : entry->pairs) {
-                    (pair->a == entry ? pair->b : pair->a)->seenBySearch = search.mark;
-                }
-                for (const std::unique_ptr<BroadPhase>& broadPhase : broadPhases) {
-                    if (broadPhase->meets(*entry->collider)) {
-                        search.tree = &broadPhase->tree;
-                        broadPhase->tree.Query(&search, entry->fatBox);
-                    }
-                }
+        Search search{&pairs, nullptr, &entry, ++searches};
+        entry.seenBySearch = search.mark;
+        for (BoxPair* pair : entry.pairs) {
+            (pair->a == &entry ? pair->b : pair->a)->seenBySearch = search.mark;
+        }
+        const BroadPhase& own = *entry.broadPhase;
+        for (const std::unique_ptr<BroadPhase>& broadPhase : broadPhases) {
+            if (own.meets(*broadPhase)) {
+                search.tree = &broadPhase->tree;
+                broadPhase->tree.Query(&search, entry.fatBox);
             }
-            entry->search = false;
         }
     }
 
-    // Tests the pairs of every entry placed anew: pairs whose boxes no longer overlap go, the rest
+    // Tests an entry's pairs not yet tested this pass: pairs whose boxes no longer overlap go, the rest
     // are told to the contact tracker as they begin and cease touching.
-    void testPairs() {
-        for (PhysicsEntry* entry : changed) {
-            for (std::size_t i = 0; i < entry->pairs.size();) {
-                BoxPair& pair = *entry->pairs[i];
-                if (pair.testedInPass == pass) {
-                    ++i;
-                    continue;
-                }
-                pair.testedInPass = pass;
-                if (!b2TestOverlap(pair.a->fatBox, pair.b->fatBox)) {
-                    if (pair.touching) {
-                        contacts.touchEnded(pair.a->party, pair.b->party);
-                    }
-                    // The last pair of the list takes this place.
-                    pairs.remove(pair);
-                    continue;
-                }
-                const bool touching = shapesTouch(*pair.a, *pair.b);
-                if (touching != pair.touching) {
-                    pair.touching = touching;
-                    if (touching) {
-                        contacts.touchBegan(pair.a->party, pair.b->party);
-                    } else {
-                        contacts.touchEnded(pair.a->party, pair.b->party);
-                    }
-                }
+    void testPairsOf(PhysicsEntry& entry) {
+        for (std::size_t i = 0; i < entry.pairs.size();) {
+            BoxPair& pair = *entry.pairs[i];
+            if (pair.testedInPass == pass) {
                 ++i;
+                continue;
             }
-            entry->changed = false;
-            entry->changedIndex = PhysicsEntry::kNotListed;
+            pair.testedInPass = pass;
+            if (!b2TestOverlap(pair.a->fatBox, pair.b->fatBox)) {
+                if (pair.touching) {
+                    contacts.touchEnded(pair.a->party, pair.b->party);
+                }
+                // The last pair of the list takes this place.
+                pairs.remove(pair);
+                continue;
+            }
+            const bool touching = shapesTouch(*pair.a, *pair.b);
+            if (touching != pair.touching) {
+                pair.touching = touching;
+                if (touching) {
+                    contacts.touchBegan(pair.a->party, pair.b->party);
+                } else {
+                    contacts.touchEnded(pair.a->party, pair.b->party);
+                }
+            }
+            ++i;
+        }
+    }
+
+    // Every entry placed anew, once everything is placed, in one walk: one whose box moved in the
+    // broad phase looks for new pairs, then its pairs are tested. Entries later in the walk find and
+    // test their pairs with earlier ones as well; a pair an earlier entry dropped (their boxes apart)
+    // is not found again, as the search asks the same boxes. So the pairs and contacts are those of a
+    // search of every entry followed by a test of every entry, for one visit to each entry's memory:
+    // its pairs and where it stands, not the lines placing it read (one out of the broad phase since
+    // it was placed has no pairs).
+    void settleChanged() {
+        for (const Changed& item : changed) {
+            if (item.search && item.entry->inBroadPhase()) {
+                searchPairsOf(*item.entry);
+            }
+            testPairsOf(*item.entry);
         }
         changed.clear();
+        ++changedRound;
     }
 
     PhysicsEntry* find(const Collider& collider) const {
@@ -509,7 +580,7 @@ void PhysicsWorld::remove(Collider& collider) {
     // First, so that the ends of its contacts go unreported.
     impl_->contacts.forget(entry->party);
     impl_->leave(*entry);
-    delist(impl_->changed, *entry, &PhysicsEntry::changedIndex);
+    impl_->unlistChanged(*entry);
     delist(impl_->sittingOut, *entry, &PhysicsEntry::sittingOutIndex);
     std::vector<Collider*>& onObject = collider.owner().colliders_;
     onObject.erase(std::find(onObject.begin(), onObject.end(), &collider));
@@ -531,8 +602,7 @@ void PhysicsWorld::objectMoved(SceneObject& object) {
 std::vector<ContactEvent> PhysicsWorld::step(float /*seconds*/) {
     ++impl_->pass;
     impl_->placeAll();
-    impl_->searchPairs();
-    impl_->testPairs();
+    impl_->settleChanged();
     return impl_->contacts.report([](const Collider& c) { return takesPart(c); });
 }
 
