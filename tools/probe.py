@@ -287,7 +287,10 @@ def execute(index, run, binary, plain_binary, timeout, keep):
                 problems.append(marker.decode())
         if RAW_CONTROL.search(err.replace(b"\t", b"")):
             problems.append("raw control character on standard error")
-        if run.kind == "bot" and b"bot: FAILED" in out + err:
+        # Under a file size limit the bot cannot start a campaign and says so; anything else it finds is a
+        # fault of the game.
+        cannot_write = run.limit_files is not None and b"File too large" in err
+        if run.kind == "bot" and b"bot: FAILED" in out + err and not cannot_write:
             problems.append("the bot found a fault")
         strays = [os.path.join(root, name) for root, _, names in os.walk(work) for name in names if ".tmp-" in name]
         if strays:

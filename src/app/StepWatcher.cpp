@@ -36,7 +36,7 @@ void StepWatcher::afterStep() {
                 failed_ = true;
             }
         } catch (const std::bad_alloc&) {
-            // A big screen's picture is hundreds of megabytes; without them the run goes on without it.
+            // A big screen's picture takes hundreds of megabytes; without them the run goes on without it.
             err_ << "radarline: screenshot: not enough memory for the " << engine.screen().width << "x"
                  << engine.screen().height << " screenshot of step " << shot.step << " ("
                  << shot.file.string() << ")\n";
