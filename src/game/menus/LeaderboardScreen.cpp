@@ -3,11 +3,18 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/util/NumberFormat.h"
+#include "game/menus/LeaderboardRows.h"
 
 namespace radarline {
 
 void LeaderboardScreen::visitReferences(ReferenceVisitor& visit) {
-    visit.all(canvas, txtSignedIn);
+    visit.all(canvas, txtTitle, txtSignedIn);
+    for (SceneObject*& button : boardButtons) {
+        visit(button);
+    }
+    for (SceneObject*& button : watchButtons) {
+        visit(button);
+    }
     for (TextLabel*& label : txtNames) {
         visit(label);
     }
@@ -31,18 +38,70 @@ void LeaderboardScreen::update() {
     if (!view) {
         return;
     }
+    if (txtTitle != nullptr) {
+        txtTitle->text = view->title.empty() ? "LEADERBOARD" : view->title;
+    }
     if (txtSignedIn != nullptr) {
-        txtSignedIn->text = view->signedInAs.empty() ? "Not signed in" : "Signed in as " + view->signedInAs;
+        std::string line = view->signedInAs.empty() ? "Not signed in" : "Signed in as " + view->signedInAs;
+        if (!view->signedInAs.empty() && view->ownRank > 0) {
+            line += "  -  rank " + std::to_string(view->ownRank) + " of " + std::to_string(view->total);
+        }
+        txtSignedIn->text = watchTrouble_.empty() ? line : watchTrouble_;
     }
+    const std::vector<LeaderboardRow> rows =
+        leaderboardRows(*view, std::min(txtNames.size(), txtScores.size()));
     for (std::size_t i = 0; i < txtNames.size() && i < txtScores.size(); ++i) {
-        const bool filled = i < view->entries.size();
-        txtNames[i]->text = filled ? std::to_string(i + 1) + ".  " + view->entries[i].player : "";
-        txtScores[i]->text =
-            filled ? formatN0(static_cast<double>(view->entries[i].score), engine().numbers()) : "";
+        const LeaderboardRow* row = i < rows.size() ? &rows[i] : nullptr;
+        txtNames[i]->text = row != nullptr ? row->name : "";
+        txtScores[i]->text = row != nullptr && row->score
+                                 ? formatN0(static_cast<double>(*row->score), engine().numbers())
+                                 : "";
+        if (i < watchButtons.size() && watchButtons[i] != nullptr) {
+            watchButtons[i]->setActive(view->watchable && onWatch && row != nullptr &&
+                                       row->entry.has_value());
+        }
     }
-    if (view->entries.empty() && !txtNames.empty()) {
-        txtNames[0]->text = "No scores yet";
+    for (std::size_t i = 0; i < boardButtons.size(); ++i) {
+        if (boardButtons[i] != nullptr) {
+            boardButtons[i]->setActive(view->boards.size() > 1 && i < view->boards.size());
+        }
     }
+}
+
+void LeaderboardScreen::showBoard(std::size_t index) {
+    const auto view = services_ != nullptr ? services_->openScreen() : std::nullopt;
+    if (view && index < view->boards.size()) {
+        watchTrouble_.clear();
+        services_->showLeaderboard(view->boards[index]);
+    }
+}
+
+void LeaderboardScreen::watch(std::size_t row) {
+    const auto view = services_ != nullptr ? services_->openScreen() : std::nullopt;
+    if (!view || !view->watchable) {
+        return;
+    }
+    const std::vector<LeaderboardRow> rows =
+        leaderboardRows(*view, std::min(txtNames.size(), txtScores.size()));
+    if (row >= rows.size() || !rows[row].entry) {
+        return;
+    }
+    watchTrouble_ = "Fetching the run of " + rows[row].entry->player + "...";
+    std::weak_ptr<int> alive = alive_;
+    services_->watchEntry(*rows[row].entry,
+                          [this, alive](std::optional<std::string> recording, std::string error) {
+                              if (alive.expired()) {
+                                  return;
+                              }
+                              if (!recording) {
+                                  watchTrouble_ = error;
+                                  return;
+                              }
+                              watchTrouble_.clear();
+                              if (onWatch) {
+                                  onWatch(*recording);
+                              }
+                          });
 }
 
 bool LeaderboardScreen::isOpen() const {
