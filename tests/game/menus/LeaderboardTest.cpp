@@ -14,6 +14,9 @@ public:
     bool signedIn = false;
     bool reportsSucceed = true;
     std::optional<LeaderboardView> screen;
+    // A server's client answers a sign-in after the call, maybe after the menu is gone.
+    bool answerLater = false;
+    std::function<void(SignInStatus)> later;
     // The view a server's client would give, when set.
     std::optional<LeaderboardView> online;
 
@@ -21,6 +24,10 @@ public:
     void activate() override { calls.push_back("activate"); }
     void authenticate(const std::string& name, std::function<void(SignInStatus)> done) override {
         calls.push_back("sign in " + name);
+        if (answerLater) {
+            later = std::move(done);
+            return;
+        }
         signedIn = !name.empty();
         done(signedIn ? SignInStatus::Success : SignInStatus::Canceled);
     }
@@ -139,6 +146,16 @@ TEST(Leaderboard, AServersBoardsShowTheirRanksThePlayersOwnAndSwitch) {
     m.run.step();
     EXPECT_EQ(m.run.labelText("txtRank1"), "The server does not answer.");
     EXPECT_EQ(m.run.labelText("txtRank2"), "");
+}
+
+TEST(Leaderboard, ASignInAnsweredAfterTheMenuIsGoneIsStillLogged) {
+    Menu m;
+    m.services.answerLater = true;
+    m.run.click("btnLogIn");
+    ASSERT_TRUE(m.services.later);
+    m.run.open("Instructions");
+    m.services.later(SignInStatus::Success);
+    EXPECT_TRUE(m.logged("Login Sucess"));
 }
 
 TEST(Leaderboard, BackClosesTheScreenBeforeItLeavesTheGame) {
