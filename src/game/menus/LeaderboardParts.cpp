@@ -44,7 +44,7 @@ void addScreen(Scene& scene, GameContext& game) {
                                             HAlign::Right));
         // WATCH stands just outside the box's right edge, beside its line.
         Button& watch = addButton(scene, box, "btnWatch" + std::to_string(i + 1), "WATCH",
-                                  UiRect::at({1, 1}, {90, y}, {160, 50}), 28);
+                                  UiRect::at({1, 1}, {180, y}, {160, 50}), 28);
         watch.onClick.bindings.push_back(
             {&screen,
              [i](Behaviour& b) { static_cast<LeaderboardScreen&>(b).watch(static_cast<std::size_t>(i)); },
@@ -57,7 +57,7 @@ void addScreen(Scene& scene, GameContext& game) {
     const char* const boardNames[] = {"btnBoardDaily", "btnBoardWeekly", "btnBoardCampaign"};
     for (int i = 0; i < 3; ++i) {
         Button& tab = addButton(scene, box, boardNames[i], boardCaptions[i],
-                                UiRect::at({0, 0}, {180 + 300 * static_cast<float>(i), 140}, {260, 70}), 30);
+                                UiRect::at({0, 0}, {50 + 300 * static_cast<float>(i), 140}, {260, 70}), 30);
         tab.onClick.bindings.push_back(
             {&screen,
              [i](Behaviour& b) { static_cast<LeaderboardScreen&>(b).showBoard(static_cast<std::size_t>(i)); },
