@@ -12,9 +12,6 @@ void LeaderboardScreen::visitReferences(ReferenceVisitor& visit) {
     for (SceneObject*& button : boardButtons) {
         visit(button);
     }
-    for (SceneObject*& button : watchButtons) {
-        visit(button);
-    }
     for (TextLabel*& label : txtNames) {
         visit(label);
     }
@@ -46,7 +43,7 @@ void LeaderboardScreen::update() {
         if (!view->signedInAs.empty() && view->ownRank > 0) {
             line += "  -  rank " + std::to_string(view->ownRank) + " of " + std::to_string(view->total);
         }
-        txtSignedIn->text = watchTrouble_.empty() ? line : watchTrouble_;
+        txtSignedIn->text = line;
     }
     const std::vector<LeaderboardRow> rows =
         leaderboardRows(*view, std::min(txtNames.size(), txtScores.size()));
@@ -56,10 +53,6 @@ void LeaderboardScreen::update() {
         txtScores[i]->text = row != nullptr && row->score
                                  ? formatN0(static_cast<double>(*row->score), engine().numbers())
                                  : "";
-        if (i < watchButtons.size() && watchButtons[i] != nullptr) {
-            watchButtons[i]->setActive(view->watchable && onWatch && row != nullptr &&
-                                       row->entry.has_value());
-        }
     }
     for (std::size_t i = 0; i < boardButtons.size(); ++i) {
         if (boardButtons[i] != nullptr) {
@@ -71,37 +64,8 @@ void LeaderboardScreen::update() {
 void LeaderboardScreen::showBoard(std::size_t index) {
     const auto view = services_ != nullptr ? services_->openScreen() : std::nullopt;
     if (view && index < view->boards.size()) {
-        watchTrouble_.clear();
         services_->showLeaderboard(view->boards[index]);
     }
-}
-
-void LeaderboardScreen::watch(std::size_t row) {
-    const auto view = services_ != nullptr ? services_->openScreen() : std::nullopt;
-    if (!view || !view->watchable) {
-        return;
-    }
-    const std::vector<LeaderboardRow> rows =
-        leaderboardRows(*view, std::min(txtNames.size(), txtScores.size()));
-    if (row >= rows.size() || !rows[row].entry) {
-        return;
-    }
-    watchTrouble_ = "Fetching the run of " + rows[row].entry->player + "...";
-    std::weak_ptr<int> alive = alive_;
-    services_->watchEntry(*rows[row].entry,
-                          [this, alive](std::optional<std::string> recording, std::string error) {
-                              if (alive.expired()) {
-                                  return;
-                              }
-                              if (!recording) {
-                                  watchTrouble_ = error;
-                                  return;
-                              }
-                              watchTrouble_.clear();
-                              if (onWatch) {
-                                  onWatch(*recording);
-                              }
-                          });
 }
 
 bool LeaderboardScreen::isOpen() const {
