@@ -31,3 +31,8 @@ fi
 
 echo "== browser test"
 node tests/web/browser-test.mjs "$site" build/wasm/developer-site build/wasm/browser-test
+
+echo "== browser test online (the site served by radarline-server)"
+cmake --preset release >/dev/null
+cmake --build --preset release --target radarline-server -j "${RADARLINE_JOBS:-$(nproc)}" >/dev/null
+node tests/web/online-test.mjs "$site" build/release/src/server/radarline-server

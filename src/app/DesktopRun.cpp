@@ -1,6 +1,7 @@
 #include "app/DesktopRun.h"
 
 #include "app/DailyRunRecorder.h"
+#include "app/DesktopServer.h"
 #include "app/GameIcon.h"
 #include "app/GameSession.h"
 #include "app/HiddenPause.h"
@@ -48,6 +49,7 @@ int runDesktop(const RunOptions& options, const std::filesystem::path& dataFolde
     GameSession session(
         PlatformServices{*audio, urls, log, dataFolder, NumberLocale::forLanguage(sdlLanguageTag())}, seed);
     Engine& engine = session.engine();
+    connectDesktopServer(options, dataFolder, session);
     if (options.level) {
         session.enterDay(*options.level);
     }
@@ -85,6 +87,7 @@ int runDesktop(const RunOptions& options, const std::filesystem::path& dataFolde
     InputRecorder recorder;
     DailyRunRecorder dailyRecorder(session.game());
     app.beforeFrame = [&](Engine& e, int frame) {
+        session.betweenFrames();
         dailyRecorder.beforeFrame(e);
         if (options.record) {
             recorder.record(frame + 1, e.input());

@@ -39,6 +39,29 @@ GameSession::GameSession(PlatformServices services, std::uint64_t seed)
     registerGameScenes(engine_, game_);
 }
 
+void GameSession::goOnline(std::unique_ptr<HttpTransport> transport) {
+    onlineChallenges_.reset();
+    onlineServices_.reset();
+    account_.reset();
+    transport_ = std::move(transport);
+    account_ = std::make_unique<OnlineAccount>(*transport_, engine_.dataFolder(), engine_.log(),
+                                               engine_.storageSync());
+    onlineServices_ = std::make_unique<OnlineGameServices>(*account_);
+    // In a challenge the campaign, and the name it is played under, is put aside.
+    onlineChallenges_ = std::make_unique<OnlineDailyChallenges>(*account_, [this] {
+        return game_.daily.campaign ? game_.daily.campaign->PlayerName : game_.state.PlayerName;
+    });
+    game_.services = onlineServices_.get();
+    game_.dailyChallenges = onlineChallenges_.get();
+    engine_.log().write("online: the leaderboard and the daily challenge use " + transport_->origin());
+}
+
+void GameSession::betweenFrames() {
+    if (transport_) {
+        transport_->deliver();
+    }
+}
+
 void GameSession::enterDay(int day) {
     enterCampaignDay(game_.state, day);
 }

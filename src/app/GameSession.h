@@ -1,9 +1,13 @@
 #pragma once
 
 #include "engine/core/Engine.h"
+#include "engine/platform/HttpTransport.h"
 #include "engine/video/VideoCodec.h"
 #include "game/GameContext.h"
 #include "game/daily/OfflineDailyChallenges.h"
+#include "online/OnlineAccount.h"
+#include "online/OnlineDailyChallenges.h"
+#include "online/OnlineGameServices.h"
 #include "platform/local/LocalGameServices.h"
 
 #include <memory>
@@ -27,6 +31,15 @@ public:
     // Loads the first scene: the one named, or the scene the app opens with.
     std::optional<std::string> start(const std::optional<std::string>& scene);
 
+    // From here on the leaderboard buttons and the daily challenge talk to the server `transport`
+    // reaches, instead of the local client and the offline challenge.
+    void goOnline(std::unique_ptr<HttpTransport> transport);
+    bool online() const { return transport_ != nullptr; }
+    // Hands the server's answers that have come to the game; between frames, on the game's thread.
+    void betweenFrames();
+    // Requests whose answers have not been handed to the game yet.
+    int pendingRequests() const { return transport_ ? transport_->pending() : 0; }
+
     Engine& engine() { return engine_; }
     GameContext& game() { return game_; }
 
@@ -37,6 +50,11 @@ private:
     LocalGameServices services_;
     // The daily challenge of this device's date; an online client takes its place when one is set.
     OfflineDailyChallenges dailyChallenges_;
+    // Online: the transport to the server, the player's account there and the two clients on it.
+    std::unique_ptr<HttpTransport> transport_;
+    std::unique_ptr<OnlineAccount> account_;
+    std::unique_ptr<OnlineGameServices> onlineServices_;
+    std::unique_ptr<OnlineDailyChallenges> onlineChallenges_;
 };
 
 } // namespace radarline

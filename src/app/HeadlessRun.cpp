@@ -2,6 +2,7 @@
 
 #include "app/DailyChallengeFile.h"
 #include "app/DailyRunRecorder.h"
+#include "app/DesktopServer.h"
 #include "app/GameSession.h"
 #include "app/RunInputs.h"
 #include "app/StepWatcher.h"
@@ -14,9 +15,27 @@
 #include "proof/RunProof.h"
 #include "proof/ScriptedFrames.h"
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 namespace radarline {
+
+namespace {
+
+// Hands the game every answer its requests are waiting for, including those of requests the answers
+// themselves make (a sign-in before a hand-in). The transport gives up on a silent server by itself;
+// this bound is only a backstop.
+void waitForAnswers(GameSession& session) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    session.betweenFrames();
+    while (session.pendingRequests() > 0 && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        session.betweenFrames();
+    }
+}
+
+} // namespace
 
 int runHeadless(const RunOptions& options, const std::filesystem::path& dataFolder, std::ostream& out,
                 std::ostream& err) {
@@ -34,6 +53,7 @@ int runHeadless(const RunOptions& options, const std::filesystem::path& dataFold
     GameSession session(PlatformServices{audio, urls, log, dataFolder, NumberLocale{}},
                         options.seed.value_or(1));
     Engine& engine = session.engine();
+    connectDesktopServer(options, dataFolder, session);
     if (options.screen) {
         engine.screen().width = options.screen->first;
         engine.screen().height = options.screen->second;
@@ -81,7 +101,13 @@ int runHeadless(const RunOptions& options, const std::filesystem::path& dataFold
     }
     // A challenge played from the menu is recorded for its result screen to hand in, as in a window.
     DailyRunRecorder dailyRecorder(session.game());
-    frames.beforeEachFrame = [&] { dailyRecorder.beforeFrame(engine); };
+    // Headless frames take no real time, so a server's answer would come in whichever frame the machine's
+    // speed decides. Each frame waits for the answers asked for (within the transport's time limits), so
+    // that they come in the frame after their request and the run plays the same every time.
+    frames.beforeEachFrame = [&] {
+        waitForAnswers(session);
+        dailyRecorder.beforeFrame(engine);
+    };
     frames.afterEachFrame = [&](float seconds) { dailyRecorder.afterFrame(engine, seconds); };
     const DailyChallengeRun& daily = session.game().daily;
     std::function<bool()> dayOver;
@@ -107,6 +133,8 @@ int runHeadless(const RunOptions& options, const std::filesystem::path& dataFold
     case ScriptedFrames::End::Stopped:
         break;
     }
+    // Answers still on their way when the run ends (a run being proved) still reach the log.
+    waitForAnswers(session);
     watcher.finish();
     int status = watcher.failed() ? 2 : 0;
     if (auto error = dump.close()) {

@@ -4,6 +4,7 @@
 #include "game/state/GameState.h"
 #include "game/state/GameStateFields.h"
 #include "game/state/LevelRange.h"
+#include "online/ServerAddress.h"
 
 #include <charconv>
 
@@ -13,7 +14,7 @@ const char* const kUsage =
     "usage: radarline [--headless] [--scene NAME] [--steps N] [--frame-time SECONDS] [--seed S] [--screen "
     "WxH]\n"
     "                 [--data-dir DIR] [--level L] [--set FIELD=VALUE ...] [--input FILE] [--record FILE]\n"
-    "                 [--dump FILE|-] [--dump-every K] [--screenshot STEP:FILE.png]\n"
+    "                 [--dump FILE|-] [--dump-every K] [--screenshot STEP:FILE.png] [--server URL|off]\n"
     "       radarline --headless --daily FILE.json [--input FILE] [--record FILE] [--steps N] ...\n"
     "       radarline --version\n"
     "       radarline prove RECORDING --daily FILE.json\n"
@@ -76,6 +77,17 @@ std::variant<RunOptions, std::string> parseRunOptions(const std::vector<std::str
                 return "--daily needs the challenge's JSON file";
             }
             options.daily = v;
+        } else if (arg == "--server") {
+            if (!value(v) || v.empty()) {
+                return "--server needs the server's address, http://HOST:PORT, or off";
+            }
+            if (v != "off") {
+                auto address = ServerAddress::parse(v);
+                if (auto* error = std::get_if<std::string>(&address)) {
+                    return "--server: " + *error;
+                }
+            }
+            options.server = v;
         } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--scene") {

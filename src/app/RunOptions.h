@@ -42,6 +42,8 @@ struct RunOptions {
     std::vector<Screenshot> screenshots;
     // Headless: the daily challenge described by this JSON file (the answer of GET /v1/daily).
     std::optional<std::filesystem::path> daily;
+    // The game's server for this run ("http://HOST:PORT"), or "off" for none, whatever the setting says.
+    std::optional<std::string> server;
     bool help = false;
     bool version = false;
 };

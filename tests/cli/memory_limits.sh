@@ -46,9 +46,11 @@ grep -q "radarline: not enough memory to load input script" "$data/err.txt" ||
   fail "a script that does not fit said: $(cat "$data/err.txt")"
 
 # Out of memory anywhere else (the bot's days under limits from too small to enough): a message and
-# exit status 2, or a clean run; never an abort, and the old report stays as it was.
+# exit status 2, or a clean run; never an abort, and the old report stays as it was. The lowest limit
+# is one the program still loads under: the HTTP client's libraries (Debian's cpp-httplib brings
+# OpenSSL and Brotli) take the loader past 44 MB before the game's first line runs.
 echo old >"$data/report.json"
-for limit in 40000 50000 60000 80000; do
+for limit in 50000 55000 60000 80000; do
   (ulimit -v "$limit" && exec timeout 120 "$radarline" bot --days 1 --seed 9 --data-dir "$data/bot$limit" \
     --report "$data/report.json") >/dev/null 2>"$data/err.txt"
   rc=$?

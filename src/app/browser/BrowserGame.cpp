@@ -1,5 +1,7 @@
 #include "app/browser/BrowserGame.h"
 
+#include "online/JsonValue.h"
+
 #include "app/StateDump.h"
 #include "game/campaign/CampaignSaves.h"
 #include "game/campaign/EngineSaveContext.h"
@@ -61,6 +63,10 @@ BrowserGame::BrowserGame(const std::filesystem::path& dataFolder, std::uint64_t 
       app_(session_.engine(), pageWindow()) {
     app_.beforeFrame = [this](Engine& engine, int) {
         touches_.record(engine.clock().frameCount(), engine.input());
+        if (probe_) {
+            probe_->deliver();
+        }
+        session_.betweenFrames();
         dailyRecorder_.beforeFrame(engine);
     };
     app_.visibilityChanged = [this](bool hidden) {
@@ -79,7 +85,25 @@ std::optional<std::string> BrowserGame::start(const RunOptions& options) {
     if (auto error = app_.open()) {
         return "cannot open the game's canvas: " + *error;
     }
+    findPageServer();
     return session_.start(options.scene);
+}
+
+void BrowserGame::findPageServer() {
+    // A page that radarline-server serves (--site) has the game's API on its own origin: its health
+    // check names the game's version. From any other server the page plays offline.
+    probe_ = std::make_unique<FetchTransport>();
+    HttpRequest health;
+    health.path = "/healthz";
+    probe_->send(std::move(health), [this](HttpAnswer answer) {
+        const auto json = answer.status == 200 ? JsonValue::parse(answer.body) : std::nullopt;
+        if (json && json->stringAt("gameVersion")) {
+            session_.goOnline(std::move(probe_));
+        } else {
+            log_.write("online: the page's server is not the game's; the leaderboard and the daily challenge "
+                       "stay on this device");
+        }
+    });
 }
 
 void BrowserGame::frame() {

@@ -8,6 +8,7 @@
 #include "engine/DebugLog.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlUrlOpener.h"
+#include "platform/web/FetchTransport.h"
 #include "platform/web/WebKeyboard.h"
 #include "platform/web/WebStorageSync.h"
 
@@ -52,6 +53,8 @@ public:
     }
 
 private:
+    void findPageServer();
+
     DebugLog log_;
     std::unique_ptr<AudioOutput> audio_;
     SdlUrlOpener urls_;
@@ -62,6 +65,8 @@ private:
     HiddenPause hiddenPause_;
     TouchLog touches_;
     DailyRunRecorder dailyRecorder_{session_.game()};
+    // Asks the page's own server whether it is the game's server; handed to the session when it is.
+    std::unique_ptr<FetchTransport> probe_;
     std::string reply_;
 };
 

@@ -13,6 +13,9 @@ enum class SignInStatus { Success, Canceled, Failed };
 struct LeaderboardEntry {
     std::string player;
     std::int64_t score = 0;
+    // The place on the board (equal scores share one); 0 where the client gives none, and the place in
+    // the list is the rank.
+    std::int64_t rank = 0;
 };
 
 // What a leaderboard screen shows: the board, who is signed in, and the best scores, best first.
@@ -20,6 +23,18 @@ struct LeaderboardView {
     std::string board;
     std::string signedInAs;
     std::vector<LeaderboardEntry> entries;
+    // A board of many players (a server's): its title, the entries round the signed-in player's (their
+    // own among them, empty when they have none), their own rank and the number of entries on it.
+    std::string title;
+    std::vector<LeaderboardEntry> around;
+    std::int64_t ownRank = 0;
+    std::int64_t total = 0;
+    // The boards the screen can switch to, each a name showLeaderboard takes; empty: just this one.
+    std::vector<std::string> boards;
+    // Shown instead of the entries while not empty: the board is loading, or could not be had.
+    std::string status;
+    // The entries' runs can be watched (watchEntry).
+    bool watchable = false;
 };
 
 // Implemented by a backend: a game-services client for signing in, leaderboards and score reports.
@@ -43,6 +58,13 @@ public:
     // is open; one that draws its own gives nothing here.
     virtual std::optional<LeaderboardView> openScreen() const = 0;
     virtual void closeScreen() = 0;
+    // Asks for the recording of an entry of the open screen's board, when it is watchable; `done` gets
+    // the recording, or nothing and why. A client whose boards hold no runs answers nothing at once.
+    virtual void
+    watchEntry(const LeaderboardEntry& /*entry*/,
+               std::function<void(std::optional<std::string> recording, std::string error)> done) {
+        done(std::nullopt, "this board holds no runs to watch");
+    }
 };
 
 } // namespace radarline

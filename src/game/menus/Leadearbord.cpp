@@ -32,12 +32,18 @@ void Leadearbord::LogIn() {
         ProcesAutorizacije(SignInStatus::Failed);
         return;
     }
-    // The local client answers at once; the behaviour lives as long as its scene, and so does the call.
-    services_->authenticate(state_->PlayerName, [this](SignInStatus status) { ProcesAutorizacije(status); });
+    // A server answers later, maybe once the menu is gone: the answer goes to the engine's log, which
+    // outlives every scene, never to this behaviour.
+    DebugLog& log = engine().log();
+    services_->authenticate(state_->PlayerName, [&log](SignInStatus status) { logSignIn(log, status); });
 }
 
 void Leadearbord::ProcesAutorizacije(SignInStatus status) {
-    engine().log().write(status == SignInStatus::Success ? "Login Sucess" : "Login failed");
+    logSignIn(engine().log(), status);
+}
+
+void Leadearbord::logSignIn(DebugLog& log, SignInStatus status) {
+    log.write(status == SignInStatus::Success ? "Login Sucess" : "Login failed");
 }
 
 void Leadearbord::OnShowLeaderBoard() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/DebugLog.h"
 #include "engine/platform/GameServices.h"
 #include "engine/scene/Behaviour.h"
 #include "game/state/GameState.h"
@@ -29,6 +30,8 @@ public:
     void visitFields(FieldVisitor& visit) const override { visit("leaderboard", leaderboard); }
 
 private:
+    static void logSignIn(DebugLog& log, SignInStatus status);
+
     GameState* state_;
     GameServices* services_;
 };

@@ -28,9 +28,10 @@ void addScreen(Scene& scene, GameContext& game) {
     canvas.get<Panel>()->modal = true;
     SceneObject& box =
         addBox(scene, canvas, "LeaderboardBox", UiRect::centred({960, 940}), kPanelFill, kPhosphorDim);
-    addText(scene, box, "txtLeaderboardTitle", "LEADERBOARD", UiRect::at({0.5f, 1}, {0, -30}, {880, 80}), 64,
-            kPhosphor)
-        .bold = true;
+    TextLabel& title = addText(scene, box, "txtLeaderboardTitle", "LEADERBOARD",
+                               UiRect::at({0.5f, 1}, {0, -30}, {880, 80}), 64, kPhosphor);
+    title.bold = true;
+    screen.txtTitle = &title;
     screen.txtSignedIn = &addText(scene, box, "txtSignedIn", "", UiRect::at({0.5f, 1}, {0, -116}, {880, 40}),
                                   30, kPhosphorDim);
     for (int i = 0; i < kRows; ++i) {
@@ -41,6 +42,19 @@ void addScreen(Scene& scene, GameContext& game) {
         screen.txtScores.push_back(&addText(scene, box, "txtScore" + std::to_string(i + 1), "",
                                             UiRect::at({1, 1}, {-60, y}, {260, 50}), 38, color,
                                             HAlign::Right));
+    }
+    // The boards of a client that has several (a server's: today's, this week's, the campaign's).
+    const char* const boardCaptions[] = {"DAILY", "WEEKLY", "CAMPAIGN"};
+    const char* const boardNames[] = {"btnBoardDaily", "btnBoardWeekly", "btnBoardCampaign"};
+    for (int i = 0; i < 3; ++i) {
+        Button& tab = addButton(scene, box, boardNames[i], boardCaptions[i],
+                                UiRect::at({0, 0}, {50 + 300 * static_cast<float>(i), 140}, {260, 70}), 30);
+        tab.onClick.bindings.push_back(
+            {&screen,
+             [i](Behaviour& b) { static_cast<LeaderboardScreen&>(b).showBoard(static_cast<std::size_t>(i)); },
+             "showBoard"});
+        tab.owner().setActive(false);
+        screen.boardButtons.push_back(&tab.owner());
     }
     addButton(scene, box, "btnCloseLeaderboard", "CLOSE", UiRect::at({0.5f, 0}, {0, 30}, {360, 90}), 40)
         .onClick.bind(screen, &LeaderboardScreen::Close, "Close");

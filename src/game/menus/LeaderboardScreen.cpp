@@ -3,11 +3,15 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/util/NumberFormat.h"
+#include "game/menus/LeaderboardRows.h"
 
 namespace radarline {
 
 void LeaderboardScreen::visitReferences(ReferenceVisitor& visit) {
-    visit.all(canvas, txtSignedIn);
+    visit.all(canvas, txtTitle, txtSignedIn);
+    for (SceneObject*& button : boardButtons) {
+        visit(button);
+    }
     for (TextLabel*& label : txtNames) {
         visit(label);
     }
@@ -31,17 +35,36 @@ void LeaderboardScreen::update() {
     if (!view) {
         return;
     }
+    if (txtTitle != nullptr) {
+        txtTitle->text = view->title.empty() ? "LEADERBOARD" : view->title;
+    }
     if (txtSignedIn != nullptr) {
-        txtSignedIn->text = view->signedInAs.empty() ? "Not signed in" : "Signed in as " + view->signedInAs;
+        std::string line = view->signedInAs.empty() ? "Not signed in" : "Signed in as " + view->signedInAs;
+        if (!view->signedInAs.empty() && view->ownRank > 0) {
+            line += "  -  rank " + std::to_string(view->ownRank) + " of " + std::to_string(view->total);
+        }
+        txtSignedIn->text = line;
     }
+    const std::vector<LeaderboardRow> rows =
+        leaderboardRows(*view, std::min(txtNames.size(), txtScores.size()));
     for (std::size_t i = 0; i < txtNames.size() && i < txtScores.size(); ++i) {
-        const bool filled = i < view->entries.size();
-        txtNames[i]->text = filled ? std::to_string(i + 1) + ".  " + view->entries[i].player : "";
-        txtScores[i]->text =
-            filled ? formatN0(static_cast<double>(view->entries[i].score), engine().numbers()) : "";
+        const LeaderboardRow* row = i < rows.size() ? &rows[i] : nullptr;
+        txtNames[i]->text = row != nullptr ? row->name : "";
+        txtScores[i]->text = row != nullptr && row->score
+                                 ? formatN0(static_cast<double>(*row->score), engine().numbers())
+                                 : "";
     }
-    if (view->entries.empty() && !txtNames.empty()) {
-        txtNames[0]->text = "No scores yet";
+    for (std::size_t i = 0; i < boardButtons.size(); ++i) {
+        if (boardButtons[i] != nullptr) {
+            boardButtons[i]->setActive(view->boards.size() > 1 && i < view->boards.size());
+        }
+    }
+}
+
+void LeaderboardScreen::showBoard(std::size_t index) {
+    const auto view = services_ != nullptr ? services_->openScreen() : std::nullopt;
+    if (view && index < view->boards.size()) {
+        services_->showLeaderboard(view->boards[index]);
     }
 }
 

@@ -16,12 +16,17 @@ public:
     explicit LeaderboardScreen(GameServices* services) : services_(services) {}
 
     SceneObject* canvas = nullptr;
+    TextLabel* txtTitle = nullptr;
     TextLabel* txtSignedIn = nullptr;
     std::vector<TextLabel*> txtNames;
     std::vector<TextLabel*> txtScores;
+    // Switch between the client's boards (shown when it has more than one), one per board.
+    std::vector<SceneObject*> boardButtons;
 
     void update() override;
     void Close();
+    // The client's board `index` (of the view's boards).
+    void showBoard(std::size_t index);
     // The client says its screen is open.
     bool isOpen() const;
 

@@ -14,11 +14,20 @@ public:
     bool signedIn = false;
     bool reportsSucceed = true;
     std::optional<LeaderboardView> screen;
+    // A server's client answers a sign-in after the call, maybe after the menu is gone.
+    bool answerLater = false;
+    std::function<void(SignInStatus)> later;
+    // The view a server's client would give, when set.
+    std::optional<LeaderboardView> online;
 
     void setDebugLogging(bool on) override { calls.push_back(on ? "debug on" : "debug off"); }
     void activate() override { calls.push_back("activate"); }
     void authenticate(const std::string& name, std::function<void(SignInStatus)> done) override {
         calls.push_back("sign in " + name);
+        if (answerLater) {
+            later = std::move(done);
+            return;
+        }
         signedIn = !name.empty();
         done(signedIn ? SignInStatus::Success : SignInStatus::Canceled);
     }
@@ -29,7 +38,15 @@ public:
     bool isSignedIn() const override { return signedIn; }
     void showLeaderboard(const std::string& board) override {
         calls.push_back("show " + board);
-        screen = LeaderboardView{board, "Ana", {{"Ana", 9000}, {"Bojan", 120}}};
+        if (online) {
+            screen = online;
+            screen->board = board;
+            return;
+        }
+        screen.emplace();
+        screen->board = board;
+        screen->signedInAs = "Ana";
+        screen->entries = {{"Ana", 9000}, {"Bojan", 120}};
     }
     void reportScore(std::int64_t score, const std::string& board, std::function<void(bool)> done) override {
         calls.push_back("report " + std::to_string(score) + " to " + board);
@@ -98,6 +115,47 @@ TEST(Leaderboard, TheScreenListsTheClientsScoresInOrderUntilClosed) {
     m.run.click("btnCloseLeaderboard");
     EXPECT_FALSE(m.run.anyObject("canvasLeaderboard").activeSelf());
     EXPECT_FALSE(m.services.screen.has_value());
+}
+
+TEST(Leaderboard, AServersBoardsShowTheirRanksThePlayersOwnAndSwitch) {
+    Menu m;
+    LeaderboardView view;
+    view.title = "DAILY 2027-01-06";
+    view.signedInAs = "Ana";
+    view.boards = {"daily", "weekly", "campaign"};
+    view.entries = {{"Bo", 2210, 1}, {"Cy", 2210, 1}};
+    view.around = {{"Ed", 5, 11}, {"Ana", 4, 12}};
+    view.ownRank = 12;
+    view.total = 57;
+    m.services.online = view;
+    m.run.click("btnLeaderboard");
+    m.run.step();
+    EXPECT_EQ(m.run.labelText("txtLeaderboardTitle"), "DAILY 2027-01-06");
+    EXPECT_EQ(m.run.labelText("txtSignedIn"), "Signed in as Ana  -  rank 12 of 57");
+    EXPECT_EQ(m.run.labelText("txtRank2"), "1.  Cy") << "a tie shares its rank";
+    EXPECT_EQ(m.run.labelText("txtRank3"), "...");
+    EXPECT_EQ(m.run.labelText("txtRank5"), "12.  Ana");
+    EXPECT_EQ(m.run.labelText("txtScore5"), "4");
+    EXPECT_TRUE(m.run.anyObject("btnBoardWeekly").activeSelf());
+    m.run.click("btnBoardCampaign");
+    EXPECT_EQ(m.services.calls.back(), "show campaign");
+
+    m.services.online->status = "The server does not answer.";
+    m.services.online->entries.clear();
+    m.run.click("btnBoardDaily");
+    m.run.step();
+    EXPECT_EQ(m.run.labelText("txtRank1"), "The server does not answer.");
+    EXPECT_EQ(m.run.labelText("txtRank2"), "");
+}
+
+TEST(Leaderboard, ASignInAnsweredAfterTheMenuIsGoneIsStillLogged) {
+    Menu m;
+    m.services.answerLater = true;
+    m.run.click("btnLogIn");
+    ASSERT_TRUE(m.services.later);
+    m.run.open("Instructions");
+    m.services.later(SignInStatus::Success);
+    EXPECT_TRUE(m.logged("Login Sucess"));
 }
 
 TEST(Leaderboard, BackClosesTheScreenBeforeItLeavesTheGame) {
