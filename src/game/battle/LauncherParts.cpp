@@ -141,7 +141,7 @@ void addFlareButton(Scene& scene, GameState& state, SceneObject& canvas, SceneOb
     price.add<UiRect>(UiRect::at({0.5f, 0}, {0, 6}, {kFlareButtonSize.x, 26}));
     TextLabel& label = price.add<TextLabel>("1000 W");
     label.fontSize = 22;
-    label.color = kPhosphorDim;
+    label.color = kCaption;
     label.hAlign = HAlign::Centre;
 }
 

@@ -34,7 +34,7 @@ void addPausePanel(Scene& scene, GameContext& game) {
     addText(scene, box, "txtPaused", "PAUSED", UiRect::at({0.5f, 1}, {0, -40}, {700, 90}), 72, kPhosphor)
         .bold = true;
     addText(scene, box, "txtPausedNote", "The battle waits for you.",
-            UiRect::at({0.5f, 1}, {0, -134}, {700, 44}), kBodySize, kPhosphorDim);
+            UiRect::at({0.5f, 1}, {0, -134}, {700, 44}), kBodySize, kCaption);
     const Vec2 size{560, 100};
     addButton(scene, box, "btnResume", "RESUME", UiRect::at({0.5f, 1}, {0, -210}, size), 44)
         .onClick.bind(pause, &RestartOnButton::unpausedScene, "unpausedScene");

@@ -50,7 +50,7 @@ void addNameBanner(Scene& scene) {
 void addStartLabel(Scene& scene) {
     SceneObject& canvas = menu_widgets::addCanvas(scene, "Canvas");
     TextLabel& label = menu_widgets::addText(scene, canvas, "txtStandBy", "AIR DEFENCE COMMAND",
-                                             UiRect::at({0.5f, 0}, {0, 110}, {1400, 60}), 44, kPhosphorDim);
+                                             UiRect::at({0.5f, 0}, {0, 110}, {1400, 60}), 44, kCaption);
     label.bold = true;
     label.owner().setActive(false);
 

@@ -12,6 +12,7 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#include <emscripten/html5.h>
 #endif
 
 namespace radarline {
@@ -242,6 +243,28 @@ void SdlApp::followTextEditing(int windowWidth, int windowHeight, int pixelWidth
     textInputOn_ = true;
 }
 
+float SdlApp::measuredDensity(int pixelWidth, int windowWidth) const {
+#ifdef __EMSCRIPTEN__
+    (void)pixelWidth;
+    (void)windowWidth;
+    // The browser knows its own: device pixels per CSS pixel.
+    return std::max(0.5f, static_cast<float>(emscripten_get_device_pixel_ratio()));
+#else
+    // A high-density window has more drawable pixels than window coordinates; otherwise the display's
+    // DPI tells, against the 160 DPI a dp is defined at. Never below 1: a desktop monitor's low DPI is
+    // offset by the distance it is seen from.
+    if (windowWidth > 0 && pixelWidth > windowWidth) {
+        return static_cast<float>(pixelWidth) / static_cast<float>(windowWidth);
+    }
+    float dpi = 0;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 160) {
+        return dpi / 160;
+    }
+    return 1;
+#endif
+}
+
 bool SdlApp::runFrame() {
     if (window_ == nullptr) {
         return false;
@@ -275,6 +298,7 @@ bool SdlApp::runFrame() {
     }
     engine_.screen().width = pixelWidth;
     engine_.screen().height = pixelHeight;
+    engine_.screen().density = options_.density.value_or(measuredDensity(pixelWidth, windowWidth));
     translator_.writeFrame(engine_.input());
     if (beforeFrame) {
         beforeFrame(engine_, frame_);
