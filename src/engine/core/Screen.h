@@ -8,10 +8,10 @@ enum class ScreenOrientation { Any, LandscapeLeft, LandscapeRight, Portrait };
 struct Screen {
     int width = 1920;
     int height = 1080;
+    ScreenOrientation orientation = ScreenOrientation::Any;
     // Device pixels per density-independent pixel (dp): 1 on a common desktop monitor, 3 on many phones.
     // Thumbs and eyes are measured in dp, so the smallest touch areas and texts follow it.
     float density = 1;
-    ScreenOrientation orientation = ScreenOrientation::Any;
 };
 
 } // namespace radarline
