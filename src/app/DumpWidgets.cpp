@@ -98,10 +98,14 @@ void beginWidget(JsonWriter& json, const char* kind, const SceneObject& object, 
     json.key("kind").value(kind);
     json.key("object").value(object.name());
     json.key("shown").value(shown);
-    const Rect rect = layout.rect(object);
-    writeRect(json, "rect", rect);
-    writeRect(json, "touch", UiTree::touchArea(rect, layout.screen()));
+    writeRect(json, "rect", layout.rect(object));
+}
+
+// Written last, after the fields scripts have long read in their order.
+void endWidget(JsonWriter& json, const SceneObject& object, const Layout& layout) {
+    writeRect(json, "touch", UiTree::touchArea(layout.rect(object), layout.screen()));
     json.key("covered").value(layout.covered(object));
+    json.endObject();
 }
 
 } // namespace
@@ -119,23 +123,23 @@ void writeDumpWidgets(JsonWriter& json, const Scene& scene, const Screen& screen
             if (const auto* button = dynamic_cast<const Button*>(c)) {
                 beginWidget(json, "button", *object, shown && button->enabled, layout);
                 json.key("usable").value(button->isUsable());
+                writeBinds(json, {&button->onPress, &button->onRelease, &button->onClick});
                 if (!button->label.empty()) {
                     writeText(json, layout, *object, button->fontSize, button->textColor, true);
                 }
-                writeBinds(json, {&button->onPress, &button->onRelease, &button->onClick});
-                json.endObject();
+                endWidget(json, *object, layout);
             } else if (const auto* slider = dynamic_cast<const Slider*>(c)) {
                 beginWidget(json, "slider", *object, shown && slider->enabled, layout);
                 json.key("value").value(slider->value());
                 writeBinds(json, {&slider->onValueChanged});
-                json.endObject();
+                endWidget(json, *object, layout);
             } else if (const auto* field = dynamic_cast<const InputField*>(c)) {
                 beginWidget(json, "input", *object, shown && field->enabled, layout);
                 json.key("usable").value(field->isUsable());
-                writeText(json, layout, *object, field->fontSize, field->textColor, true);
                 json.key("text").value(field->text());
                 writeBinds(json, {&field->onValueChanged, &field->onEndEdit});
-                json.endObject();
+                writeText(json, layout, *object, field->fontSize, field->textColor, true);
+                endWidget(json, *object, layout);
             }
         }
     }
@@ -151,13 +155,15 @@ void writeDumpLabels(JsonWriter& json, const Scene& scene, const Screen& screen)
         }
         for (const auto& component : object->components()) {
             if (const auto* label = dynamic_cast<const TextLabel*>(component.get())) {
+                // The measures come first, so "object", "text" and "shown" keep ending the entry as
+                // scripts have read them.
                 json.beginObject();
+                writeRect(json, "rect", layout.rect(*object));
+                writeText(json, layout, *object, label->fontSize, label->color, false);
+                json.key("covered").value(layout.covered(*object));
                 json.key("object").value(object->name());
                 json.key("text").value(label->text);
                 json.key("shown").value(label->isShown());
-                writeRect(json, "rect", layout.rect(*object));
-                json.key("covered").value(layout.covered(*object));
-                writeText(json, layout, *object, label->fontSize, label->color, false);
                 json.endObject();
             }
         }
