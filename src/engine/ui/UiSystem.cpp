@@ -171,6 +171,7 @@ void UiSystem::forget(const SceneObject& object) {
         focusedField_ = 0;
     }
     std::erase(scriptHeld_, id);
+    std::erase_if(keysHeld_, [id](const auto& held) { return held.second == id; });
 }
 
 Button* UiSystem::heldButton(const Scene& scene, Pointer& pointer) {
@@ -244,6 +245,7 @@ void UiSystem::processInput(Scene& scene, const Input& input, const Screen& scre
     scene.runPendingStarts();
     handleTouch(scene, input, screen);
     handleTyping(scene, input);
+    handleKeys(scene, input, screen);
     std::deque<UiAction> actions;
     actions.swap(queued_);
     for (const UiAction& action : actions) {
@@ -345,6 +347,47 @@ void UiSystem::handleTyping(Scene& scene, const Input& input) {
     field->backspace(input.backspaces());
     if (input.submitted() && isFocused(*field)) {
         endEditing(*field);
+    }
+}
+
+void UiSystem::handleKeys(Scene& scene, const Input& input, const Screen& screen) {
+    for (const std::string& name : input.keysUp()) {
+        const auto held = keysHeld_.find(name);
+        if (held == keysHeld_.end()) {
+            continue;
+        }
+        const std::uint64_t id = held->second;
+        keysHeld_.erase(held);
+        SceneObject* object = objectById(scene, id);
+        Button* button = object != nullptr ? enabledWidget<Button>(*object) : nullptr;
+        if (button != nullptr && heldByScript(id)) {
+            // As a finger lifting: a click only while the button is still there to take it.
+            scriptRelease(*button, !coveredIn(UiTree::collect(scene, screen), *object));
+        }
+    }
+    // Typing a name must not fire the battle's buttons; keys go to the field while it is edited.
+    if (editingText()) {
+        return;
+    }
+    for (const std::string& name : input.keysDown()) {
+        if (keysHeld_.contains(name)) {
+            continue;
+        }
+        // The topmost shown button the key is bound to, never one under a prompt: a key is a finger.
+        const std::vector<UiNode> nodes = UiTree::collect(scene, screen);
+        const std::size_t open = UiTree::firstOpenNode(nodes);
+        for (std::size_t i = nodes.size(); i-- > open;) {
+            Button* button = enabledWidget<Button>(*nodes[i].object);
+            if (button == nullptr ||
+                std::find(button->keys.begin(), button->keys.end(), name) == button->keys.end()) {
+                continue;
+            }
+            if (button->takesPresses()) {
+                keysHeld_[name] = nodes[i].object->id();
+                scriptPress(*button);
+            }
+            break;
+        }
     }
 }
 

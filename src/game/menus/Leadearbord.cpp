@@ -1,6 +1,7 @@
 #include "game/menus/Leadearbord.h"
 
 #include "engine/core/Engine.h"
+#include "engine/scene/FieldVisitor.h"
 
 #include <cmath>
 #include <limits>
@@ -27,6 +28,29 @@ void Leadearbord::start() {
     }
 }
 
+void Leadearbord::visitFields(FieldVisitor& visit) const {
+    visit("leaderboard", leaderboard);
+    visit("txtResult", txtResult);
+    visit("resultLeft", resultLeft_);
+}
+
+void Leadearbord::fixedUpdate() {
+    if (resultLeft_ <= 0) {
+        return;
+    }
+    resultLeft_ -= engine().clock().fixedDeltaTime();
+    if (resultLeft_ <= 0 && txtResult != nullptr) {
+        txtResult->text.clear();
+    }
+}
+
+void Leadearbord::showResult(const std::string& text) {
+    if (txtResult != nullptr) {
+        txtResult->text = text;
+        resultLeft_ = kResultSeconds;
+    }
+}
+
 void Leadearbord::LogIn() {
     if (services_ == nullptr) {
         ProcesAutorizacije(SignInStatus::Failed);
@@ -37,7 +61,9 @@ void Leadearbord::LogIn() {
 }
 
 void Leadearbord::ProcesAutorizacije(SignInStatus status) {
-    engine().log().write(status == SignInStatus::Success ? "Login Sucess" : "Login failed");
+    const bool ok = status == SignInStatus::Success;
+    engine().log().write(ok ? "Login Sucess" : "Login failed");
+    showResult(ok ? "SIGNED IN AS " + state_->PlayerName : "SIGN IN FAILED");
 }
 
 void Leadearbord::OnShowLeaderBoard() {
@@ -48,17 +74,27 @@ void Leadearbord::OnShowLeaderBoard() {
 
 void Leadearbord::OnAddScoreToLeaderBorad() {
     if (services_ == nullptr || !services_->isSignedIn()) {
+        // Nothing is sent; the player learns why.
+        showResult("SIGN IN TO SEND A SCORE");
         return;
     }
+    const std::int64_t score = reportedScore(state_->Points);
+    // An online answer may come after the menu is gone: the result is shown only while it is there.
     DebugLog& log = engine().log();
-    services_->reportScore(reportedScore(state_->Points), leaderboard,
-                           [&log](bool ok) { log.write(ok ? "Update Score Success" : "Update Score Fail"); });
+    services_->reportScore(score, leaderboard,
+                           [&log, here = std::weak_ptr<int>(here_), this, score](bool ok) {
+                               log.write(ok ? "Update Score Success" : "Update Score Fail");
+                               if (!here.expired()) {
+                                   showResult(ok ? "SCORE SENT: " + std::to_string(score) : "SCORE NOT SENT");
+                               }
+                           });
 }
 
 void Leadearbord::OnLogOut() {
     if (services_ != nullptr) {
         services_->signOut();
     }
+    showResult("SIGNED OUT");
 }
 
 } // namespace radarline

@@ -67,6 +67,8 @@ void addLeaderboard(Scene& scene, SceneObject& parent, GameContext& game) {
         .onClick.bind(board, &Leadearbord::OnShowLeaderBoard, "OnShowLeaderBoard");
     addButton(scene, parent, "btnSendScore", "SEND SCORE", UiRect::at({0.5f, 1}, {119, -206}, size), 32)
         .onClick.bind(board, &Leadearbord::OnAddScoreToLeaderBorad, "OnAddScoreToLeaderBorad");
+    board.txtResult = &addText(scene, parent, "txtServicesResult", "",
+                               UiRect::at({0.5f, 1}, {0, -282}, {460, 34}), 26, kPhosphor, HAlign::Left);
     addScreen(scene, game);
 }
 

@@ -6,6 +6,7 @@
 #include "game/menus/MenuParts.h"
 #include "game/menus/MenuWidgets.h"
 #include "game/menus/NovoIme.h"
+#include "game/menus/SkipStart.h"
 #include "game/menus/pomerajImena.h"
 
 #include <cmath>
@@ -45,6 +46,7 @@ void addNameBanner(Scene& scene) {
     addEmblem(art);
     banner.add<DepthScale>();
     banner.add<pomerajImena>();
+    banner.add<SkipStart>();
 }
 
 void addStartLabel(Scene& scene) {

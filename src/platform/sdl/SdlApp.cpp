@@ -287,6 +287,10 @@ bool SdlApp::runFrame() {
     if ((translator_.quitRequested() || engine_.quitRequested()) && options_.canQuit) {
         return false;
     }
+    if (translator_.takeFullScreenAsked()) {
+        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
     measure();
     if (pixelWidth <= 0 || pixelHeight <= 0 || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0) {
         // Nothing to draw into: the game waits, and its clock does not see the time away.
