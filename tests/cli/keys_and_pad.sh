@@ -51,6 +51,17 @@ done
 out="$(run --scene Menu3D --steps 6 --input "$(script "2 click txtPlayerName" "3 key down Return" "4 key up Return")" --dump -)"
 [[ "$out" == *'"scene":"Menu3D"'* ]] || fail "Return in the menu should not press a button"
 
+# A recording keeps the keys, by frame, and replays to the same dump.
+dir="$(mktemp -d -p "$data")"
+"$radarline" --headless --scene 01 --steps 12 --data-dir "$dir" --record "$data/rec.txt" --dump "$data/first.json" \
+  --input "$(script "${aim[@]}" "6 key down Left Shift" "7 key up Left Shift" "8 pad down a" "9 pad up a")" 2>/dev/null
+grep -qx '6 key down Left Shift' "$data/rec.txt" || fail "the recording lost the key: $(grep key "$data/rec.txt")"
+grep -qx '9 pad up a' "$data/rec.txt" || fail "the recording lost the pad button"
+"$radarline" --headless --scene 01 --steps 12 --data-dir "$(mktemp -d -p "$data")" --input "$data/rec.txt" \
+  --dump "$data/again.json" 2>/dev/null
+cmp -s "$data/first.json" "$data/again.json" || fail "the recording did not replay to the same dump"
+grep -q '"Ammo":59' "$data/again.json" || fail "the replayed pad's A should have launched"
+
 # Scripts refuse a key line without its name.
 "$radarline" --headless --scene 01 --steps 2 --input "$(script "1 key down")" 2>"$data/err.txt" && fail "'key down' alone was taken"
 grep -q "expected 'key down <name>'" "$data/err.txt" || fail "a bad key line should say what is expected: $(cat "$data/err.txt")"

@@ -12,7 +12,6 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
-#include <emscripten/html5.h>
 #endif
 
 namespace radarline {
@@ -248,7 +247,8 @@ float SdlApp::measuredDensity(int pixelWidth, int windowWidth) const {
     (void)pixelWidth;
     (void)windowWidth;
     // The browser knows its own: device pixels per CSS pixel.
-    return std::max(0.5f, static_cast<float>(emscripten_get_device_pixel_ratio()));
+    const double ratio = EM_ASM_DOUBLE({ return window.devicePixelRatio || 1; });
+    return std::max(0.5f, static_cast<float>(ratio));
 #else
     // A high-density window has more drawable pixels than window coordinates; otherwise the display's
     // DPI tells, against the 160 DPI a dp is defined at. Never below 1: a desktop monitor's low DPI is
