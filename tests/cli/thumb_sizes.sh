@@ -22,11 +22,13 @@ echo '{"day":20819,"seed":1,"level":30,"date":"2027-01-01","board":"daily/20819"
 printf '5 click btnSettings\n' >"$data/settings.txt"
 printf '5 click btnLeaderboard\n' >"$data/scores.txt"
 printf '5 click btnPause\n' >"$data/pause.txt"
+printf '5 click btnLogIn\n' >"$data/signin.txt"
 printf '2 click btnNextLevel\n' >"$data/lost.txt"
 for size in 2532x1170:3 1920x1080:1; do
   screen="${size%:*}" density="${size#*:}"
   dumpof start "$screen" "$density" --scene Start --steps 20
   dumpof menu "$screen" "$density" --scene Menu3D --steps 30
+  dumpof signed-in "$screen" "$density" --scene Menu3D --steps 30 --set PlayerName=Ana --input "$data/signin.txt"
   dumpof settings "$screen" "$density" --scene Menu3D --steps 30 --input "$data/settings.txt"
   dumpof leaderboard "$screen" "$density" --scene Menu3D --steps 30 --input "$data/scores.txt"
   dumpof instructions "$screen" "$density" --scene Instructions --steps 30
