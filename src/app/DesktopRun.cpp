@@ -64,6 +64,7 @@ int runDesktop(const RunOptions& options, const std::filesystem::path& dataFolde
         window.width = options.screen->first;
         window.height = options.screen->second;
     }
+    window.density = options.density;
     // The same icon the desktop entry shows, drawn by the game's code at start-up.
     std::string iconError;
     if (auto icon = renderGameIcon(kWindowIconSize, iconError)) {

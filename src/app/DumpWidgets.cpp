@@ -1,5 +1,10 @@
 #include "app/DumpWidgets.h"
 
+#include "app/DumpContrast.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiTree.h"
+
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -9,6 +14,7 @@
 #include "engine/util/JsonWriter.h"
 
 #include <string>
+#include <unordered_map>
 
 namespace radarline {
 
@@ -36,23 +42,76 @@ void writeBinds(JsonWriter& json, std::initializer_list<const UiEvent*> events) 
     json.endArray();
 }
 
-void writeRect(JsonWriter& json, const SceneObject& object, const Screen& screen) {
-    const Rect r = UiSystem::screenRect(object, screen);
-    json.key("rect").beginArray().value(r.min.x).value(r.min.y).value(r.max.x).value(r.max.y).endArray();
+// Where each live widget is this frame, as the player sees and touches it.
+class Layout {
+public:
+    Layout(const Scene& scene, const Screen& screen) : scene_(scene), screen_(screen) {
+        for (const UiNode& node : UiTree::collect(scene, screen)) {
+            nodes_[node.object] = node;
+        }
+    }
+
+    Rect rect(const SceneObject& object) const {
+        const auto it = nodes_.find(&object);
+        return it != nodes_.end() ? it->second.rect : UiSystem::screenRect(object, screen_);
+    }
+    float scale(const SceneObject& object) const {
+        if (const auto it = nodes_.find(&object); it != nodes_.end()) {
+            return it->second.scale;
+        }
+        const Panel* root = UiTree::rootPanelOf(object);
+        return root != nullptr ? root->scaleFactor(screen_) : 1;
+    }
+    bool covered(const SceneObject& object) const {
+        const auto it = nodes_.find(&object);
+        return it != nodes_.end() && it->second.covered;
+    }
+    const Scene& scene() const { return scene_; }
+    const Screen& screen() const { return screen_; }
+
+private:
+    const Scene& scene_;
+    const Screen& screen_;
+    std::unordered_map<const SceneObject*, UiNode> nodes_;
+};
+
+void writeRect(JsonWriter& json, const char* key, const Rect& r) {
+    json.key(key).beginArray().value(r.min.x).value(r.min.y).value(r.max.x).value(r.max.y).endArray();
+}
+
+// The text's size in pixels and its contrast against what lies behind it, in each colour scheme.
+void writeText(JsonWriter& json, const Layout& layout, const SceneObject& object, float fontSize, Color color,
+               bool onOwnFill) {
+    json.key("textSize").value(UiTree::textPixels(fontSize, layout.scale(object), layout.screen()));
+    const auto ratios =
+        dump_contrast::contrasts(color, dump_contrast::backdrop(layout.scene(), object, onOwnFill));
+    json.key("contrast").beginArray();
+    for (float ratio : ratios) {
+        json.value(ratio);
+    }
+    json.endArray();
 }
 
 void beginWidget(JsonWriter& json, const char* kind, const SceneObject& object, bool shown,
-                 const Screen& screen) {
+                 const Layout& layout) {
     json.beginObject();
     json.key("kind").value(kind);
     json.key("object").value(object.name());
     json.key("shown").value(shown);
-    writeRect(json, object, screen);
+    writeRect(json, "rect", layout.rect(object));
+}
+
+// Written last, after the fields scripts have long read in their order.
+void endWidget(JsonWriter& json, const SceneObject& object, const Layout& layout) {
+    writeRect(json, "touch", UiTree::touchArea(layout.rect(object), layout.screen()));
+    json.key("covered").value(layout.covered(object));
+    json.endObject();
 }
 
 } // namespace
 
 void writeDumpWidgets(JsonWriter& json, const Scene& scene, const Screen& screen) {
+    const Layout layout(scene, screen);
     json.beginArray();
     for (const SceneObject* object : scene.objects()) {
         if (object->isDestroyed()) {
@@ -62,20 +121,49 @@ void writeDumpWidgets(JsonWriter& json, const Scene& scene, const Screen& screen
             const Component* c = component.get();
             const bool shown = object->isLive();
             if (const auto* button = dynamic_cast<const Button*>(c)) {
-                beginWidget(json, "button", *object, shown && button->enabled, screen);
+                beginWidget(json, "button", *object, shown && button->enabled, layout);
                 json.key("usable").value(button->isUsable());
                 writeBinds(json, {&button->onPress, &button->onRelease, &button->onClick});
-                json.endObject();
+                if (!button->label.empty()) {
+                    writeText(json, layout, *object, button->fontSize, button->textColor, true);
+                }
+                endWidget(json, *object, layout);
             } else if (const auto* slider = dynamic_cast<const Slider*>(c)) {
-                beginWidget(json, "slider", *object, shown && slider->enabled, screen);
+                beginWidget(json, "slider", *object, shown && slider->enabled, layout);
                 json.key("value").value(slider->value());
                 writeBinds(json, {&slider->onValueChanged});
-                json.endObject();
+                endWidget(json, *object, layout);
             } else if (const auto* field = dynamic_cast<const InputField*>(c)) {
-                beginWidget(json, "input", *object, shown && field->enabled, screen);
+                beginWidget(json, "input", *object, shown && field->enabled, layout);
                 json.key("usable").value(field->isUsable());
                 json.key("text").value(field->text());
                 writeBinds(json, {&field->onValueChanged, &field->onEndEdit});
+                writeText(json, layout, *object, field->fontSize, field->textColor, true);
+                endWidget(json, *object, layout);
+            }
+        }
+    }
+    json.endArray();
+}
+
+void writeDumpLabels(JsonWriter& json, const Scene& scene, const Screen& screen) {
+    const Layout layout(scene, screen);
+    json.beginArray();
+    for (const SceneObject* object : scene.objects()) {
+        if (object->isDestroyed()) {
+            continue;
+        }
+        for (const auto& component : object->components()) {
+            if (const auto* label = dynamic_cast<const TextLabel*>(component.get())) {
+                // The measures come first, so "object", "text" and "shown" keep ending the entry as
+                // scripts have read them.
+                json.beginObject();
+                writeRect(json, "rect", layout.rect(*object));
+                writeText(json, layout, *object, label->fontSize, label->color, false);
+                json.key("covered").value(layout.covered(*object));
+                json.key("object").value(object->name());
+                json.key("text").value(label->text);
+                json.key("shown").value(label->isShown());
                 json.endObject();
             }
         }

@@ -58,6 +58,9 @@ int runHeadless(const RunOptions& options, const std::filesystem::path& dataFold
         engine.screen().width = options.screen->first;
         engine.screen().height = options.screen->second;
     }
+    if (options.density) {
+        engine.screen().density = *options.density;
+    }
     if (options.level) {
         session.enterDay(*options.level);
     }

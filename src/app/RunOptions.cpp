@@ -13,8 +13,11 @@ namespace radarline {
 const char* const kUsage =
     "usage: radarline [--headless] [--scene NAME] [--steps N] [--frame-time SECONDS] [--seed S] [--screen "
     "WxH]\n"
-    "                 [--data-dir DIR] [--level L] [--set FIELD=VALUE ...] [--input FILE] [--record FILE]\n"
-    "                 [--dump FILE|-] [--dump-every K] [--screenshot STEP:FILE.png] [--server URL|off]\n"
+    "                 [--density D] [--data-dir DIR] [--level L] [--set FIELD=VALUE ...] [--input FILE] "
+    "[--record FILE]
+    "
+    "                 [--dump FILE|-] [--dump-every K] [--screenshot STEP:FILE.png] [--server URL|off]
+    "
     "       radarline --headless --daily FILE.json [--input FILE] [--record FILE] [--steps N] ...\n"
     "       radarline --version\n"
     "       radarline prove RECORDING --daily FILE.json\n"
@@ -121,6 +124,13 @@ std::variant<RunOptions, std::string> parseRunOptions(const std::vector<std::str
                        std::to_string(RunOptions::kMaxScreenSide);
             }
             options.screen = size;
+        } else if (arg == "--density") {
+            float density = 0;
+            if (!value(v) || !decimal(v, density) || !(density >= RunOptions::kLeastDensity) ||
+                density > RunOptions::kMostDensity) {
+                return "--density needs the device pixels per dp, from 0.5 to 8, such as 3";
+            }
+            options.density = density;
         } else if (arg == "--data-dir") {
             if (!value(v) || v.empty()) {
                 return "--data-dir needs a folder";

@@ -18,6 +18,9 @@ struct RunOptions {
     static constexpr float kLongestFrameTime = 0.25f;
     // Far past any screen made; a screenshot of this size is already a quarter of a gigabyte of pixels.
     static constexpr int kMaxScreenSide = 8192;
+    // From a low-resolution monitor to past the densest phone.
+    static constexpr float kLeastDensity = 0.5f;
+    static constexpr float kMostDensity = 8;
 
     struct Screenshot {
         std::int64_t step = 0;
@@ -31,6 +34,8 @@ struct RunOptions {
     std::optional<float> frameTime;
     std::optional<std::uint64_t> seed;
     std::optional<std::pair<int, int>> screen;
+    // Device pixels per dp; headless default 1, a window measures its display's.
+    std::optional<float> density;
     std::optional<std::filesystem::path> dataDir;
     // The day a campaign enters, with that day's difficulty; `sets` come after it.
     std::optional<int> level;

@@ -64,24 +64,12 @@ std::string dumpState(Engine& engine, const GameState& state) {
         json.key("widgets").beginArray().endArray();
     }
 
-    json.key("labels").beginArray();
+    json.key("labels");
     if (engine.hasActiveScene()) {
-        for (const SceneObject* object : engine.scene().objects()) {
-            if (object->isDestroyed()) {
-                continue;
-            }
-            for (const auto& component : object->components()) {
-                if (const auto* label = dynamic_cast<const TextLabel*>(component.get())) {
-                    json.beginObject();
-                    json.key("object").value(object->name());
-                    json.key("text").value(label->text);
-                    json.key("shown").value(label->isShown());
-                    json.endObject();
-                }
-            }
-        }
+        writeDumpLabels(json, engine.scene(), engine.screen());
+    } else {
+        json.beginArray().endArray();
     }
-    json.endArray();
     json.endObject();
     return json.str();
 }

@@ -11,7 +11,7 @@ calm=(--set VremePucanjaMin=100 VremePucanjaMax=100)
 # asked for, to replace the battle at the end of that frame.
 out="$(run --scene 01 --steps 3000 "${calm[@]}" --dump -)"
 [[ "$out" == *'"scene":"01","pendingLoad":"Tabela"'* ]] || fail "no pending table at step 3000"
-[[ "$out" == *'{"object":"txtTime","text":"0.00","shown":true}'* ]] || fail "time label not at 0.00"
+[[ "$out" == *'"object":"txtTime","text":"0.00","shown":true}'* ]] || fail "time label not at 0.00"
 out="$(run --scene 01 --steps 2999 "${calm[@]}" --dump -)"
 [[ "$out" == *'"pendingLoad":null'* && "$out" == *'"text":"0.02"'* ]] || fail "step 2999 should still run"
 out="$(run --scene 01 --steps 3001 "${calm[@]}" --dump -)"

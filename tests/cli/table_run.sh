@@ -20,7 +20,7 @@ table "$dir" --set LevelPoints=250 Points=1000 --steps 124 2>/dev/null >/dev/nul
 out="$(table "$dir" --set LevelPoints=250 Points=1000 --steps 125 --dump - 2>/dev/null)"
 [[ "$out" == *'"LevelPoints":0,'* && "$out" == *'"Points":1250,'* ]] || fail "250 did not count in 125 steps"
 [[ "$out" == *'"pointStep":2,'* ]] || fail "pointStep for 250 is not 2"
-[[ "$out" == *'{"object":"txtLevel","text":"Day 1","shown":true}'* ]] || fail "the table should show the day fought"
+[[ "$out" == *'"object":"txtLevel","text":"Day 1","shown":true}'* ]] || fail "the table should show the day fought"
 saved="$(show "$dir")"
 [ "$(field "$saved" level)" = 2 ] || fail "saved level after 250: $saved"
 [ "$(field "$saved" points)" = 1250 ] || fail "saved points after 250: $saved"
@@ -51,7 +51,7 @@ cat >"$dir/pay.txt" <<'SCRIPT'
 SCRIPT
 out="$(table "$dir" --set Level=6 GameOver=true --input "$dir/pay.txt" --steps 4 --dump - --dump-every 1 2>/dev/null)"
 step2="$(sed -n 2p <<<"$out")"
-[[ "$step2" == *'{"object":"txtPaytoPlay","text":"To continue,\nuse 8000W power.","shown":true}'* ]] ||
+[[ "$step2" == *'"object":"txtPaytoPlay","text":"To continue,\nuse 8000W power.","shown":true}'* ]] ||
   fail "the continue prompt's price is not 8000W"
 step4="$(sed -n 4p <<<"$out")"
 [[ "$step4" == *'"pendingLoad":"01"'* && "$step4" == *'"GameOver":false,'* && "$step4" == *'"Money":17000,'* ]] ||
@@ -66,7 +66,7 @@ mkdir -p "$dir"
 "$radarline" save write "$dir/Player.dat" --set Level=6 --set Money=900 --set GameOver=true || fail "save write"
 table "$dir" --set GameOver=true --steps 1 2>/dev/null >/dev/null
 out="$(table "$dir" --set GameOver=true --input "$data/lost/pay.txt" --steps 6 --dump - 2>/dev/null)"
-[[ "$out" == *'{"object":"txtPower","text":"You don'"'"'t have enough power","shown":true}'* ]] ||
+[[ "$out" == *'"object":"txtPower","text":"You don'"'"'t have enough power","shown":true}'* ]] ||
   fail "no message when the money is short"
 [[ "$out" == *'"pendingLoad":null'* && "$out" == *'"scene":"Tabela"'* ]] || fail "paying without money left the table"
 # The table's own start after a lost battle saved once more (one more defeat); the refused payment did not.

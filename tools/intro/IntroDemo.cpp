@@ -49,6 +49,9 @@ IntroDemo::IntroDemo(Settings settings, std::filesystem::path dataFolder)
       engine_(PlatformServices{audio_, urls_, log_, std::move(dataFolder), NumberLocale{}}, kSeed) {
     screen_.width = settings_.width;
     screen_.height = settings_.height;
+    // The clip is a picture of a 1080-line screen, shown scaled to the player's: its text is read at
+    // that size, not at the clip's own pixels, so it keeps the game's proportions however small it is.
+    screen_.density = static_cast<float>(settings_.height) / 1080;
     engine_.screen() = screen_;
     // Aircraft come every three seconds, so that the clip has one to shoot at from its start.
     game_.state.trajanjePauzeMin = 150;

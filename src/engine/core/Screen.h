@@ -9,6 +9,9 @@ struct Screen {
     int width = 1920;
     int height = 1080;
     ScreenOrientation orientation = ScreenOrientation::Any;
+    // Device pixels per density-independent pixel (dp): 1 on a common desktop monitor, 3 on many phones.
+    // Thumbs and eyes are measured in dp, so the smallest touch areas and texts follow it.
+    float density = 1;
 };
 
 } // namespace radarline

@@ -31,6 +31,8 @@ void Input::setAxis(const std::string& name, float value) {
 
 void Input::endFrame() {
     typedText_.clear();
+    keysDown_.clear();
+    keysUp_.clear();
     backspaces_ = 0;
     submitted_ = false;
     backPressed_ = false;

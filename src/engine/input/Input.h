@@ -50,7 +50,15 @@ public:
     // pause panel waits for them.
     bool focusGained() const { return focusGained_; }
 
+    // Keys and pad buttons that went down or up this frame, as "key:NAME" (SDL's key names: "Space",
+    // "Return", "F") and "pad:NAME" (SDL's game-controller button names: "a", "x", "start"), in the order
+    // they happened. Buttons bound to them press as a finger would (see Button::keys).
+    const std::vector<std::string>& keysDown() const { return keysDown_; }
+    const std::vector<std::string>& keysUp() const { return keysUp_; }
+
     // Backend side.
+    void keyDown(std::string name) { keysDown_.push_back(std::move(name)); }
+    void keyUp(std::string name) { keysUp_.push_back(std::move(name)); }
     void setTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
     void addTypedText(std::string_view text) { typedText_ += text; }
     void addBackspace() { ++backspaces_; }
@@ -66,6 +74,8 @@ private:
     std::vector<Touch> touches_;
     std::map<std::string, float, std::less<>> axes_;
     std::string typedText_;
+    std::vector<std::string> keysDown_;
+    std::vector<std::string> keysUp_;
     int backspaces_ = 0;
     bool submitted_ = false;
     bool backPressed_ = false;

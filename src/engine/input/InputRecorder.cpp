@@ -29,6 +29,19 @@ void InputRecorder::record(std::int64_t frame, const Input& input) {
             text_ += InputScript::format(event) + "\n";
         }
     }
+    for (const auto& [names, kind] : {std::pair{&input.keysDown(), InputScript::Event::Kind::KeyDown},
+                                      std::pair{&input.keysUp(), InputScript::Event::Kind::KeyUp}}) {
+        for (const std::string& name : *names) {
+            if (name.find_first_of("\r\n") != std::string::npos) {
+                continue;
+            }
+            InputScript::Event event;
+            event.frame = frame;
+            event.kind = kind;
+            event.name = name;
+            text_ += InputScript::format(event) + "\n";
+        }
+    }
     for (const auto& [name, value] : input.axes()) {
         auto it = axes_.find(name);
         if (it == axes_.end() ? value == 0 : it->second == value) {

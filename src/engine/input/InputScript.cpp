@@ -151,8 +151,23 @@ std::string parseLine(std::string_view line, InputScript::Event& event) {
         }
         return verb == "back" ? "expected 'back'" : "expected 'focus lost' or 'focus gained'";
     }
+    if (verb == "key" || verb == "pad") {
+        // The rest of the line is the name: some of SDL's hold a space ("Left Shift").
+        std::string_view name;
+        const auto args = words(rest, 1, name);
+        while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) {
+            name.remove_suffix(1);
+        }
+        if (args.size() != 1 || (args[0] != "down" && args[0] != "up") || name.empty()) {
+            return "expected '" + std::string(verb) + " down <name>' or '" + std::string(verb) +
+                   " up <name>'";
+        }
+        event.kind = args[0] == "down" ? Kind::KeyDown : Kind::KeyUp;
+        event.name = std::string(verb) + ":" + std::string(name);
+        return {};
+    }
     return "unknown event '" + printableText(verb) +
-           "' (touch, press, release, click, axis, slider, type, frame, back, focus)";
+           "' (touch, press, release, click, axis, slider, type, frame, back, focus, key, pad)";
 }
 
 // Lines that hold an event (neither blank nor a comment): no more events than that are kept, so their
@@ -368,6 +383,12 @@ std::optional<float> InputScript::apply(std::int64_t frame, Input& input, UiSyst
         case Kind::FocusGained:
             input.setFocusGained();
             break;
+        case Kind::KeyDown:
+            input.keyDown(std::string(nameOf(e)));
+            break;
+        case Kind::KeyUp:
+            input.keyUp(std::string(nameOf(e)));
+            break;
         }
     }
     // The script's fingers replace the real ones while it has any down, and once more to lift the last;
@@ -432,6 +453,14 @@ std::string InputScript::format(const Event& e) {
     case Kind::FocusGained:
         out << "focus gained";
         break;
+    case Kind::KeyDown:
+    case Kind::KeyUp: {
+        // "key:Space" is written "key down Space".
+        const std::size_t colon = e.name.find(':');
+        out << e.name.substr(0, colon) << (e.kind == Kind::KeyDown ? " down " : " up ")
+            << e.name.substr(colon == std::string::npos ? 0 : colon + 1);
+        break;
+    }
     }
     return out.str();
 }

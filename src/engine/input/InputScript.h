@@ -31,6 +31,8 @@ namespace radarline {
 //   70 back                        Escape or a phone's back button
 //   80 focus lost                  the window lost focus (minimised, covered, app in the background)
 //   90 focus gained                the player is back (a paused battle waits for them)
+//   95 key down Space              a key goes down (SDL's key names); `key up Space` lets it go
+//   96 pad down a                  a game-controller button (SDL's names: a, b, x, y, start, back...)
 //
 // A finger that is down and has no event in a frame is reported as resting (stationary).
 class InputScript {
@@ -47,7 +49,10 @@ public:
             Frame,
             Back,
             FocusLost,
-            FocusGained
+            FocusGained,
+            // name: "key:Space" or "pad:a".
+            KeyDown,
+            KeyUp
         };
         std::int64_t frame = 1;
         Kind kind = Kind::Touch;

@@ -46,7 +46,7 @@ void Button::paint(const UiPaintState& state, DrawList& out) const {
         caption.text = label;
         caption.min = state.rect.min;
         caption.max = state.rect.max;
-        caption.size = fontSize * state.scale;
+        caption.size = std::max(fontSize * state.scale, state.minTextSize);
         caption.color = unusable ? disabledTextColor : textColor;
         caption.hAlign = HAlign::Centre;
         caption.vAlign = VAlign::Middle;

@@ -6,6 +6,7 @@
 #include "engine/ui/UiWidget.h"
 
 #include <string>
+#include <vector>
 
 namespace radarline {
 
@@ -36,6 +37,10 @@ public:
     // Drawn as a disc in its rectangle rather than as the rectangle (it still takes touches anywhere in
     // the rectangle, which is kinder to a thumb).
     bool round = false;
+
+    // Keys and pad buttons that press it, as Input names them ("key:Space", "pad:a"): the desktop and a
+    // gamepad reach every control a finger does.
+    std::vector<std::string> keys;
 
     UiEvent onClick;
     UiEvent onPress;

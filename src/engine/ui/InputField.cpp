@@ -89,7 +89,7 @@ void InputField::paint(const UiPaintState& state, DrawList& out) const {
     const float pad = padding * state.scale;
     const Vec2 boxMin{state.rect.min.x + pad, state.rect.min.y};
     const Vec2 boxMax{state.rect.max.x - pad, state.rect.max.y};
-    const float size = fontSize * state.scale;
+    const float size = std::max(fontSize * state.scale, state.minTextSize);
 
     DrawText content;
     content.min = boxMin;

@@ -2,6 +2,8 @@
 
 #include "engine/scene/SceneObject.h"
 
+#include <algorithm>
+
 namespace radarline {
 
 bool TextLabel::isShown() const {
@@ -16,7 +18,7 @@ void TextLabel::paint(const UiPaintState& state, DrawList& out) const {
     item.text = text;
     item.min = state.rect.min;
     item.max = state.rect.max;
-    item.size = fontSize * state.scale;
+    item.size = std::max(fontSize * state.scale, state.minTextSize);
     item.color = state.dimmed ? UiStyle::dimmed(color) : color;
     item.hAlign = hAlign;
     item.vAlign = vAlign;

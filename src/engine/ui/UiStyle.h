@@ -31,6 +31,13 @@ struct UiStyle {
     static constexpr float textSize = 36;
     static constexpr float buttonTextSize = 40;
 
+    // A thumb needs this much on each side to hit a control without looking, and this much between two
+    // controls so that it does not press the wrong one; text smaller than this is hard to read at arm's
+    // length. All in dp (see Screen::density).
+    static constexpr float minTouchDp = 48;
+    static constexpr float minGapDp = 8;
+    static constexpr float minTextDp = 12;
+
     // How anything inside an unusable control looks: darker and drained towards grey, so that the
     // player sees at a glance it will not react.
     static Color dimmed(Color c) {

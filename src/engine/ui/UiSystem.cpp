@@ -10,6 +10,7 @@
 #include "engine/ui/UiTree.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace radarline {
 
@@ -28,22 +29,55 @@ template <typename T> T* enabledWidget(const SceneObject& object) {
     return widget != nullptr && widget->enabled ? widget : nullptr;
 }
 
+Hit hitOn(SceneObject& object) {
+    return {&object, enabledWidget<Button>(object), enabledWidget<Slider>(object),
+            enabledWidget<InputField>(object)};
+}
+
 // Only the nodes from the topmost modal panel on can take a touch; under it the modal panel takes it.
-Hit topmostAt(const std::vector<UiNode>& nodes, Vec2 point) {
+// A finger on a control's drawing takes that control; a finger beside a small one takes it when it
+// lands within the control's thumb-sized touch area, unless a panel drawn over the control stops it.
+Hit topmostAt(const std::vector<UiNode>& nodes, Vec2 point, const Screen& screen) {
     const std::size_t open = UiTree::firstOpenNode(nodes);
+    std::size_t floor = open;
+    Hit found;
     for (std::size_t i = nodes.size(); i-- > open;) {
         const UiNode& node = nodes[i];
         if (!node.rect.contains(point)) {
             continue;
         }
         SceneObject& object = *node.object;
-        Hit hit{&object, enabledWidget<Button>(object), enabledWidget<Slider>(object),
-                enabledWidget<InputField>(object)};
         const Panel* panel = object.get<Panel>();
-        if (hit.button != nullptr || hit.slider != nullptr || hit.field != nullptr ||
-            (panel != nullptr && panel->blocksTouches())) {
-            return hit;
+        if (UiTree::isControl(object)) {
+            return hitOn(object);
         }
+        if (panel != nullptr && panel->blocksTouches()) {
+            found = hitOn(object);
+            floor = i;
+            break;
+        }
+    }
+    // The nearest control whose touch area holds the point, among those drawn over what stopped it.
+    const UiNode* nearest = nullptr;
+    float nearestDistance = 0;
+    for (std::size_t i = nodes.size(); i-- > floor;) {
+        const UiNode& node = nodes[i];
+        if (!UiTree::isControl(*node.object) || !UiTree::touchArea(node.rect, screen).contains(point)) {
+            continue;
+        }
+        const Vec2 centre = node.rect.centre();
+        const float distance = std::max(std::abs(point.x - centre.x) - node.rect.width() * 0.5f,
+                                        std::abs(point.y - centre.y) - node.rect.height() * 0.5f);
+        if (nearest == nullptr || distance < nearestDistance) {
+            nearest = &node;
+            nearestDistance = distance;
+        }
+    }
+    if (nearest != nullptr) {
+        return hitOn(*nearest->object);
+    }
+    if (found.object != nullptr) {
+        return found;
     }
     if (open > 0) {
         return {nodes[open].object};
@@ -137,6 +171,7 @@ void UiSystem::forget(const SceneObject& object) {
         focusedField_ = 0;
     }
     std::erase(scriptHeld_, id);
+    std::erase_if(keysHeld_, [id](const auto& held) { return held.second == id; });
 }
 
 Button* UiSystem::heldButton(const Scene& scene, Pointer& pointer) {
@@ -210,6 +245,7 @@ void UiSystem::processInput(Scene& scene, const Input& input, const Screen& scre
     scene.runPendingStarts();
     handleTouch(scene, input, screen);
     handleTyping(scene, input);
+    handleKeys(scene, input, screen);
     std::deque<UiAction> actions;
     actions.swap(queued_);
     for (const UiAction& action : actions) {
@@ -266,7 +302,7 @@ void UiSystem::touchGoesOn(Scene& scene, const Touch& touch, Pointer& pointer,
         }
     }
     if (Button* button = heldButton(scene, pointer)) {
-        const bool over = topmostAt(nodes, touch.position).button == button;
+        const bool over = topmostAt(nodes, touch.position, screen).button == button;
         pointer.overButton = over;
         if (ending) {
             releaseHeld(pointer, *button, touch.phase == TouchPhase::Ended && over);
@@ -281,7 +317,7 @@ void UiSystem::touchBegan(Scene& scene, const Touch& touch, const std::vector<Ui
         cancelPointer(scene, it->second);
         pointers_.erase(it);
     }
-    const Hit hit = topmostAt(nodes, touch.position);
+    const Hit hit = topmostAt(nodes, touch.position, screen);
     if (InputField* focused = focusedField(scene); focused != nullptr && hit.object != &focused->owner()) {
         endEditing(*focused);
     }
@@ -311,6 +347,47 @@ void UiSystem::handleTyping(Scene& scene, const Input& input) {
     field->backspace(input.backspaces());
     if (input.submitted() && isFocused(*field)) {
         endEditing(*field);
+    }
+}
+
+void UiSystem::handleKeys(Scene& scene, const Input& input, const Screen& screen) {
+    for (const std::string& name : input.keysUp()) {
+        const auto held = keysHeld_.find(name);
+        if (held == keysHeld_.end()) {
+            continue;
+        }
+        const std::uint64_t id = held->second;
+        keysHeld_.erase(held);
+        SceneObject* object = objectById(scene, id);
+        Button* button = object != nullptr ? enabledWidget<Button>(*object) : nullptr;
+        if (button != nullptr && heldByScript(id)) {
+            // As a finger lifting: a click only while the button is still there to take it.
+            scriptRelease(*button, !coveredIn(UiTree::collect(scene, screen), *object));
+        }
+    }
+    // Typing a name must not fire the battle's buttons; keys go to the field while it is edited.
+    if (editingText()) {
+        return;
+    }
+    for (const std::string& name : input.keysDown()) {
+        if (keysHeld_.contains(name)) {
+            continue;
+        }
+        // The topmost shown button the key is bound to, never one under a prompt: a key is a finger.
+        const std::vector<UiNode> nodes = UiTree::collect(scene, screen);
+        const std::size_t open = UiTree::firstOpenNode(nodes);
+        for (std::size_t i = nodes.size(); i-- > open;) {
+            Button* button = enabledWidget<Button>(*nodes[i].object);
+            if (button == nullptr ||
+                std::find(button->keys.begin(), button->keys.end(), name) == button->keys.end()) {
+                continue;
+            }
+            if (button->takesPresses()) {
+                keysHeld_[name] = nodes[i].object->id();
+                scriptPress(*button);
+            }
+            break;
+        }
     }
 }
 
@@ -408,6 +485,7 @@ void UiSystem::render(Scene& scene, const Screen& screen, DrawList& list) const 
         state.scale = node.scale;
         state.dimmed = node.dimmed;
         state.focused = node.object->id() == focusedField_;
+        state.minTextSize = UiTree::textPixels(0, 0, screen);
         const std::uint64_t id = node.object->id();
         state.pressed = shownPressed(id);
         // Painted aside first, to be marked as a layer or not once it is known what it holds.

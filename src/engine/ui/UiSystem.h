@@ -39,6 +39,9 @@ class UiRect;
 // editing. Touches are not used up: behaviours still read the same touches from Input.
 //
 // Keys: the frame's typed text goes to the focused field, then its backspaces, then Return ends editing.
+// While no field is being edited, a key or pad button going down presses the topmost shown button bound
+// to it (Button::keys) as a finger would, under the same rules (never one under a modal panel), and its
+// going up releases it, with a click when the button is still uncovered.
 //
 // Queued actions (see UiAction) come last, in the order they were queued; actions queued by the
 // callbacks they fire wait for the next frame. A target that is not a live widget on a live panel, or
@@ -85,6 +88,7 @@ private:
     void touchGoesOn(Scene& scene, const Touch& touch, Pointer& pointer, const std::vector<UiNode>& nodes,
                      const Screen& screen);
     void handleTyping(Scene& scene, const Input& input);
+    void handleKeys(Scene& scene, const Input& input, const Screen& screen);
     void apply(Scene& scene, const UiAction& action, const Screen& screen, DebugLog& log);
 
     bool shownPressed(std::uint64_t id) const;
@@ -103,8 +107,10 @@ private:
     // The fingers that hold a control, by finger number.
     std::map<int, Pointer> pointers_;
     std::uint64_t focusedField_ = 0;
-    // Buttons held by scripted presses.
+    // Buttons held by scripted presses and by keys.
     std::vector<std::uint64_t> scriptHeld_;
+    // Which button each key that is down holds, by the key's name.
+    std::map<std::string, std::uint64_t, std::less<>> keysHeld_;
     // One object's widgets painted, while render() decides whether they are a layer; kept to reuse.
     mutable DrawList painted_;
 };

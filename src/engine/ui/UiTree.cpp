@@ -6,6 +6,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiStyle.h"
 
 #include <algorithm>
 
@@ -128,6 +129,26 @@ Rect UiTree::screenRect(const SceneObject& object, const Screen& screen) {
         }
     }
     return rect.scaled(scale);
+}
+
+Rect UiTree::touchArea(const Rect& drawn, const Screen& screen) {
+    const float least = UiStyle::minTouchDp * screen.density;
+    const Vec2 centre = drawn.centre();
+    const float halfWidth = std::max(drawn.width(), least) * 0.5f;
+    const float halfHeight = std::max(drawn.height(), least) * 0.5f;
+    return {{centre.x - halfWidth, centre.y - halfHeight}, {centre.x + halfWidth, centre.y + halfHeight}};
+}
+
+float UiTree::textPixels(float fontSize, float scale, const Screen& screen) {
+    return std::max(fontSize * scale, UiStyle::minTextDp * screen.density);
+}
+
+bool UiTree::isControl(const SceneObject& object) {
+    const auto* button = object.get<Button>();
+    const auto* slider = object.get<Slider>();
+    const auto* field = object.get<InputField>();
+    return (button != nullptr && button->enabled) || (slider != nullptr && slider->enabled) ||
+           (field != nullptr && field->enabled);
 }
 
 } // namespace radarline

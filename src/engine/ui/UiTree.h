@@ -44,6 +44,13 @@ public:
     // `object`'s rectangle in screen pixels, laid out from its root panel (from the whole screen at scale
     // 1 when it is on no panel).
     static Rect screenRect(const SceneObject& object, const Screen& screen);
+    // Where a control drawn at `drawn` (screen pixels) takes a touch: the drawn rectangle, grown about
+    // its centre to at least UiStyle::minTouchDp on each side, so a small control is still thumb-sized.
+    static Rect touchArea(const Rect& drawn, const Screen& screen);
+    // The text size in pixels that a size in reference units is drawn at, never below UiStyle::minTextDp.
+    static float textPixels(float fontSize, float scale, const Screen& screen);
+    // A control a finger can press: an enabled button, slider or input field.
+    static bool isControl(const SceneObject& object);
 };
 
 } // namespace radarline

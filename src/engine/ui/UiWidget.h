@@ -18,6 +18,9 @@ struct UiPaintState {
     bool pressed = false;
     // The input field being edited.
     bool focused = false;
+    // No text is drawn smaller than this, in pixels: the layout's reference scale may shrink a caption
+    // below what can be read on a small screen held at arm's length.
+    float minTextSize = 0;
 };
 
 // A part of the user interface: a panel, label, image, button, slider or input field. A widget that is

@@ -26,7 +26,7 @@ TextLabel& addLabel(Scene& scene, SceneObject& parent, const std::string& name, 
 // A small caption over a big value, down the left edge.
 TextLabel& addReadout(Scene& scene, SceneObject& canvas, const std::string& caption, const std::string& name,
                       Vec2 at, float valueSize = 48) {
-    addLabel(scene, canvas, "cap_" + name, caption, UiRect::at(kTopLeft, at, {320, 30}), 26, kPhosphorDim);
+    addLabel(scene, canvas, "cap_" + name, caption, UiRect::at(kTopLeft, at, {320, 30}), 26, kCaption);
     return addLabel(scene, canvas, name, "0", UiRect::at(kTopLeft, {at.x, at.y - 30}, {320, valueSize + 8}),
                     valueSize, kPhosphor);
 }
@@ -34,9 +34,9 @@ TextLabel& addReadout(Scene& scene, SceneObject& canvas, const std::string& capt
 Slider& addVolumeSlider(Scene& scene, SceneObject& canvas, const std::string& caption,
                         const std::string& name, Vec2 at) {
     addLabel(scene, canvas, "cap_" + name, caption, UiRect::at(kTopRight, {at.x, at.y}, {320, 30}), 26,
-             kPhosphorDim);
+             kCaption);
     SceneObject& object = scene.create(name, &canvas);
-    object.add<UiRect>(UiRect::at(kTopRight, {at.x, at.y - 40}, {320, 44}));
+    object.add<UiRect>(UiRect::at(kTopRight, {at.x, at.y - 40}, {320, 40}));
     return object.add<Slider>();
 }
 
@@ -73,7 +73,7 @@ SceneObject& addHud(Scene& scene, New_Enemy& director) {
     director.txtMoney = &addReadout(scene, canvas, "POWER (W)", "txtMoney", {36, -500});
 
     director.sldMusic = &addVolumeSlider(scene, canvas, "MUSIC", "sldMusic", {-36, -24});
-    director.sldSF = &addVolumeSlider(scene, canvas, "SOUND", "sldSF", {-36, -124});
+    director.sldSF = &addVolumeSlider(scene, canvas, "EFFECTS", "sldSF", {-36, -116});
 
     director.imgWarning = &addWarning(scene, canvas);
 

@@ -40,6 +40,8 @@ constexpr float kTemplateSpacing = 200;
 constexpr Color kPhosphor{120, 255, 140, 255};
 constexpr Color kPhosphorDim{50, 150, 75, 255};
 constexpr Color kPhosphorFaint{30, 90, 45, 255};
+// Captions and notes: quieter than the readings, yet 4.5:1 against the glass in every colour scheme.
+constexpr Color kCaption{72, 196, 104, 255};
 constexpr Color kGlass{3, 14, 7, 255};
 constexpr Color kWarning{255, 190, 60, 255};
 

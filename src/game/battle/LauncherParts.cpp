@@ -106,6 +106,7 @@ void addFireButton(Scene& scene, GameState& state, SceneObject& canvas, SceneObj
     fire.firePosition = &launchPoint;
     fire.PozicijaPreseka = &crosshair;
     fire.btnFire = &button;
+    button.keys = {"key:Space", "key:Return", "key:Keypad Enter", "pad:a"};
     button.onPress.bind(fire, &Fire::press, "press");
 
     // The rearm ring just outside the button.
@@ -123,6 +124,7 @@ void addFlareButton(Scene& scene, GameState& state, SceneObject& canvas, SceneOb
     SceneObject& object = scene.create("btnFlares", &canvas);
     object.add<UiRect>(UiRect::at({0, 0}, kFlareButtonAt, kFlareButtonSize));
     Button& button = object.add<Button>("FLARES");
+    button.keys = {"key:F", "pad:x"};
     button.fontSize = 36;
     button.normalColor = Color{10, 46, 22, 235};
     button.pressedColor = Color{40, 120, 60, 255};
@@ -141,7 +143,7 @@ void addFlareButton(Scene& scene, GameState& state, SceneObject& canvas, SceneOb
     price.add<UiRect>(UiRect::at({0.5f, 0}, {0, 6}, {kFlareButtonSize.x, 26}));
     TextLabel& label = price.add<TextLabel>("1000 W");
     label.fontSize = 22;
-    label.color = kPhosphorDim;
+    label.color = kCaption;
     label.hAlign = HAlign::Centre;
 }
 

@@ -93,7 +93,7 @@ void addRatingPrompt(Scene& scene, SceneObject& canvas, Poeni& poeni) {
     SceneObject& prompt = addPrompt(scene, canvas, "canvaRate", kPromptSize);
     promptTitle(scene, prompt, "capRate", "ENJOYING RADARLINE?", kPhosphor);
     addLabel(scene, prompt, "txtRate", "A rating in the store helps\nthe game find new players.",
-             UiRect::at({0.5f, 1}, {0, -96}, {660, 110}), 32, kPhosphorDim, HAlign::Centre);
+             UiRect::at({0.5f, 1}, {0, -96}, {660, 110}), 32, kCaption, HAlign::Centre);
     RateNow& rate = prompt.add<RateNow>();
     rate.canvasRate = &prompt;
     Button& now = addButton(scene, prompt, "btnRateNow", "RATE NOW", promptKey(true), 40);

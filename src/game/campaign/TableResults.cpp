@@ -19,7 +19,7 @@ using namespace table_widgets;
 // A small caption over its value.
 TextLabel& addReadout(Scene& scene, SceneObject& block, const std::string& caption, const std::string& name,
                       float x, float y, float width, float valueSize) {
-    addLabel(scene, block, "cap_" + name, caption, fromTopLeft(x, y, width, 28), 21, kPhosphorDim);
+    addLabel(scene, block, "cap_" + name, caption, fromTopLeft(x, y, width, 28), 21, kCaption);
     TextLabel& value = addLabel(scene, block, name, "0", fromTopLeft(x, y + 28, width, valueSize + 10),
                                 valueSize, kPhosphor);
     value.bold = true;
@@ -36,7 +36,7 @@ Poeni& addResults(Scene& scene, GameState& state, const TableCanvas& table) {
 
     poeni.txtLevel = &addLabel(scene, block, "txtLevel", "Day 1", fromTopLeft(0, 0, 400, 66), 56, kPhosphor);
     poeni.txtLevel->bold = true;
-    addLabel(scene, block, "capReport", "AFTER-ACTION REPORT", fromTopLeft(0, 66, 400, 30), 22, kPhosphorDim);
+    addLabel(scene, block, "capReport", "AFTER-ACTION REPORT", fromTopLeft(0, 66, 400, 30), 22, kCaption);
 
     poeni.txtPoints = &addReadout(scene, block, "TOTAL POINTS", "txtPoints", 0, 116, 400, 52);
     poeni.txtLevelPoints = &addReadout(scene, block, "POINTS OF THE DAY", "txtLevelPoints", 0, 214, 400, 44);

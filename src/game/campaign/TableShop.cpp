@@ -70,14 +70,14 @@ ShopItem<Item> addItem(Scene& scene, GameState& state, SceneObject& block, const
     const std::string name = row.object;
     addLabel(scene, object, "cap_" + name, row.title, fromTopLeft(120, 6, 200, 32), 24, kPhosphor).bold =
         true;
-    addLabel(scene, object, "eff_" + name, row.effect, fromTopLeft(120, 40, 200, 26), 19, kPhosphorDim);
-    addLabel(scene, object, "cost_" + name, "1000 W a step", fromTopLeft(120, 66, 200, 26), 19, kPhosphorDim);
+    addLabel(scene, object, "eff_" + name, row.effect, fromTopLeft(120, 40, 200, 26), 19, kCaption);
+    addLabel(scene, object, "cost_" + name, "1000 W a step", fromTopLeft(120, 66, 200, 26), 19, kCaption);
 
     ShopItem<Item> parts;
     const float keyTop = (height - kKey) / 2;
     const std::string keys = std::string("btn") + row.keys;
     parts.minus = &addButton(scene, object, keys + "Minus", kMinus,
-                             fromTopLeft(kShopWidth - 2 * kKey - 12, keyTop, kKey, kKey), 56);
+                             fromTopLeft(kShopWidth - 2 * kKey - 16, keyTop, kKey, kKey), 56);
     parts.plus =
         &addButton(scene, object, keys + "Plus", "+", fromTopLeft(kShopWidth - kKey, keyTop, kKey, kKey), 56);
     parts.item = &object.add<Item>(state);
@@ -100,7 +100,7 @@ void addShop(Scene& scene, GameState& state, SceneObject& block,
              const std::shared_ptr<const AudioClip>& click) {
     addLabel(scene, block, "capShop", "SHOP", fromTopLeft(kShopLeft, 72, 120, 36), 28, kPhosphor).bold = true;
     addLabel(scene, block, "capShopRule", "every step 1000 W, sold back for 1000 W",
-             fromTopLeft(kShopLeft + 100, 76, kShopWidth - 100, 30), 19, kPhosphorDim, HAlign::Right);
+             fromTopLeft(kShopLeft + 100, 76, kShopWidth - 100, 30), 19, kCaption, HAlign::Right);
 
     auto radar =
         addItem<RadarUpdate, pinRadarSpeed>(scene, state, block,

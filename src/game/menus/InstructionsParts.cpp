@@ -39,7 +39,7 @@ void addVideo(Scene& scene, SceneObject& canvas, GameContext& game) {
     if (scene.engine().videoCodec() == nullptr) {
         // A build without the decoder still teaches the game: the notes below say it all.
         addText(scene, screen, "txtNoVideo", "HOW TO PLAY: SEE BELOW", UiRect::stretched(), kBodySize,
-                kPhosphorDim);
+                kCaption);
     }
     screen.setActive(false);
 
@@ -48,7 +48,7 @@ void addVideo(Scene& scene, SceneObject& canvas, GameContext& game) {
                                ? "RADARLINE  -  MADE WITH SDL, BOX2D AND THEORA"
                                : "RADARLINE  -  MADE WITH SDL AND BOX2D";
     TextLabel& credits = addText(scene, canvas, "txtCredits", madeWith,
-                                 UiRect::at({0.5f, 1}, {0, -556}, {1400, 44}), 30, kPhosphorDim);
+                                 UiRect::at({0.5f, 1}, {0, -556}, {1400, 44}), 30, kCaption);
 
     SceneObject& player = scene.create("VideoPlayer");
     VideoPlayer& video = player.add<VideoPlayer>();

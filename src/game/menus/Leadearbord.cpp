@@ -1,6 +1,7 @@
 #include "game/menus/Leadearbord.h"
 
 #include "engine/core/Engine.h"
+#include "engine/scene/FieldVisitor.h"
 
 #include <cmath>
 #include <limits>
@@ -27,23 +28,57 @@ void Leadearbord::start() {
     }
 }
 
+void Leadearbord::visitFields(FieldVisitor& visit) const {
+    visit("leaderboard", leaderboard);
+    visit("txtResult", txtResult);
+    visit("resultLeft", resultLeft_);
+}
+
+void Leadearbord::fixedUpdate() {
+    if (resultLeft_ <= 0) {
+        return;
+    }
+    resultLeft_ -= engine().clock().fixedDeltaTime();
+    if (resultLeft_ <= 0 && txtResult != nullptr) {
+        txtResult->text.clear();
+    }
+}
+
+void Leadearbord::showResult(const std::string& text) {
+    if (txtResult != nullptr) {
+        txtResult->text = text;
+        resultLeft_ = kResultSeconds;
+    }
+}
+
 void Leadearbord::LogIn() {
     if (services_ == nullptr) {
         ProcesAutorizacije(SignInStatus::Failed);
         return;
     }
-    // A server answers later, maybe once the menu is gone: the answer goes to the engine's log, which
-    // outlives every scene, never to this behaviour.
+    // A server answers later, maybe once the menu is gone: the answer always reaches the engine's log,
+    // which outlives every scene, and the screen only while this behaviour is still there.
     DebugLog& log = engine().log();
-    services_->authenticate(state_->PlayerName, [&log](SignInStatus status) { logSignIn(log, status); });
+    const std::string name = state_->PlayerName;
+    services_->authenticate(name, [&log, here = std::weak_ptr<int>(here_), this, name](SignInStatus status) {
+        logSignIn(log, status);
+        if (!here.expired()) {
+            showSignIn(status, name);
+        }
+    });
 }
 
 void Leadearbord::ProcesAutorizacije(SignInStatus status) {
     logSignIn(engine().log(), status);
+    showSignIn(status, state_->PlayerName);
 }
 
 void Leadearbord::logSignIn(DebugLog& log, SignInStatus status) {
     log.write(status == SignInStatus::Success ? "Login Sucess" : "Login failed");
+}
+
+void Leadearbord::showSignIn(SignInStatus status, const std::string& name) {
+    showResult(status == SignInStatus::Success ? "SIGNED IN AS " + name : "SIGN IN FAILED");
 }
 
 void Leadearbord::OnShowLeaderBoard() {
@@ -54,17 +89,27 @@ void Leadearbord::OnShowLeaderBoard() {
 
 void Leadearbord::OnAddScoreToLeaderBorad() {
     if (services_ == nullptr || !services_->isSignedIn()) {
+        // Nothing is sent; the player learns why.
+        showResult("SIGN IN TO SEND A SCORE");
         return;
     }
+    const std::int64_t score = reportedScore(state_->Points);
+    // An online answer may come after the menu is gone: the result is shown only while it is there.
     DebugLog& log = engine().log();
-    services_->reportScore(reportedScore(state_->Points), leaderboard,
-                           [&log](bool ok) { log.write(ok ? "Update Score Success" : "Update Score Fail"); });
+    services_->reportScore(score, leaderboard,
+                           [&log, here = std::weak_ptr<int>(here_), this, score](bool ok) {
+                               log.write(ok ? "Update Score Success" : "Update Score Fail");
+                               if (!here.expired()) {
+                                   showResult(ok ? "SCORE SENT: " + std::to_string(score) : "SCORE NOT SENT");
+                               }
+                           });
 }
 
 void Leadearbord::OnLogOut() {
     if (services_ != nullptr) {
         services_->signOut();
     }
+    showResult("SIGNED OUT");
 }
 
 } // namespace radarline

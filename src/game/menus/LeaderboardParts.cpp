@@ -32,8 +32,8 @@ void addScreen(Scene& scene, GameContext& game) {
                                UiRect::at({0.5f, 1}, {0, -30}, {880, 80}), 64, kPhosphor);
     title.bold = true;
     screen.txtTitle = &title;
-    screen.txtSignedIn = &addText(scene, box, "txtSignedIn", "", UiRect::at({0.5f, 1}, {0, -116}, {880, 40}),
-                                  30, kPhosphorDim);
+    screen.txtSignedIn =
+        &addText(scene, box, "txtSignedIn", "", UiRect::at({0.5f, 1}, {0, -116}, {880, 40}), 30, kCaption);
     for (int i = 0; i < kRows; ++i) {
         const float y = -180 - 56 * static_cast<float>(i);
         const Color color = i == 0 ? kPhosphor : kPhosphor.withAlpha(0.85f);
@@ -72,7 +72,7 @@ void addLeaderboard(Scene& scene, SceneObject& parent, GameContext& game) {
     addText(scene, parent, "txtServices", "LEADERBOARD", UiRect::at({0.5f, 1}, {0, -36}, {460, 50}), 40,
             kPhosphor, HAlign::Left)
         .bold = true;
-    const Vec2 size{222, 80};
+    const Vec2 size{214, 72};
     addButton(scene, parent, "btnLogIn", "SIGN IN", UiRect::at({0.5f, 1}, {-119, -110}, size), 32)
         .onClick.bind(board, &Leadearbord::LogIn, "LogIn");
     addButton(scene, parent, "btnLogOut", "SIGN OUT", UiRect::at({0.5f, 1}, {119, -110}, size), 32)
@@ -81,6 +81,8 @@ void addLeaderboard(Scene& scene, SceneObject& parent, GameContext& game) {
         .onClick.bind(board, &Leadearbord::OnShowLeaderBoard, "OnShowLeaderBoard");
     addButton(scene, parent, "btnSendScore", "SEND SCORE", UiRect::at({0.5f, 1}, {119, -206}, size), 32)
         .onClick.bind(board, &Leadearbord::OnAddScoreToLeaderBorad, "OnAddScoreToLeaderBorad");
+    board.txtResult = &addText(scene, parent, "txtServicesResult", "",
+                               UiRect::at({0.5f, 1}, {0, -282}, {460, 34}), 26, kPhosphor, HAlign::Left);
     addScreen(scene, game);
 }
 

@@ -25,8 +25,7 @@ constexpr float kColumnWidth = 640;
 
 InputField& addNameField(Scene& scene, SceneObject& canvas) {
     addText(scene, canvas, "cap_txtPlayerName", "COMMANDER",
-            UiRect::at(kTopLeft, {kColumnX, -300}, {kColumnWidth, 36}), kCaptionSize, kPhosphorDim,
-            HAlign::Left);
+            UiRect::at(kTopLeft, {kColumnX, -300}, {kColumnWidth, 36}), kCaptionSize, kCaption, HAlign::Left);
     SceneObject& object = scene.create("txtPlayerName", &canvas);
     object.add<UiRect>(UiRect::at(kTopLeft, {kColumnX, -342}, {kColumnWidth, 92}));
     InputField& field = object.add<InputField>();
@@ -58,8 +57,7 @@ void addMainMenu(Scene& scene, GameContext& game) {
                                kTitleSize, kPhosphor, HAlign::Left);
     title.bold = true;
     addText(scene, canvas, "txtSubtitle", "AIR DEFENCE COMMAND",
-            UiRect::at(kTopLeft, {kColumnX, -186}, {kColumnWidth, 44}), kBodySize, kPhosphorDim,
-            HAlign::Left);
+            UiRect::at(kTopLeft, {kColumnX, -186}, {kColumnWidth, 44}), kBodySize, kCaption, HAlign::Left);
 
     InputField& field = addNameField(scene, canvas);
     // Under the buttons, in the column's width and as many as three lines: a refused name or a save
@@ -80,7 +78,7 @@ void addMainMenu(Scene& scene, GameContext& game) {
     entry.txtPlayerName = &field;
     field.onValueChanged.bind(entry, &EnterName::UnosNovogImena, "UnosNovogImena");
 
-    const Vec2 buttonSize{kColumnWidth, 100};
+    const Vec2 buttonSize{kColumnWidth, 98};
     addButton(scene, canvas, "btnNewGame", "NEW GAME", UiRect::at(kTopLeft, {kColumnX, -500}, buttonSize), 46)
         .onClick.bind(menu, &NewGame::newGame, "newGame");
     addButton(scene, canvas, "btnContinue", "CONTINUE", UiRect::at(kTopLeft, {kColumnX, -622}, buttonSize),

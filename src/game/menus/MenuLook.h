@@ -7,6 +7,7 @@ namespace radarline::menu_look {
 
 // The menus wear the battle's radar look: the same glass and phosphor, so that leaving a menu for the
 // scope feels like one screen.
+using battle_layout::kCaption;
 using battle_layout::kGlass;
 using battle_layout::kPhosphor;
 using battle_layout::kPhosphorDim;

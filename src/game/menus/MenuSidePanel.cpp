@@ -24,7 +24,7 @@ void addMenuSidePanel(Scene& scene, GameContext& game) {
     if (SceneObject* holder = scene.find("DailyChallenge")) {
         if (auto* daily = holder->get<DailyChallengeButton>()) {
             addButton(scene, box, "btnDailyChallenge", "DAILY CHALLENGE",
-                      UiRect::at({0.5f, 1}, {0, -490}, {460, 80}), 32)
+                      UiRect::at({0.5f, 1}, {0, -490}, {460, 72}), 32)
                 .onClick.bind(*daily, &DailyChallengeButton::PlayDailyChallenge, "PlayDailyChallenge");
         }
     }

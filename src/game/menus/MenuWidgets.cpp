@@ -50,7 +50,7 @@ Slider& addSlider(Scene& scene, SceneObject& parent, const std::string& name, co
     const float py = rect.pivot.y;
     captionRect.anchoredPosition.y += (1 - py) * rect.sizeDelta.y + 6 + py * kCaptionHeight;
     captionRect.sizeDelta.y = kCaptionHeight;
-    addText(scene, parent, "cap_" + name, caption, captionRect, kCaptionSize, kPhosphorDim, HAlign::Left);
+    addText(scene, parent, "cap_" + name, caption, captionRect, kCaptionSize, kCaption, HAlign::Left);
     SceneObject& object = scene.create(name, &parent);
     object.add<UiRect>(rect);
     return object.add<Slider>();

@@ -22,6 +22,8 @@ void addPausePanel(Scene& scene, GameContext& game) {
     SceneObject& buttons = addCanvas(scene, "canvasPauseButton", 40);
     Button& pauseButton =
         addButton(scene, buttons, "btnPause", "PAUSE", UiRect::at({1, 1}, {-36, -222}, {320, 76}), 36);
+    // P and a pad's Start pause and resume; Escape does both as "back".
+    pauseButton.keys = {"key:P", "pad:start"};
     pauseButton.onClick.bind(pause, &RestartOnButton::pausedScene, "pausedScene");
     pause.btnPause = &pauseButton;
 
@@ -34,10 +36,11 @@ void addPausePanel(Scene& scene, GameContext& game) {
     addText(scene, box, "txtPaused", "PAUSED", UiRect::at({0.5f, 1}, {0, -40}, {700, 90}), 72, kPhosphor)
         .bold = true;
     addText(scene, box, "txtPausedNote", "The battle waits for you.",
-            UiRect::at({0.5f, 1}, {0, -134}, {700, 44}), kBodySize, kPhosphorDim);
+            UiRect::at({0.5f, 1}, {0, -134}, {700, 44}), kBodySize, kCaption);
     const Vec2 size{560, 100};
-    addButton(scene, box, "btnResume", "RESUME", UiRect::at({0.5f, 1}, {0, -210}, size), 44)
-        .onClick.bind(pause, &RestartOnButton::unpausedScene, "unpausedScene");
+    Button& resume = addButton(scene, box, "btnResume", "RESUME", UiRect::at({0.5f, 1}, {0, -210}, size), 44);
+    resume.keys = {"key:P", "pad:start"};
+    resume.onClick.bind(pause, &RestartOnButton::unpausedScene, "unpausedScene");
     addButton(scene, box, "btnRestart", "RESTART DAY", UiRect::at({0.5f, 1}, {0, -336}, size), 44)
         .onClick.bind(pause, &RestartOnButton::restartSceneOnButton, "restartSceneOnButton");
     addButton(scene, box, "btnMainMenu", "MAIN MENU", UiRect::at({0.5f, 1}, {0, -462}, size), 44)

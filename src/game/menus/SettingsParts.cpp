@@ -60,7 +60,7 @@ void addSettings(Scene& scene, SceneObject& parent, GameContext& game) {
     addText(scene, parent, "txtSettings", "PLAYER", UiRect::at({0.5f, 1}, {0, -316}, {460, 50}), 40,
             kPhosphor, HAlign::Left)
         .bold = true;
-    addButton(scene, parent, "btnSettings", "SETTINGS", UiRect::at({0.5f, 1}, {0, -392}, {460, 80}), 32)
+    addButton(scene, parent, "btnSettings", "SETTINGS", UiRect::at({0.5f, 1}, {0, -392}, {460, 72}), 32)
         .onClick.bind(screen, &SettingsScreen::Open, "Open");
 
     SceneObject& canvas = addCanvas(scene, "canvasSettings", 60);
@@ -79,7 +79,7 @@ void addSettings(Scene& scene, SceneObject& parent, GameContext& game) {
                                    "PreviousScheme", &SettingsScreen::NextScheme, "NextScheme");
     screen.txtSchemeNote =
         &addText(scene, box, "txtSchemeNote", "",
-                 UiRect::at({0.5f, 1}, {0, rowY(0) - kRowHeight - 8}, {width - 120, 44}), 30, kPhosphorDim);
+                 UiRect::at({0.5f, 1}, {0, rowY(0) - kRowHeight - 8}, {width - 120, 44}), 30, kCaption);
 
     addRowName(scene, box, "txtFlashingName", "REDUCED FLASHING", 1);
     Button& flashing =

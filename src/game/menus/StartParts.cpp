@@ -6,6 +6,7 @@
 #include "game/menus/MenuParts.h"
 #include "game/menus/MenuWidgets.h"
 #include "game/menus/NovoIme.h"
+#include "game/menus/SkipStart.h"
 #include "game/menus/pomerajImena.h"
 
 #include <cmath>
@@ -45,12 +46,13 @@ void addNameBanner(Scene& scene) {
     addEmblem(art);
     banner.add<DepthScale>();
     banner.add<pomerajImena>();
+    banner.add<SkipStart>();
 }
 
 void addStartLabel(Scene& scene) {
     SceneObject& canvas = menu_widgets::addCanvas(scene, "Canvas");
     TextLabel& label = menu_widgets::addText(scene, canvas, "txtStandBy", "AIR DEFENCE COMMAND",
-                                             UiRect::at({0.5f, 0}, {0, 110}, {1400, 60}), 44, kPhosphorDim);
+                                             UiRect::at({0.5f, 0}, {0, 110}, {1400, 60}), 44, kCaption);
     label.bold = true;
     label.owner().setActive(false);
 

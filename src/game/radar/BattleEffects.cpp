@@ -134,7 +134,7 @@ void addCaptions(Scene& scene, GameState& state) {
     };
     auto& captions = canvas.add<OpisNeprijatelja>(state);
     captions.Opis = &caption("Opis", {-60, -120}, 44, kPhosphor);
-    captions.Opis2 = &caption("Opis2", {-60, -176}, 30, kPhosphorDim);
+    captions.Opis2 = &caption("Opis2", {-60, -176}, 30, kCaption);
 }
 
 void addHum(Scene& scene, GameState& state) {

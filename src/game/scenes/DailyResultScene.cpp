@@ -26,15 +26,15 @@ void buildDailyResultScene(Scene& scene, GameContext& game) {
     SceneObject& holder = scene.create("DailyResult");
     DailyResultScreen& screen = holder.add<DailyResultScreen>(game);
     screen.txtDay = &addText(scene, box, "txtDailyDay", "", UiRect::at({0.5f, 1}, {0, -140}, {920, 44}),
-                             kBodySize, kPhosphorDim);
+                             kBodySize, kCaption);
     addText(scene, box, "cap_txtDailyPoints", "POINTS", UiRect::at({0.5f, 1}, {0, -224}, {920, 40}),
-            kCaptionSize, kPhosphorDim);
+            kCaptionSize, kCaption);
     TextLabel& points = addText(scene, box, "txtDailyPoints", "",
                                 UiRect::at({0.5f, 1}, {0, -268}, {920, 130}), kTitleSize, kPhosphor);
     points.bold = true;
     screen.txtPoints = &points;
     screen.txtOutcome = &addText(scene, box, "txtDailyOutcome", "",
-                                 UiRect::at({0.5f, 1}, {0, -412}, {920, 44}), kBodySize, kPhosphorDim);
+                                 UiRect::at({0.5f, 1}, {0, -412}, {920, 44}), kBodySize, kCaption);
     screen.txtRank =
         &addText(scene, box, "txtDailyRank", "", UiRect::at({0.5f, 1}, {0, -480}, {920, 48}), 38, kPhosphor);
     addButton(scene, box, "btnDailyMenu", "MAIN MENU", UiRect::at({0.5f, 0}, {0, 40}, {460, 100}), 44)

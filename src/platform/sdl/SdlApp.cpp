@@ -242,6 +242,29 @@ void SdlApp::followTextEditing(int windowWidth, int windowHeight, int pixelWidth
     textInputOn_ = true;
 }
 
+float SdlApp::measuredDensity(int pixelWidth, int windowWidth) const {
+#ifdef __EMSCRIPTEN__
+    (void)pixelWidth;
+    (void)windowWidth;
+    // The browser knows its own: device pixels per CSS pixel.
+    const double ratio = EM_ASM_DOUBLE({ return window.devicePixelRatio || 1; });
+    return std::max(0.5f, static_cast<float>(ratio));
+#else
+    // A high-density window has more drawable pixels than window coordinates; otherwise the display's
+    // DPI tells, against the 160 DPI a dp is defined at. Never below 1: a desktop monitor's low DPI is
+    // offset by the distance it is seen from.
+    if (windowWidth > 0 && pixelWidth > windowWidth) {
+        return static_cast<float>(pixelWidth) / static_cast<float>(windowWidth);
+    }
+    float dpi = 0;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 160) {
+        return dpi / 160;
+    }
+    return 1;
+#endif
+}
+
 bool SdlApp::runFrame() {
     if (window_ == nullptr) {
         return false;
@@ -264,6 +287,10 @@ bool SdlApp::runFrame() {
     if ((translator_.quitRequested() || engine_.quitRequested()) && options_.canQuit) {
         return false;
     }
+    if (translator_.takeFullScreenAsked()) {
+        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
     measure();
     if (pixelWidth <= 0 || pixelHeight <= 0 || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0) {
         // Nothing to draw into: the game waits, and its clock does not see the time away.
@@ -275,6 +302,7 @@ bool SdlApp::runFrame() {
     }
     engine_.screen().width = pixelWidth;
     engine_.screen().height = pixelHeight;
+    engine_.screen().density = options_.density.value_or(measuredDensity(pixelWidth, windowWidth));
     translator_.writeFrame(engine_.input());
     if (beforeFrame) {
         beforeFrame(engine_, frame_);

@@ -39,6 +39,8 @@ struct SdlAppOptions {
     // When the program started: the debug log gives the time from here to the first frame on the
     // screen. Left empty, the time counts from when the app is made.
     std::optional<std::chrono::steady_clock::time_point> startedAt;
+    // Device pixels per dp, fixed (for screenshots of a phone's layout); left empty, it is measured.
+    std::optional<float> density;
 };
 
 // The desktop runner: a window, its renderer, and the engine driven one frame at a time. runFrame()
@@ -91,6 +93,8 @@ public:
 
 private:
     float nextFrameSeconds();
+    // Device pixels per dp of the window as it is now.
+    float measuredDensity(int pixelWidth, int windowWidth) const;
     void handleDeviceEvent(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
     void capture(int width, int height);

@@ -112,6 +112,14 @@ void SdlInputTranslator::loseFocus() {
 }
 
 void SdlInputTranslator::handleKey(const SDL_KeyboardEvent& key, bool down) {
+    if (key.repeat == 0) {
+        if (const char* name = SDL_GetKeyName(key.keysym.sym); name != nullptr && name[0] != '\0') {
+            (down ? keysDown_ : keysUp_).push_back(std::string("key:") + name);
+        }
+        if (down && key.keysym.sym == SDLK_F11) {
+            fullScreenAsked_ = true;
+        }
+    }
     switch (key.keysym.scancode) {
     case SDL_SCANCODE_LEFT:
     case SDL_SCANCODE_A:
@@ -184,6 +192,12 @@ void SdlInputTranslator::handleController(const SDL_Event& event) {
         return;
     }
     const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
+    if (event.type != SDL_CONTROLLERAXISMOTION) {
+        if (const char* name = SDL_GameControllerGetStringForButton(
+                static_cast<SDL_GameControllerButton>(event.cbutton.button))) {
+            (down ? keysDown_ : keysUp_).push_back(std::string("pad:") + name);
+        }
+    }
     switch (event.cbutton.button) {
     case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
         pad_.left = down;
@@ -284,6 +298,14 @@ void SdlInputTranslator::handle(const SDL_Event& event) {
 }
 
 void SdlInputTranslator::writeFrame(Input& input) {
+    for (std::string& name : keysDown_) {
+        input.keyDown(std::move(name));
+    }
+    for (std::string& name : keysUp_) {
+        input.keyUp(std::move(name));
+    }
+    keysDown_.clear();
+    keysUp_.clear();
     std::vector<Touch> touches;
     touches.reserve(touches_.size());
     for (TrackedTouch& tracked : touches_) {

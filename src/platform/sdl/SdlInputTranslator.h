@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace radarline {
@@ -38,6 +39,8 @@ public:
     // The window was closed. Escape and a phone's back button are the game's "back" instead, which a
     // battle answers with its pause panel and the main menu by leaving the game.
     bool quitRequested() const { return quit_; }
+    // F11 went down since the last call: the window goes to full screen or back.
+    bool takeFullScreenAsked() { return std::exchange(fullScreenAsked_, false); }
 
 private:
     struct TrackedTouch {
@@ -89,6 +92,10 @@ private:
     bool back_ = false;
     bool focusLost_ = false;
     bool quit_ = false;
+    bool fullScreenAsked_ = false;
+    // Keys and pad buttons that went down and up since the last frame, as Input names them.
+    std::vector<std::string> keysDown_;
+    std::vector<std::string> keysUp_;
 };
 
 } // namespace radarline

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Thumb-sized controls and readable text in every scene and panel, on a phone held landscape
+# (2532x1170 at density 3) and on a desktop (1920x1080 at density 1): the checker goes over every widget
+# and label each dump lists, so whatever a screen adds is held to the same sizes.
+source "$(dirname "$0")/common.bash"
+check="$(dirname "$0")/thumb_sizes.py"
+
+# Pairs of controls drawn closer than 8 dp where the screen has no room for more; their touch areas
+# still reach 48 dp and a finger between them takes the nearer.
+tight=()
+
+dumpof() { # NAME SCREEN DENSITY ARGS...: runs headless and checks the dump
+  local name="$1" screen="$2" density="$3"
+  shift 3
+  local out="$data/$name-$screen.json"
+  "$radarline" --headless --screen "$screen" --density "$density" --data-dir "$(mktemp -d -p "$data")" \
+    --dump "$out" "$@" 2>/dev/null || [ -s "$out" ] || { fail "$name at $screen: the run failed"; return; }
+  python3 "$check" "$density" "$name at $screen" "$out" "${tight[@]}" >&2 || fail "$name at $screen"
+}
+
+echo '{"day":20819,"seed":1,"level":30,"date":"2027-01-01","board":"daily/20819"}' >"$data/day.json"
+printf '5 click btnSettings\n' >"$data/settings.txt"
+printf '5 click btnLeaderboard\n' >"$data/scores.txt"
+printf '5 click btnPause\n' >"$data/pause.txt"
+printf '5 click btnLogIn\n' >"$data/signin.txt"
+printf '2 click btnNextLevel\n' >"$data/lost.txt"
+for size in 2532x1170:3 1920x1080:1; do
+  screen="${size%:*}" density="${size#*:}"
+  dumpof start "$screen" "$density" --scene Start --steps 20
+  dumpof menu "$screen" "$density" --scene Menu3D --steps 30
+  dumpof signed-in "$screen" "$density" --scene Menu3D --steps 30 --set PlayerName=Ana --input "$data/signin.txt"
+  dumpof settings "$screen" "$density" --scene Menu3D --steps 30 --input "$data/settings.txt"
+  dumpof leaderboard "$screen" "$density" --scene Menu3D --steps 30 --input "$data/scores.txt"
+  dumpof instructions "$screen" "$density" --scene Instructions --steps 30
+  dumpof battle "$screen" "$density" --scene 01 --steps 30
+  dumpof pause "$screen" "$density" --scene 01 --steps 30 --input "$data/pause.txt"
+  dumpof table "$screen" "$density" --scene Tabela --set LevelPoints=250 --steps 130
+  dumpof lost "$screen" "$density" --scene Tabela --set GameOver=true --steps 5 --input "$data/lost.txt"
+  dumpof rating "$screen" "$density" --scene Tabela --set Level=17 LevelPoints=1 --steps 5
+  dumpof daily "$screen" "$density" --daily "$data/day.json"
+done
+
+finish thumb_sizes
