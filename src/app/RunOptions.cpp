@@ -14,10 +14,8 @@ const char* const kUsage =
     "usage: radarline [--headless] [--scene NAME] [--steps N] [--frame-time SECONDS] [--seed S] [--screen "
     "WxH]\n"
     "                 [--density D] [--data-dir DIR] [--level L] [--set FIELD=VALUE ...] [--input FILE] "
-    "[--record FILE]
-    "
-    "                 [--dump FILE|-] [--dump-every K] [--screenshot STEP:FILE.png] [--server URL|off]
-    "
+    "[--record FILE]\n"
+    "                 [--dump FILE|-] [--dump-every K] [--screenshot STEP:FILE.png] [--server URL|off]\n"
     "       radarline --headless --daily FILE.json [--input FILE] [--record FILE] [--steps N] ...\n"
     "       radarline --version\n"
     "       radarline prove RECORDING --daily FILE.json\n"
