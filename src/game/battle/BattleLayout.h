@@ -29,6 +29,9 @@ constexpr float kGroundReturnBlinkSeconds = 1.6f;
 // screen from 4:3 to 21:9, whose visible half-widths are 880 to 1073 units about the radar.
 constexpr Vec2 kTrackballCentre{560, -160};
 constexpr float kTrackballRadius = 190;
+// The drag hint stands over the ball, clear of its outer ring, in letters a thumb's length away reads.
+constexpr float kAimHintGap = 30;
+constexpr float kAimHintSize = 36;
 
 // Templates stand far out of everyone's reach, 200 units apart so that no two touch. The aircraft
 // take the yard's first row; the battle core's interceptor and the player's flare a row of their own.

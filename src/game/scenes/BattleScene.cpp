@@ -34,7 +34,8 @@ void buildBattleScene(Scene& scene, GameContext& game) {
         director);
     SceneObject& flareTemplate = battle_parts::addPlayerFlareTemplate(scene, game.state);
     SceneObject& canvas = battle_parts::addHud(scene, director);
-    battle_parts::addLauncher(scene, game.state, canvas, crosshair, flareTemplate);
+    Fire& launcher = battle_parts::addLauncher(scene, game.state, canvas, crosshair, flareTemplate);
+    battle_parts::addAimHint(scene, launcher, game.aimHintDone);
     menu_parts::addPausePanel(scene, game);
     if (game.daily.challenge) {
         addDailyBattleEnd(scene, game);
