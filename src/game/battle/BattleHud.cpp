@@ -7,6 +7,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/battle/BattleLayout.h"
 #include "game/battle/BattleParts.h"
+#include "game/battle/DefeatBanner.h"
 #include "game/battle/New_Enemy.h"
 
 namespace radarline::battle_parts {
@@ -86,6 +87,24 @@ SceneObject& addHud(Scene& scene, New_Enemy& director) {
     bonus.setActive(false);
     director.canvasBonus = &bonus;
     return canvas;
+}
+
+void addDefeatBanner(Scene& scene, SceneObject& canvas, const GameState& state) {
+    SceneObject& holder = scene.create("DefeatBanner", &canvas);
+    holder.add<UiRect>(UiRect::stretched({0, 0}, {0, 0}));
+    SceneObject& banner = scene.create("imgDefeat", &holder);
+    banner.add<UiRect>(UiRect::centred(kDefeatBannerSize, {0, kDefeatBannerDrop}));
+    Image& plate = banner.add<Image>(ImageShape::Rounded, kDefeatPlate);
+    plate.outlineColor = kWarning;
+    plate.outlineWidth = 4;
+    TextLabel& title =
+        addLabel(scene, banner, "txtDefeat", "RADAR DESTROYED",
+                 UiRect::at({0.5f, 1}, {0, -14}, {kDefeatBannerSize.x, 84}), 72, kWarning, HAlign::Centre);
+    title.bold = true;
+    addLabel(scene, banner, "txtDefeatWhy", "THE DAY IS LOST",
+             UiRect::at({0.5f, 0}, {0, 14}, {kDefeatBannerSize.x, 40}), 32, kPhosphor, HAlign::Centre);
+    banner.setActive(false);
+    holder.add<DefeatBanner>(state).banner = &banner;
 }
 
 } // namespace radarline::battle_parts

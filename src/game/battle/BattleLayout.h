@@ -46,4 +46,10 @@ constexpr Color kPhosphorFaint{30, 90, 45, 255};
 constexpr Color kGlass{3, 14, 7, 255};
 constexpr Color kWarning{255, 190, 60, 255};
 
+// The lost battle's banner across the scope's middle, on a near-opaque plate so that its words stay
+// readable over the fireball; below the middle, so the fireball at the radar stays in sight.
+constexpr Vec2 kDefeatBannerSize{860, 160};
+constexpr float kDefeatBannerDrop = -250;
+constexpr Color kDefeatPlate{6, 10, 6, 235};
+
 } // namespace radarline::battle_layout

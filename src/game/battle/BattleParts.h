@@ -20,6 +20,8 @@ SceneObject& addSightAndTrackball(Scene& scene, float sensitivity = 1);
 void addAimHint(Scene& scene, Fire& launcher, bool& done);
 // The head-up display; returns its canvas.
 SceneObject& addHud(Scene& scene, New_Enemy& director);
+// "RADAR DESTROYED" over the scope from the radar's hit to the end of the battle.
+void addDefeatBanner(Scene& scene, SceneObject& canvas, const GameState& state);
 // The launch point at the radar, the interceptor template and the fire and flare buttons on the canvas;
 // returns the launcher.
 Fire& addLauncher(Scene& scene, GameState& state, SceneObject& canvas, SceneObject& crosshair,

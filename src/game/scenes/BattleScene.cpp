@@ -36,6 +36,7 @@ void buildBattleScene(Scene& scene, GameContext& game) {
     SceneObject& canvas = battle_parts::addHud(scene, director);
     Fire& launcher = battle_parts::addLauncher(scene, game.state, canvas, crosshair, flareTemplate);
     battle_parts::addAimHint(scene, launcher, game.aimHintDone);
+    battle_parts::addDefeatBanner(scene, canvas, game.state);
     menu_parts::addPausePanel(scene, game);
     if (game.daily.challenge) {
         addDailyBattleEnd(scene, game);
