@@ -42,9 +42,10 @@ Slider& addVolumeSlider(Scene& scene, SceneObject& canvas, const std::string& ca
 }
 
 SceneObject& addWarning(Scene& scene, SceneObject& canvas) {
-    // Over the top of the scope: shown while an enemy missile or pulse is in the air.
+    // Right of the scope, under the pause button, where it hides no aircraft: shown while an enemy
+    // missile or pulse is in the air; the rim's markers show where they are.
     SceneObject& warning = scene.create("imgWarning", &canvas);
-    warning.add<UiRect>(UiRect::at({0.5f, 1}, {0, -16}, {96, 84}));
+    warning.add<UiRect>(UiRect::at(kTopRight, kWarningSignAt, kWarningSignSize));
     Image& triangle = warning.add<Image>(ImageShape::Polygon, kWarning.withAlpha(0.25f));
     triangle.points = {{0, 0}, {1, 0}, {0.5f, 1}};
     triangle.outlineColor = kWarning;

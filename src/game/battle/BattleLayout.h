@@ -46,6 +46,11 @@ constexpr Color kPhosphorFaint{30, 90, 45, 255};
 constexpr Color kGlass{3, 14, 7, 255};
 constexpr Color kWarning{255, 190, 60, 255};
 
+// The incoming-fire sign's top-right corner from the screen's top-right, under the pause button and
+// clear of the scope, and its size.
+constexpr Vec2 kWarningSignAt{-148, -300};
+constexpr Vec2 kWarningSignSize{96, 84};
+
 // The lost battle's banner across the scope's middle, on a near-opaque plate so that its words stay
 // readable over the fireball; below the middle, so the fireball at the radar stays in sight.
 constexpr Vec2 kDefeatBannerSize{860, 160};

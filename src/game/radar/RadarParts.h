@@ -15,6 +15,8 @@ namespace battle_parts {
 
 // The radar scope: glass, range rings, bearing ticks, the sight area's corners and the player's radar.
 void addRadarPicture(Scene& scene);
+// Markers on the scope's rim at the bearing of each enemy missile and pulse in the air.
+void addThreatMarkers(Scene& scene);
 // The turning sweep (its speed from the radar upgrade), the visibility zone and the ground returns.
 void addRadarSweep(Scene& scene, const GameState& state);
 

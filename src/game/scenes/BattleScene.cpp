@@ -37,6 +37,7 @@ void buildBattleScene(Scene& scene, GameContext& game) {
     Fire& launcher = battle_parts::addLauncher(scene, game.state, canvas, crosshair, flareTemplate);
     battle_parts::addAimHint(scene, launcher, game.aimHintDone);
     battle_parts::addDefeatBanner(scene, canvas, game.state);
+    battle_parts::addThreatMarkers(scene);
     menu_parts::addPausePanel(scene, game);
     if (game.daily.challenge) {
         addDailyBattleEnd(scene, game);
