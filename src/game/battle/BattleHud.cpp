@@ -72,6 +72,7 @@ SceneObject& addHud(Scene& scene, New_Enemy& director) {
     director.txtMiss = &addReadout(scene, canvas, "MISSED", "txtMiss", {196, -224});
     director.txtAmmo = &addReadout(scene, canvas, "MISSILES", "txtAmmo", {36, -316});
     director.txtPoints = &addReadout(scene, canvas, "POINTS", "txtPoints", {36, -408});
+    director.txtToday = &addReadout(scene, canvas, "TODAY", "txtToday", {kTodayReadoutX, -408});
     director.txtMoney = &addReadout(scene, canvas, "POWER (W)", "txtMoney", {36, -500});
 
     director.sldMusic = &addVolumeSlider(scene, canvas, "MUSIC", "sldMusic", {-36, -24});

@@ -46,6 +46,13 @@ constexpr Color kPhosphorFaint{30, 90, 45, 255};
 constexpr Color kGlass{3, 14, 7, 255};
 constexpr Color kWarning{255, 190, 60, 255};
 
+// A damaged bomber's mark round its blip, in world units.
+constexpr float kDamageMarkRadius = 14;
+
+// The head-up display's points won today stand right of the campaign's total, far enough for a total
+// of five figures.
+constexpr float kTodayReadoutX = 236;
+
 // The incoming-fire sign's top-right corner from the screen's top-right, under the pause button and
 // clear of the scope, and its size.
 constexpr Vec2 kWarningSignAt{-148, -300};

@@ -27,8 +27,10 @@ struct BattleEffects {
 };
 
 // The hit particles, the floating points label, the defeat's explosion and the scope's glass, the
-// day's captions and the ambient hum.
-BattleEffects addBattleEffects(Scene& scene, GameState& state, std::shared_ptr<const AudioClip> defeatSound);
+// day's captions and the ambient hum; the kill's ring. Under `reducedFlashing` the defeat's fireball is
+// made fainter at its heart.
+BattleEffects addBattleEffects(Scene& scene, GameState& state, std::shared_ptr<const AudioClip> defeatSound,
+                               bool reducedFlashing = false);
 
 } // namespace battle_parts
 } // namespace radarline

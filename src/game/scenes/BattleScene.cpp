@@ -28,7 +28,7 @@ void buildBattleScene(Scene& scene, GameContext& game) {
     SceneObject& crosshair = battle_parts::addSightAndTrackball(scene, game.options.trackballFactor());
     EnemySounds sounds = EnemySounds::make();
     const battle_parts::BattleEffects effects =
-        battle_parts::addBattleEffects(scene, game.state, sounds.defeat);
+        battle_parts::addBattleEffects(scene, game.state, sounds.defeat, game.options.reducedFlashing);
     battle_parts::addEnemyForces(
         scene, {&game.state, scene.find("Radar"), effects.points, effects.explosionFire, std::move(sounds)},
         director);
