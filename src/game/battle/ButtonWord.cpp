@@ -23,10 +23,14 @@ void ButtonWord::say(std::string_view word) {
     if (word_.empty()) {
         caption_ = button->label;
         captionSize_ = button->fontSize;
+        captionColor_ = button->textColor;
+        captionDisabledColor_ = button->disabledTextColor;
     }
     word_ = std::string(word);
     button->label = word_;
     button->fontSize = wordFontSize;
+    button->textColor = wordColor;
+    button->disabledTextColor = wordColor;
     secondsLeft_ = kSeconds;
     if (speaker != nullptr && dryClick != nullptr) {
         speaker->playOneShot(dryClick, volume != nullptr ? *volume : 1.0f);
@@ -48,6 +52,8 @@ void ButtonWord::restore() {
     if (button != nullptr) {
         button->label = caption_;
         button->fontSize = captionSize_;
+        button->textColor = captionColor_;
+        button->disabledTextColor = captionDisabledColor_;
     }
     word_.clear();
     secondsLeft_ = 0;

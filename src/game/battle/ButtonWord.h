@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Color.h"
 #include "engine/scene/Behaviour.h"
 
 #include <memory>
@@ -23,6 +24,8 @@ public:
     std::shared_ptr<const AudioClip> dryClick;
     // The word's size, small enough for the longest word to fit the button.
     float wordFontSize = 30;
+    // The word's colour, the same whether the button is usable or not: a warning, not a caption.
+    Color wordColor{255, 190, 60, 255};
     // The effects slider's volume, 0 to 1.
     const float* volume = nullptr;
 
@@ -41,6 +44,8 @@ private:
     std::string word_;
     std::string caption_;
     float captionSize_ = 0;
+    Color captionColor_;
+    Color captionDisabledColor_;
     float secondsLeft_ = 0;
 };
 

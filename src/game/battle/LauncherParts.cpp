@@ -58,6 +58,7 @@ ButtonWord& addButtonWord(Button& button, GameState& state, std::shared_ptr<cons
     word.speaker = &owner.add<SoundSource>();
     word.dryClick = std::move(click);
     word.wordFontSize = fontSize;
+    word.wordColor = kWarning;
     word.volume = &state.sldSFVol;
     return word;
 }
