@@ -44,11 +44,11 @@ Poeni& addResults(Scene& scene, GameState& state, const TableCanvas& table) {
 
     // Beside the day's number, so a lost day says so before the player reads anything else.
     SceneObject& lost = scene.create("DayLost", &block);
-    lost.add<UiRect>(fromTopLeft(kDayLostX, 0, kDayLostWidth, 96));
+    lost.add<UiRect>(fromTopLeft(kDayLostX, 0, kDayLostWidth, 70));
     TextLabel& lostTitle =
-        addLabel(scene, lost, "txtDayLost", "DAY LOST", fromTopLeft(0, 4, kDayLostWidth, 50), 40, kWarning);
+        addLabel(scene, lost, "txtDayLost", "DAY LOST", fromTopLeft(0, 2, kDayLostWidth, 44), 36, kWarning);
     lostTitle.bold = true;
-    addLabel(scene, lost, "txtDayLostWhy", "RADAR DESTROYED", fromTopLeft(0, 54, kDayLostWidth, 30), 21,
+    addLabel(scene, lost, "txtDayLostWhy", "RADAR DESTROYED", fromTopLeft(0, 44, kDayLostWidth, 26), 21,
              kWarning);
     lost.setActive(false);
     poeni.txtDayLost = &lost;
