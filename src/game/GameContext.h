@@ -30,6 +30,9 @@ struct GameContext {
     GameServices* services = nullptr;
     // Where the daily challenge comes from and its runs go (offline or a server); none: no challenge.
     DailyChallengeService* dailyChallenges = nullptr;
+    // The first launch has been made: the trackball's drag hint stays away for the rest of the run. Not
+    // saved: the hint teaches a player, and a player who comes back to the game sees it once more.
+    bool aimHintDone = false;
     // The daily challenge, while the player is in it.
     DailyChallengeRun daily;
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/battle/BattleLayout.h"
 #include "game/battle/BattleParts.h"
+#include "game/battle/DefeatBanner.h"
 #include "game/battle/New_Enemy.h"
 
 namespace radarline::battle_parts {
@@ -41,9 +42,10 @@ Slider& addVolumeSlider(Scene& scene, SceneObject& canvas, const std::string& ca
 }
 
 SceneObject& addWarning(Scene& scene, SceneObject& canvas) {
-    // Over the top of the scope: shown while an enemy missile or pulse is in the air.
+    // Right of the scope, under the pause button, where it hides no aircraft: shown while an enemy
+    // missile or pulse is in the air; the rim's markers show where they are.
     SceneObject& warning = scene.create("imgWarning", &canvas);
-    warning.add<UiRect>(UiRect::at({0.5f, 1}, {0, -16}, {96, 84}));
+    warning.add<UiRect>(UiRect::at(kTopRight, kWarningSignAt, kWarningSignSize));
     Image& triangle = warning.add<Image>(ImageShape::Polygon, kWarning.withAlpha(0.25f));
     triangle.points = {{0, 0}, {1, 0}, {0.5f, 1}};
     triangle.outlineColor = kWarning;
@@ -70,6 +72,7 @@ SceneObject& addHud(Scene& scene, New_Enemy& director) {
     director.txtMiss = &addReadout(scene, canvas, "MISSED", "txtMiss", {196, -224});
     director.txtAmmo = &addReadout(scene, canvas, "MISSILES", "txtAmmo", {36, -316});
     director.txtPoints = &addReadout(scene, canvas, "POINTS", "txtPoints", {36, -408});
+    director.txtToday = &addReadout(scene, canvas, "TODAY", "txtToday", {kTodayReadoutX, -408});
     director.txtMoney = &addReadout(scene, canvas, "POWER (W)", "txtMoney", {36, -500});
 
     director.sldMusic = &addVolumeSlider(scene, canvas, "MUSIC", "sldMusic", {-36, -24});
@@ -86,6 +89,24 @@ SceneObject& addHud(Scene& scene, New_Enemy& director) {
     bonus.setActive(false);
     director.canvasBonus = &bonus;
     return canvas;
+}
+
+void addDefeatBanner(Scene& scene, SceneObject& canvas, const GameState& state) {
+    SceneObject& holder = scene.create("DefeatBanner", &canvas);
+    holder.add<UiRect>(UiRect::stretched({0, 0}, {0, 0}));
+    SceneObject& banner = scene.create("imgDefeat", &holder);
+    banner.add<UiRect>(UiRect::centred(kDefeatBannerSize, {0, kDefeatBannerDrop}));
+    Image& plate = banner.add<Image>(ImageShape::Rounded, kDefeatPlate);
+    plate.outlineColor = kWarning;
+    plate.outlineWidth = 4;
+    TextLabel& title =
+        addLabel(scene, banner, "txtDefeat", "RADAR DESTROYED",
+                 UiRect::at({0.5f, 1}, {0, -14}, {kDefeatBannerSize.x, 84}), 72, kWarning, HAlign::Centre);
+    title.bold = true;
+    addLabel(scene, banner, "txtDefeatWhy", "THE DAY IS LOST",
+             UiRect::at({0.5f, 0}, {0, 14}, {kDefeatBannerSize.x, 40}), 32, kPhosphor, HAlign::Centre);
+    banner.setActive(false);
+    holder.add<DefeatBanner>(state).banner = &banner;
 }
 
 } // namespace radarline::battle_parts

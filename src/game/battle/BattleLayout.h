@@ -29,6 +29,9 @@ constexpr float kGroundReturnBlinkSeconds = 1.6f;
 // screen from 4:3 to 21:9, whose visible half-widths are 880 to 1073 units about the radar.
 constexpr Vec2 kTrackballCentre{560, -160};
 constexpr float kTrackballRadius = 190;
+// The drag hint stands over the ball, clear of its outer ring, in letters a thumb's length away reads.
+constexpr float kAimHintGap = 30;
+constexpr float kAimHintSize = 36;
 
 // Templates stand far out of everyone's reach, 200 units apart so that no two touch. The aircraft
 // take the yard's first row; the battle core's interceptor and the player's flare a row of their own.
@@ -44,5 +47,23 @@ constexpr Color kPhosphorFaint{30, 90, 45, 255};
 constexpr Color kCaption{72, 196, 104, 255};
 constexpr Color kGlass{3, 14, 7, 255};
 constexpr Color kWarning{255, 190, 60, 255};
+
+// A damaged bomber's mark round its blip, in world units.
+constexpr float kDamageMarkRadius = 14;
+
+// The head-up display's points won today stand right of the campaign's total, far enough for a total
+// of five figures.
+constexpr float kTodayReadoutX = 236;
+
+// The incoming-fire sign's top-right corner from the screen's top-right, under the pause button and
+// clear of the scope, and its size.
+constexpr Vec2 kWarningSignAt{-148, -300};
+constexpr Vec2 kWarningSignSize{96, 84};
+
+// The lost battle's banner across the scope's middle, on a near-opaque plate so that its words stay
+// readable over the fireball; below the middle, so the fireball at the radar stays in sight.
+constexpr Vec2 kDefeatBannerSize{860, 160};
+constexpr float kDefeatBannerDrop = -250;
+constexpr Color kDefeatPlate{6, 10, 6, 235};
 
 } // namespace radarline::battle_layout

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "game/battle/ButtonWord.h"
 #include "game/battle/CoallisionBullet.h"
 #include "game/battle/Heading.h"
 
@@ -12,7 +13,7 @@
 namespace radarline {
 
 void Fire::visitReferences(ReferenceVisitor& visit) {
-    visit.all(bulletPrefab, firePosition, PozicijaPreseka, btnFire);
+    visit.all(bulletPrefab, firePosition, PozicijaPreseka, btnFire, word);
 }
 
 void Fire::visitFields(FieldVisitor& visit) const {
@@ -24,6 +25,8 @@ void Fire::visitFields(FieldVisitor& visit) const {
     visit("teta", teta);
     visit("VremePucanja", VremePucanja);
     visit("Pucanj", Pucanj);
+    visit("word", word);
+    visit("launches", launches_);
 }
 
 float Fire::headingTowards(float fromX, float fromY, float toX, float toY) {
@@ -42,19 +45,29 @@ void Fire::press() {
     if (engine().clock().timeScale() == 0) {
         return;
     }
-    if (!Pucanj && state_->Ammo > 0) {
-        launch();
+    // A press that launches nothing says why at once, so that the player never wonders whether the
+    // button heard them.
+    const char* refusal = nullptr;
+    if (Pucanj) {
+        refusal = "REARMING";
+    } else if (!(state_->Ammo > 0)) {
+        refusal = "NO MISSILES";
+    } else if (!launch()) {
+        refusal = "AIM";
+    }
+    if (refusal != nullptr && word != nullptr) {
+        word->say(refusal);
     }
 }
 
-void Fire::launch() {
+bool Fire::launch() {
     if (bulletPrefab == nullptr || firePosition == nullptr || PozicijaPreseka == nullptr) {
-        return;
+        return false;
     }
     const Vec3 from = firePosition->transform().position();
     const Vec3 to = PozicijaPreseka->transform().position();
     if (to.x == from.x && to.y == from.y) {
-        return;
+        return false;
     }
     teta = headingTowards(from.x, from.y, to.x, to.y);
     SceneObject& copy = scene().instantiate(*bulletPrefab, from, firePosition->transform().rotation());
@@ -67,10 +80,19 @@ void Fire::launch() {
     }
     VremePucanja = 0;
     Pucanj = true;
+    ++launches_;
+    return true;
 }
 
 double Fire::rearmSeconds() const {
     return 8.5 - static_cast<double>(state_->RearmUpdate);
+}
+
+double Fire::rearmSecondsLeft() const {
+    if (!Pucanj) {
+        return 0;
+    }
+    return std::max(0.0, rearmSeconds() - static_cast<double>(VremePucanja));
 }
 
 float Fire::rearmProgress() const {

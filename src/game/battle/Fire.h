@@ -6,6 +6,7 @@
 namespace radarline {
 
 class Button;
+class ButtonWord;
 
 // The fire button: one interceptor towards the crosshair for one missile, then the rearm time, which the
 // rearm upgrade shortens, before the next.
@@ -18,6 +19,8 @@ public:
     SceneObject* PozicijaPreseka = nullptr;
     float bulletSpeed = 0;
     Button* btnFire = nullptr;
+    // Says why a press launched nothing (AIM, REARMING, NO MISSILES); none: the press is silent.
+    ButtonWord* word = nullptr;
 
     // Bound to the fire button's press. Launches nothing while the battle is paused.
     void press();
@@ -27,6 +30,10 @@ public:
     float rearmProgress() const;
     // The rearm time in seconds: 8.5 less the upgrade.
     double rearmSeconds() const;
+    // Seconds until the next launch may go, 0 when ready.
+    double rearmSecondsLeft() const;
+    // Interceptors this launcher has sent this battle.
+    int launches() const { return launches_; }
 
     void visitReferences(ReferenceVisitor& visit) override;
     std::string_view typeName() const override { return "Fire"; }
@@ -36,12 +43,14 @@ public:
     static float headingTowards(float fromX, float fromY, float toX, float toY);
 
 private:
-    void launch();
+    // False when nothing went: the sight sits on the launch point, or a part is missing.
+    bool launch();
 
     GameState* state_;
     float teta = 0;
     float VremePucanja = 0;
     bool Pucanj = false;
+    int launches_ = 0;
 };
 
 } // namespace radarline

@@ -2,12 +2,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
+#include "game/battle/ButtonWord.h"
 #include "game/enemies/CoalissionMamac.h"
 
 namespace radarline {
 
 void Fire24::visitReferences(ReferenceVisitor& visit) {
-    visit.all(bulletPrefab, firePosition, PozicijaPreseka);
+    visit.all(bulletPrefab, firePosition, PozicijaPreseka, word);
 }
 
 void Fire24::visitFields(FieldVisitor& visit) const {
@@ -16,6 +17,7 @@ void Fire24::visitFields(FieldVisitor& visit) const {
     visit("PozicijaPreseka", PozicijaPreseka);
     visit("bulletSpeed", bulletSpeed);
     visit("teta", teta);
+    visit("word", word);
 }
 
 void Fire24::press() {
@@ -23,7 +25,13 @@ void Fire24::press() {
     if (engine().clock().timeScale() == 0) {
         return;
     }
-    if (state_->Money < kRingPrice || bulletPrefab == nullptr || firePosition == nullptr) {
+    if (state_->Money < kRingPrice) {
+        if (word != nullptr) {
+            word->say("1000 W NEEDED");
+        }
+        return;
+    }
+    if (bulletPrefab == nullptr || firePosition == nullptr) {
         return;
     }
     state_->Money -= kRingPrice;

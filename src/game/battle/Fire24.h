@@ -5,6 +5,8 @@
 
 namespace radarline {
 
+class ButtonWord;
+
 // The flare button: 1000 power buys a ring of 13 decoy flares around the launch point, with no wait.
 class Fire24 : public BehaviourOf<Fire24> {
 public:
@@ -16,6 +18,8 @@ public:
     SceneObject* firePosition = nullptr;
     SceneObject* PozicijaPreseka = nullptr;
     float bulletSpeed = 0;
+    // Says what a ring costs when a press cannot pay for one; none: the press is silent.
+    ButtonWord* word = nullptr;
 
     // Bound to the flare button's press and release; the release does nothing, and so does a press while
     // the battle is paused.

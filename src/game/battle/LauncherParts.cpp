@@ -11,6 +11,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/battle/BattleLayout.h"
 #include "game/battle/BattleParts.h"
+#include "game/battle/ButtonWord.h"
 #include "game/battle/CoallisionBullet.h"
 #include "game/battle/Fire.h"
 #include "game/battle/Fire24.h"
@@ -35,6 +36,31 @@ std::shared_ptr<const AudioClip> launchSound() {
     hiss.attack = 0.01f;
     hiss.seed = 7;
     return std::make_shared<AudioClip>(synth::noiseBurst("launch", hiss));
+}
+
+// The click of a launcher that has nothing to send: short, dull and quiet beside the launch's hiss.
+std::shared_ptr<const AudioClip> dryFireSound() {
+    synth::NoiseSpec click;
+    click.seconds = 0.07f;
+    click.amplitude = 0.45f;
+    click.startBrightness = 0.5f;
+    click.endBrightness = 0.1f;
+    click.attack = 0.002f;
+    click.seed = 11;
+    return std::make_shared<AudioClip>(synth::noiseBurst("dry-fire", click));
+}
+
+ButtonWord& addButtonWord(Button& button, GameState& state, std::shared_ptr<const AudioClip> click,
+                          float fontSize) {
+    SceneObject& owner = button.owner();
+    ButtonWord& word = owner.add<ButtonWord>();
+    word.button = &button;
+    word.speaker = &owner.add<SoundSource>();
+    word.dryClick = std::move(click);
+    word.wordFontSize = fontSize;
+    word.wordColor = kWarning;
+    word.volume = &state.sldSFVol;
+    return word;
 }
 
 SceneObject& addInterceptorTemplate(Scene& scene, GameState& state) {
@@ -98,8 +124,9 @@ Button& addRoundButton(Scene& scene, SceneObject& canvas, const char* name, cons
     return button;
 }
 
-void addFireButton(Scene& scene, GameState& state, SceneObject& canvas, SceneObject& launchPoint,
-                   SceneObject& crosshair, SceneObject& interceptor) {
+Fire& addFireButton(Scene& scene, GameState& state, SceneObject& canvas, SceneObject& launchPoint,
+                    SceneObject& crosshair, SceneObject& interceptor,
+                    const std::shared_ptr<const AudioClip>& click) {
     Button& button = addRoundButton(scene, canvas, "btnFire", "FIRE", kFireButtonAt, kFireButtonSize, 52);
     Fire& fire = button.owner().add<Fire>(state);
     fire.bulletPrefab = &interceptor;
@@ -108,19 +135,40 @@ void addFireButton(Scene& scene, GameState& state, SceneObject& canvas, SceneObj
     fire.btnFire = &button;
     button.keys = {"key:Space", "key:Return", "key:Keypad Enter", "pad:a"};
     button.onPress.bind(fire, &Fire::press, "press");
+    // A press while rearming still reaches the launcher, which answers it; the button still looks
+    // unusable.
+    button.deliverWhenUnusable = true;
+    fire.word = &addButtonWord(button, state, click, kFireWordSize);
 
-    // The rearm ring just outside the button.
-    SceneObject& ringObject = scene.create("imgRearm", &button.owner());
-    ringObject.add<UiRect>(UiRect::stretched({-16, -16}, {-16, -16}));
+    // The rearm ring just outside the button, on the canvas beside it, over a faint track of the whole
+    // circle.
+    const Vec2 ringAt{kFireButtonAt.x - kRearmRingMargin, kFireButtonAt.y - kRearmRingMargin};
+    const float ringSize = kFireButtonSize + 2 * kRearmRingMargin;
+    SceneObject& trackObject = scene.create("imgRearmTrack", &canvas);
+    trackObject.add<UiRect>(UiRect::at({0, 0}, ringAt, {ringSize, ringSize}));
+    trackObject.add<Image>(ImageShape::Ring, kPhosphorFaint).ringWidth = kRearmRingWidth;
+    SceneObject& ringObject = scene.create("imgRearm", &canvas);
+    ringObject.add<UiRect>(UiRect::at({0, 0}, ringAt, {ringSize, ringSize}));
     Image& ring = ringObject.add<Image>(ImageShape::Ring, kPhosphor);
-    ring.ringWidth = 8;
+    ring.ringWidth = kRearmRingWidth;
     RearmGauge& gauge = ringObject.add<RearmGauge>();
     gauge.launcher = &fire;
     gauge.ring = &ring;
+    // The seconds left, in the button's lower half under the caption.
+    SceneObject& seconds = scene.create("txtRearmSeconds", &ringObject);
+    seconds.add<UiRect>(UiRect::at({0.5f, 0}, {0, kRearmRingMargin + 28}, {200, kRearmSecondsSize + 8}));
+    TextLabel& secondsLabel = seconds.add<TextLabel>("");
+    secondsLabel.fontSize = kRearmSecondsSize;
+    secondsLabel.color = kWarning;
+    secondsLabel.bold = true;
+    secondsLabel.hAlign = HAlign::Centre;
+    gauge.secondsLeft = &secondsLabel;
+    return fire;
 }
 
 void addFlareButton(Scene& scene, GameState& state, SceneObject& canvas, SceneObject& launchPoint,
-                    SceneObject& crosshair, SceneObject& flareTemplate) {
+                    SceneObject& crosshair, SceneObject& flareTemplate,
+                    const std::shared_ptr<const AudioClip>& click) {
     SceneObject& object = scene.create("btnFlares", &canvas);
     object.add<UiRect>(UiRect::at({0, 0}, kFlareButtonAt, kFlareButtonSize));
     Button& button = object.add<Button>("FLARES");
@@ -137,6 +185,7 @@ void addFlareButton(Scene& scene, GameState& state, SceneObject& canvas, SceneOb
     flares.PozicijaPreseka = &crosshair;
     button.onPress.bind(flares, &Fire24::press, "press");
     button.onRelease.bind(flares, &Fire24::release, "release");
+    flares.word = &addButtonWord(button, state, click, kFlareWordSize);
 
     // What a ring costs, under the caption.
     SceneObject& price = scene.create("txtFlarePrice", &object);
@@ -149,14 +198,16 @@ void addFlareButton(Scene& scene, GameState& state, SceneObject& canvas, SceneOb
 
 } // namespace
 
-void addLauncher(Scene& scene, GameState& state, SceneObject& canvas, SceneObject& crosshair,
-                 SceneObject& flareTemplate) {
+Fire& addLauncher(Scene& scene, GameState& state, SceneObject& canvas, SceneObject& crosshair,
+                  SceneObject& flareTemplate) {
     // Missiles and flares leave from the player's radar.
     SceneObject& launchPoint = scene.create("firePosition");
     launchPoint.transform().setPosition({kRadarCentre.x, kRadarCentre.y, 0});
     SceneObject& interceptor = addInterceptorTemplate(scene, state);
-    addFireButton(scene, state, canvas, launchPoint, crosshair, interceptor);
-    addFlareButton(scene, state, canvas, launchPoint, crosshair, flareTemplate);
+    const std::shared_ptr<const AudioClip> click = dryFireSound();
+    Fire& fire = addFireButton(scene, state, canvas, launchPoint, crosshair, interceptor, click);
+    addFlareButton(scene, state, canvas, launchPoint, crosshair, flareTemplate, click);
+    return fire;
 }
 
 } // namespace radarline::battle_parts

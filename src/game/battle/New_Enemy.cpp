@@ -18,7 +18,7 @@ void New_Enemy::visitReferences(ReferenceVisitor& visit) {
     for (SceneObject*& prefab : enemyPrefabs) {
         visit(prefab);
     }
-    visit.all(txtHits, txtMiss, txtAmmo, txtTime, txtPoints, txtLevel, txtMoney);
+    visit.all(txtHits, txtMiss, txtAmmo, txtTime, txtPoints, txtToday, txtLevel, txtMoney);
     visit.all(canvasBonus, sldMusic, sldSF, imgWarning, glavnaKamera);
 }
 
@@ -34,6 +34,7 @@ void New_Enemy::visitFields(FieldVisitor& visit) const {
     visit("txtAmmo", txtAmmo);
     visit("txtTime", txtTime);
     visit("txtPoints", txtPoints);
+    visit("txtToday", txtToday);
     visit("txtLevel", txtLevel);
     visit("txtMoney", txtMoney);
     visit("canvasBonus", canvasBonus);
@@ -104,6 +105,7 @@ void New_Enemy::fixedUpdate() {
     showCount(txtMiss, kMissLabel, s.Miss);
     showCount(txtAmmo, kAmmoLabel, s.Ammo);
     showCount(txtPoints, kPointsLabel, s.Points);
+    showCount(txtToday, kTodayLabel, s.LevelPoints);
     showCount(txtLevel, kLevelLabel, static_cast<float>(s.Level));
     showCount(txtMoney, kMoneyLabel, s.Money);
 

@@ -28,6 +28,8 @@ public:
     TextLabel* txtAmmo = nullptr;
     TextLabel* txtTime = nullptr;
     TextLabel* txtPoints = nullptr;
+    // The points won today (LevelPoints), beside the campaign's total.
+    TextLabel* txtToday = nullptr;
     TextLabel* txtLevel = nullptr;
     TextLabel* txtMoney = nullptr;
     SceneObject* canvasBonus = nullptr;
@@ -61,6 +63,7 @@ private:
         kMissLabel,
         kAmmoLabel,
         kPointsLabel,
+        kTodayLabel,
         kLevelLabel,
         kMoneyLabel,
         kCountLabels

@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/scene/Scene.h"
+#include "game/battle/AimHint.h"
 #include "game/battle/BattleLayout.h"
 #include "game/battle/BattleParts.h"
 #include "game/battle/Horizontala.h"
@@ -94,6 +95,21 @@ void addTrackball(Scene& scene, const SightParts& sight, float sensitivity) {
 }
 
 } // namespace
+
+void addAimHint(Scene& scene, Fire& launcher, bool& done) {
+    SceneObject& holder = scene.create("AimHint");
+    SceneObject& words = scene.create("txtAimHint", &holder);
+    words.transform().setPosition(
+        {kTrackballCentre.x, kTrackballCentre.y + kTrackballRadius + kAimHintGap, 0});
+    auto& art = words.add<ShapeRenderer>();
+    art.sortingOrder = 40;
+    art.add(
+        TextShape{{0, 0}, "DRAG TO AIM", kAimHintSize, HAlign::Centre, VAlign::Bottom, true, {kPhosphor, 1}});
+    AimHint& hint = holder.add<AimHint>();
+    hint.launcher = &launcher;
+    hint.words = &words;
+    hint.done = &done;
+}
 
 SceneObject& addSightAndTrackball(Scene& scene, float sensitivity) {
     const SightParts sight = addSightLines(scene);

@@ -43,7 +43,8 @@ constexpr int kRatingLevelSecond = 33;
 } // namespace
 
 void Poeni::visitReferences(ReferenceVisitor& visit) {
-    visit.all(txtPoints, txtEfficiency, txtHits, txtMiss, txtLevelPoints, txtLevel, txtMoney, txtMissiles);
+    visit.all(txtPoints, txtEfficiency, txtHits, txtMiss, txtLevelPoints, txtLevel, txtMoney, txtMissiles,
+              txtDayLost);
     visit.all(txtBonus, canvaBonus, canvaRate, glavniCanvas);
 }
 
@@ -53,6 +54,7 @@ void Poeni::visitFields(FieldVisitor& visit) const {
     visit("txtHits", txtHits);
     visit("txtMiss", txtMiss);
     visit("txtLevelPoints", txtLevelPoints);
+    visit("txtDayLost", txtDayLost);
     visit("txtLevel", txtLevel);
     visit("txtMoney", txtMoney);
     visit("txtMissiles", txtMissiles);
@@ -107,6 +109,9 @@ void Poeni::start() {
         // the count is over before it starts and the day is fought again. Left below 0, the points
         // would never count down to the 0 that lets NEXT DAY go on. The label keeps what the day made.
         s.LevelPoints = 0;
+    }
+    if (txtDayLost != nullptr) {
+        txtDayLost->setActive(s.GameOver);
     }
     if (s.GameOver) {
         restoreLostBattle();

@@ -24,6 +24,8 @@ public:
     TextLabel* txtLevel = nullptr;
     TextLabel* txtMoney = nullptr;
     TextLabel* txtMissiles = nullptr;
+    // "DAY LOST" at the table's top, shown only after a lost battle, before anything is pressed.
+    SceneObject* txtDayLost = nullptr;
     // The bonus offer's label; the offer itself is the prompts' business.
     TextLabel* txtBonus = nullptr;
     SceneObject* canvaBonus = nullptr;

@@ -26,6 +26,10 @@ TextLabel& addReadout(Scene& scene, SceneObject& block, const std::string& capti
     return value;
 }
 
+// The lost day's notice stands between the day's number and the quit key.
+constexpr float kDayLostX = 270;
+constexpr float kDayLostWidth = 400;
+
 } // namespace
 
 Poeni& addResults(Scene& scene, GameState& state, const TableCanvas& table) {
@@ -37,6 +41,17 @@ Poeni& addResults(Scene& scene, GameState& state, const TableCanvas& table) {
     poeni.txtLevel = &addLabel(scene, block, "txtLevel", "Day 1", fromTopLeft(0, 0, 400, 66), 56, kPhosphor);
     poeni.txtLevel->bold = true;
     addLabel(scene, block, "capReport", "AFTER-ACTION REPORT", fromTopLeft(0, 66, 400, 30), 22, kCaption);
+
+    // Beside the day's number, so a lost day says so before the player reads anything else.
+    SceneObject& lost = scene.create("DayLost", &block);
+    lost.add<UiRect>(fromTopLeft(kDayLostX, 0, kDayLostWidth, 70));
+    TextLabel& lostTitle =
+        addLabel(scene, lost, "txtDayLost", "DAY LOST", fromTopLeft(0, 2, kDayLostWidth, 44), 36, kWarning);
+    lostTitle.bold = true;
+    addLabel(scene, lost, "txtDayLostWhy", "RADAR DESTROYED", fromTopLeft(0, 44, kDayLostWidth, 26), 21,
+             kWarning);
+    lost.setActive(false);
+    poeni.txtDayLost = &lost;
 
     poeni.txtPoints = &addReadout(scene, block, "TOTAL POINTS", "txtPoints", 0, 116, 400, 52);
     poeni.txtLevelPoints = &addReadout(scene, block, "POINTS OF THE DAY", "txtLevelPoints", 0, 214, 400, 44);

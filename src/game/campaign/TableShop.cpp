@@ -11,6 +11,7 @@
 #include "game/campaign/RearmUpdate.h"
 #include "game/campaign/RocketUpdate.h"
 #include "game/campaign/ShopKeyLook.h"
+#include "game/campaign/ShopReadout.h"
 #include "game/campaign/TableParts.h"
 #include "game/campaign/TableWidgets.h"
 #include "game/campaign/buyRocket.h"
@@ -40,7 +41,8 @@ struct ShopRow {
     const char* object;
     const char* needle;
     const char* title;
-    const char* effect;
+    // What the row's figures read: the upgrade's effect and steps, or the missiles aboard.
+    ShopReadout::Item readout;
     // The keys are "btn" + this + "Minus" / "Plus".
     const char* keys;
 };
@@ -51,8 +53,8 @@ template <typename Item> struct ShopItem {
     Button* plus = nullptr;
 };
 
-// One row: the gauge, what the item does and what a step costs, and its minus and plus keys, sized for
-// a thumb.
+// One row: the gauge, what the item does now in the battle's units and how far it is bought, and its
+// minus and plus keys, sized for a thumb.
 template <typename Item, typename Gauge>
 ShopItem<Item> addItem(Scene& scene, GameState& state, SceneObject& block, const ShopRow& row,
                        const std::shared_ptr<const AudioClip>& click) {
@@ -70,8 +72,11 @@ ShopItem<Item> addItem(Scene& scene, GameState& state, SceneObject& block, const
     const std::string name = row.object;
     addLabel(scene, object, "cap_" + name, row.title, fromTopLeft(120, 6, 200, 32), 24, kPhosphor).bold =
         true;
-    addLabel(scene, object, "eff_" + name, row.effect, fromTopLeft(120, 40, 200, 26), 19, kCaption);
-    addLabel(scene, object, "cost_" + name, "1000 W a step", fromTopLeft(120, 66, 200, 26), 19, kCaption);
+    ShopReadout& readout = object.add<ShopReadout>(state, row.readout);
+    readout.txtEffect =
+        &addLabel(scene, object, "eff_" + name, "", fromTopLeft(120, 40, 180, 26), 19, kPhosphor);
+    readout.txtSteps =
+        &addLabel(scene, object, "cost_" + name, "", fromTopLeft(120, 66, 180, 26), 19, kCaption);
 
     ShopItem<Item> parts;
     const float keyTop = (height - kKey) / 2;
@@ -105,30 +110,31 @@ void addShop(Scene& scene, GameState& state, SceneObject& block,
     auto radar =
         addItem<RadarUpdate, pinRadarSpeed>(scene, state, block,
                                             {0, &GameState::RadarUpdate, "RadarUpdate", "pinRadarSpeed",
-                                             "RADAR SPEED", "faster sweep", "RadarSpeed"},
+                                             "RADAR SPEED", ShopReadout::Item::RadarSpeed, "RadarSpeed"},
                                             click);
     radar.plus->onClick.bind(*radar.item, &RadarUpdate::RadarSpeedPlus, "RadarSpeedPlus");
     radar.minus->onClick.bind(*radar.item, &RadarUpdate::RadarSpeedMinus, "RadarSpeedMinus");
 
-    auto rocket =
-        addItem<RocketUpdate, PinMisileSpeed>(scene, state, block,
-                                              {1, &GameState::RocketUpdate, "RocketUpdate", "PinMisileSpeed",
-                                               "MISSILE SPEED", "faster, more agile", "MissileSpeed"},
-                                              click);
+    auto rocket = addItem<RocketUpdate, PinMisileSpeed>(scene, state, block,
+                                                        {1, &GameState::RocketUpdate, "RocketUpdate",
+                                                         "PinMisileSpeed", "MISSILE SPEED",
+                                                         ShopReadout::Item::MissileSpeed, "MissileSpeed"},
+                                                        click);
     rocket.plus->onClick.bind(*rocket.item, &RocketUpdate::MissileSpeedPlus, "MissileSpeedPlus");
     rocket.minus->onClick.bind(*rocket.item, &RocketUpdate::MissileSpeedMinus, "MissileSpeedMinus");
 
     auto rearm =
         addItem<RearmUpdate, PinRearmSpeed>(scene, state, block,
                                             {2, &GameState::RearmUpdate, "RearmUpdate", "PinRearmSpeed",
-                                             "REARM SPEED", "shorter reload", "RearmSpeed"},
+                                             "REARM SPEED", ShopReadout::Item::RearmSpeed, "RearmSpeed"},
                                             click);
     rearm.plus->onClick.bind(*rearm.item, &RearmUpdate::RearmSpeedPlus, "RearmSpeedPlus");
     rearm.minus->onClick.bind(*rearm.item, &RearmUpdate::RearmSpeedMinus, "RearmSpeedMinus");
 
-    auto missiles = addItem<buyRocket, PinMissiles>(
-        scene, state, block,
-        {3, &GameState::Ammo, "buyRocket", "PinMissiles", "MISSILES", "10 interceptors", "Missiles"}, click);
+    auto missiles = addItem<buyRocket, PinMissiles>(scene, state, block,
+                                                    {3, &GameState::Ammo, "buyRocket", "PinMissiles",
+                                                     "MISSILES", ShopReadout::Item::Missiles, "Missiles"},
+                                                    click);
     missiles.plus->onClick.bind(*missiles.item, &buyRocket::MissilesNumberPlus, "MissilesNumberPlus");
     missiles.minus->onClick.bind(*missiles.item, &buyRocket::MissilesNumberMinus, "MissilesNumberMinus");
 }

@@ -10,6 +10,7 @@
 #include "game/battle/Heading.h"
 #include "game/battle/MoverRules.h"
 #include "game/enemies/AircraftScoring.h"
+#include "game/radar/KillRing.h"
 #include "game/radar/RadarBlink.h"
 
 #include <algorithm>
@@ -271,6 +272,12 @@ void AircraftMove::showHitAt(Vec3 where, bool withLabel) {
     }
     if (withLabel && NewPoints != nullptr) {
         NewPoints->owner().transform().setPosition(where);
+    }
+    // A kill (the hits that put up a label) also rings where the aircraft was.
+    if (SceneObject* ring = withLabel ? scene().find(KillRing::kName) : nullptr) {
+        if (auto* flash = ring->get<KillRing>()) {
+            flash->flash(where);
+        }
     }
     if (SceneObject* particles = scene().find("Cestice_Pogodak")) {
         if (auto* effect = particles->get<ParticleEffect>()) {

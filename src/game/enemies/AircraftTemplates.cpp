@@ -5,6 +5,7 @@
 #include "engine/render/ShapeRenderer.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/BattleLayout.h"
+#include "game/battle/Heading.h"
 #include "game/battle/New_Enemy.h"
 #include "game/battle/PhysicsLayers.h"
 #include "game/enemies/AssaultMove.h"
@@ -158,6 +159,26 @@ SceneObject& addDisturbance(Scene& scene, SceneObject& plane) {
     return cloud;
 }
 
+// A bomber's damage: an amber ring broken by sparks round the blip, lit with the blip by the sweep so
+// it tells no more than the blip does.
+SceneObject& addDamageMark(Scene& scene, SceneObject& plane, Animator& blink) {
+    SceneObject& mark = scene.create("imgDamage", &plane);
+    ShapeRenderer& art = mark.add<ShapeRenderer>();
+    art.sortingOrder = 11;
+    art.glowFrom = &blink;
+    art.add(SectorShape{
+        {0, 0}, kDamageMarkRadius, 0, 20, 160, false, std::nullopt, {kWarning, 2.5f, Blend::Add}});
+    art.add(SectorShape{
+        {0, 0}, kDamageMarkRadius, 0, 200, 340, false, std::nullopt, {kWarning, 2.5f, Blend::Add}});
+    for (const float degrees : {0.0f, 180.0f}) {
+        const Vec2 out = headingVector(degrees);
+        art.add(LineShape{
+            out * (kDamageMarkRadius - 5), out * (kDamageMarkRadius + 6), {kWarning, 2.5f, Blend::Add}});
+    }
+    mark.setActive(false);
+    return mark;
+}
+
 SceneObject& makeTemplate(Scene& scene, const AircraftRow& row, const EnemyTargets& targets,
                           SceneObject* weapon, SceneObject* flare, Vec2 at) {
     SceneObject& plane = scene.create(row.name);
@@ -182,6 +203,9 @@ SceneObject& makeTemplate(Scene& scene, const AircraftRow& row, const EnemyTarge
     parts.disturbance = row.electronicWarfare ? &addDisturbance(scene, plane) : nullptr;
     parts.flare = flare;
     AircraftMove& behaviour = row.attach(plane, *targets.state, parts);
+    if (auto* bomber = plane.get<BomberMove>()) {
+        bomber->imgDamage = &addDamageMark(scene, plane, blink);
+    }
     if (row.tagLetter[0] != '\0') {
         behaviour.trailEnemy = &enemy_looks::addTrail(scene, plane, kPhosphor, 14, 2.2f, 1.6f);
     }

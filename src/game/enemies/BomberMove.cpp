@@ -21,6 +21,9 @@ void BomberMove::hitByInterceptor() {
         showHitAt(transform().position(), false);
         playExplosion();
         Brzina = Brzina / 2;
+        if (imgDamage != nullptr) {
+            imgDamage->setActive(true);
+        }
     }
     if (brojPogodaka >= 2) {
         // Paid on the halved speed, doubled, so a bomber is worth about what a fighter of its draw is.
@@ -31,10 +34,12 @@ void BomberMove::hitByInterceptor() {
 void BomberMove::visitReferences(ReferenceVisitor& visit) {
     AircraftMove::visitReferences(visit);
     visit(imgBomberMove);
+    visit(imgDamage);
 }
 
 void BomberMove::visitFields(FieldVisitor& visit) const {
     visit("imgBomberMove", imgBomberMove);
+    visit("imgDamage", imgDamage);
     visit("trailEnemy", trailEnemy);
     visitSharedReferences(visit);
     visitCourse(visit);

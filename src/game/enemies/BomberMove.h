@@ -10,6 +10,8 @@ public:
     explicit BomberMove(GameState& state);
 
     SceneObject* imgBomberMove = nullptr;
+    // The damage mark, shown from the first hit: the bomber limps on, and the scope shows it hurt.
+    SceneObject* imgDamage = nullptr;
 
     void visitReferences(ReferenceVisitor& visit) override;
     std::string_view typeName() const override { return "BomberMove"; }

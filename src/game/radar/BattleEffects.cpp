@@ -8,6 +8,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/battle/BattleLayout.h"
 #include "game/radar/Huk.h"
+#include "game/radar/KillRing.h"
 #include "game/radar/NewPointsScript.h"
 #include "game/radar/OpisNeprijatelja.h"
 #include "game/radar/RadarParts.h"
@@ -51,7 +52,18 @@ TextLabel& addFloatingPoints(Scene& scene) {
     return text;
 }
 
-ParticleEffect& addDefeatExplosion(Scene& scene, GameState& state, std::shared_ptr<const AudioClip> sound) {
+void addKillRing(Scene& scene) {
+    SceneObject& object = scene.create(KillRing::kName);
+    object.transform().setPosition({-1000, -1000, 0});
+    ShapeRenderer& art = object.add<ShapeRenderer>();
+    art.sortingOrder = 16;
+    art.alpha = 0;
+    art.add(CircleShape{{0, 0}, KillRing::kStartRadius, false, {Color{255, 245, 200, 255}, 3, Blend::Add}});
+    object.add<KillRing>().art = &art;
+}
+
+ParticleEffect& addDefeatExplosion(Scene& scene, GameState& state, std::shared_ptr<const AudioClip> sound,
+                                   bool reducedFlashing) {
     SceneObject& fire = scene.create("explosionFire");
     fire.transform().setPosition({kRadarCentre.x, kRadarCentre.y, 0});
     ParticleEffect& fx = fire.add<ParticleEffect>();
@@ -67,7 +79,9 @@ ParticleEffect& addDefeatExplosion(Scene& scene, GameState& state, std::shared_p
     fx.drag = 2.0f;
     fx.endSizeFactor = 2.5f;
     // Added light piles up: colours are kept dim so the heart of the fire is yellow, not white.
-    fx.startColor = Color{255, 160, 50, 70};
+    // Under reduced flashing each disc is fainter still, so the pile at the heart, which covers much of
+    // the scope, stays a glow rather than a white flash.
+    fx.startColor = Color{255, 160, 50, reducedFlashing ? std::uint8_t{16} : std::uint8_t{70}};
     fx.endColor = Color{140, 20, 0, 0};
     fx.maxParticles = 700;
     // ...and the debris thrown out of it.
@@ -83,7 +97,7 @@ ParticleEffect& addDefeatExplosion(Scene& scene, GameState& state, std::shared_p
     sparks.drag = 1.5f;
     sparks.sparkSeconds = 0.06f;
     sparks.sparkWidth = 3;
-    sparks.startColor = Color{255, 230, 150, 220};
+    sparks.startColor = Color{255, 230, 150, reducedFlashing ? std::uint8_t{130} : std::uint8_t{220}};
     sparks.endColor = Color{255, 60, 0, 0};
     SoundSource& boom = fire.add<SoundSource>();
     boom.clip = std::move(sound);
@@ -153,13 +167,19 @@ void addHum(Scene& scene, GameState& state) {
 
 } // namespace
 
-BattleEffects addBattleEffects(Scene& scene, GameState& state, std::shared_ptr<const AudioClip> defeatSound) {
+BattleEffects addBattleEffects(Scene& scene, GameState& state, std::shared_ptr<const AudioClip> defeatSound,
+                               bool reducedFlashing) {
     BattleEffects effects;
-    addBurst(scene, "Cestice_Pogodak", 70, {40, 190}, Color{255, 250, 200, 255}, Color{255, 60, 0, 0});
+    // A kill's burst: many sparks, thrown wide and drawn as added light, so it reads on a phone.
+    ParticleEffect& kill =
+        addBurst(scene, "Cestice_Pogodak", 110, {60, 260}, Color{255, 255, 230, 255}, Color{255, 90, 0, 0});
+    kill.sparkWidth = 4.5f;
+    kill.size = {2.0f, 5.0f};
     addBurst(scene, "Cestice_Pogodak_Raketa", 36, {30, 140}, Color{220, 255, 255, 255},
              Color{60, 140, 255, 0});
     effects.points = &addFloatingPoints(scene);
-    effects.explosionFire = &addDefeatExplosion(scene, state, std::move(defeatSound));
+    effects.explosionFire = &addDefeatExplosion(scene, state, std::move(defeatSound), reducedFlashing);
+    addKillRing(scene);
     addGlass(scene);
     addCaptions(scene, state);
     addHum(scene, state);

@@ -15,6 +15,8 @@ namespace battle_parts {
 
 // The radar scope: glass, range rings, bearing ticks, the sight area's corners and the player's radar.
 void addRadarPicture(Scene& scene);
+// Markers on the scope's rim at the bearing of each enemy missile and pulse in the air.
+void addThreatMarkers(Scene& scene);
 // The turning sweep (its speed from the radar upgrade), the visibility zone and the ground returns.
 void addRadarSweep(Scene& scene, const GameState& state);
 
@@ -25,8 +27,10 @@ struct BattleEffects {
 };
 
 // The hit particles, the floating points label, the defeat's explosion and the scope's glass, the
-// day's captions and the ambient hum.
-BattleEffects addBattleEffects(Scene& scene, GameState& state, std::shared_ptr<const AudioClip> defeatSound);
+// day's captions and the ambient hum; the kill's ring. Under `reducedFlashing` the defeat's fireball is
+// made fainter at its heart.
+BattleEffects addBattleEffects(Scene& scene, GameState& state, std::shared_ptr<const AudioClip> defeatSound,
+                               bool reducedFlashing = false);
 
 } // namespace battle_parts
 } // namespace radarline

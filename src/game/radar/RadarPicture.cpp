@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "game/battle/BattleLayout.h"
 #include "game/radar/RadarParts.h"
+#include "game/radar/ThreatMarkers.h"
 
 #include <cmath>
 
@@ -68,6 +69,17 @@ void addRadarPicture(Scene& scene) {
     mark.sortingOrder = 5;
     mark.add(CircleShape{{0, 0}, 9, true, {kPhosphor, 0}});
     mark.add(CircleShape{{0, 0}, 18, false, {kPhosphor, 2}});
+}
+
+void addThreatMarkers(Scene& scene) {
+    SceneObject& markers = scene.create("ThreatMarkers");
+    markers.transform().setPosition({kRadarCentre.x, kRadarCentre.y, 0});
+    ShapeRenderer& art = markers.add<ShapeRenderer>();
+    // Over the glass's sheen, under the captions.
+    art.sortingOrder = 38;
+    ThreatMarkers& behaviour = markers.add<ThreatMarkers>();
+    behaviour.art = &art;
+    behaviour.rimRadius = kOuterRingRadius;
 }
 
 } // namespace radarline::battle_parts

@@ -28,13 +28,16 @@ void buildBattleScene(Scene& scene, GameContext& game) {
     SceneObject& crosshair = battle_parts::addSightAndTrackball(scene, game.options.trackballFactor());
     EnemySounds sounds = EnemySounds::make();
     const battle_parts::BattleEffects effects =
-        battle_parts::addBattleEffects(scene, game.state, sounds.defeat);
+        battle_parts::addBattleEffects(scene, game.state, sounds.defeat, game.options.reducedFlashing);
     battle_parts::addEnemyForces(
         scene, {&game.state, scene.find("Radar"), effects.points, effects.explosionFire, std::move(sounds)},
         director);
     SceneObject& flareTemplate = battle_parts::addPlayerFlareTemplate(scene, game.state);
     SceneObject& canvas = battle_parts::addHud(scene, director);
-    battle_parts::addLauncher(scene, game.state, canvas, crosshair, flareTemplate);
+    Fire& launcher = battle_parts::addLauncher(scene, game.state, canvas, crosshair, flareTemplate);
+    battle_parts::addAimHint(scene, launcher, game.aimHintDone);
+    battle_parts::addDefeatBanner(scene, canvas, game.state);
+    battle_parts::addThreatMarkers(scene);
     menu_parts::addPausePanel(scene, game);
     if (game.daily.challenge) {
         addDailyBattleEnd(scene, game);

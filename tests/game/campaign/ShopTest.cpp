@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "game/campaign/DialGauge.h"
+#include "game/campaign/ShopReadout.h"
 #include "game/campaign/ShopStep.h"
 
 #include <cmath>
@@ -217,6 +218,29 @@ TEST(Shop, DialDrawsTheNeedleAlongItsObjectsRotation) {
             std::atan2(-(line->to.x - line->from.x), line->to.y - line->from.y) * 180 / 3.14159265f;
         EXPECT_NEAR(drawn, degrees, 0.01f);
     }
+}
+
+TEST(ShopReadout, CountsTheStepsAnUpgradeStandsFor) {
+    float full = 0;
+    float money = 250 * shop::kStepPrice;
+    while (shop::buyUpgradeStep(full, money)) {
+    }
+    float worn = 3 * shop::kUpgradeStep;
+    worn -= 0.04f;
+    const std::pair<float, int> cases[] = {
+        {0, 0},
+        {shop::kUpgradeStep, 1},
+        {full, 250},
+        // A pulse's wear leaves part of a step, which still sells for a whole one.
+        {worn, 2},
+        {shop::kUpgradeStep - 0.04f, 0},
+        {-0.00000011f, 0},
+        {std::nanf(""), 0},
+    };
+    for (auto [value, steps] : cases) {
+        EXPECT_EQ(ShopReadout::stepsBought(value), steps) << value;
+    }
+    EXPECT_EQ(ShopReadout::stepsAtMost(), 250);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "game/enemies/EnemyTestScene.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/render/ShapeRenderer.h"
 #include "engine/ui/TextLabel.h"
 #include "game/enemies/AircraftMove.h"
 #include "game/enemies/AircraftScoring.h"
 #include "game/enemies/BomberMove.h"
+#include "game/radar/KillRing.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +102,27 @@ TEST(AircraftHits, BomberTakesTwoHitsAndTheFirstOnlySlowsIt) {
     EXPECT_EQ(s.Money, 280);
     EXPECT_EQ(h.label(), "+280");
     EXPECT_TRUE(h.plane->isDestroyed());
+}
+
+TEST(AircraftHits, ABombersFirstHitMarksItAndTheKillRings) {
+    Hit h("BomberMove", 100);
+    SceneObject* damage = h.plane->get<BomberMove>()->imgDamage;
+    ASSERT_NE(damage, nullptr);
+    EXPECT_FALSE(damage->activeSelf());
+    const SceneObject& ring = h.e.find(KillRing::kName);
+    h.shoot();
+    EXPECT_TRUE(damage->activeSelf()) << "damaged, not down";
+    EXPECT_NE(ring.transform().position().xy(), h.plane->transform().position().xy())
+        << "a hit that downs nothing rings nowhere";
+    const Vec3 where = h.plane->transform().position();
+    h.shoot();
+    EXPECT_NEAR(ring.transform().position().x, where.x, 2);
+    EXPECT_NEAR(ring.transform().position().y, where.y, 2);
+    const ShapeRenderer* art = ring.get<ShapeRenderer>();
+    ASSERT_NE(art, nullptr);
+    EXPECT_GT(art->alpha, 0.5f);
+    h.e.t.step(40);
+    EXPECT_EQ(art->alpha, 0) << "the ring is brief";
 }
 
 TEST(AircraftHits, AnInterceptorsHomingAreaIsNoHit) {

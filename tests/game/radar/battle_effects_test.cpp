@@ -1,6 +1,8 @@
 #include "support/TestEngine.h"
 
 #include "engine/audio/SoundSource.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ShapeRenderer.h"
 #include "engine/ui/TextLabel.h"
 #include "game/radar/Huk.h"
 #include "game/radar/NewPointsScript.h"
@@ -78,6 +80,51 @@ TEST(FloatingLabel, RisesEightAFrameInsideTheBandAndRestsOutsideIt) {
         t.engine.clock().setTimeScale(1);
         t.step(3);
         EXPECT_EQ(label->transform().position().y, to) << from;
+    }
+}
+
+TEST(FloatingLabel, ItsWordsKeepInsideTheView) {
+    SceneObject* label = nullptr;
+    testing::TestEngine t([&](Scene& scene) {
+        SceneObject& camera = scene.create("Main Camera");
+        camera.setTag("MainCamera");
+        camera.transform().setPosition({100, 50, -10});
+        camera.add<Camera>().orthographicSize = 200;
+        label = &scene.create("NewPoints");
+        label->add<TextLabel>("+280");
+        label->add<ShapeRenderer>().add(
+            TextShape{{0, 18}, "", 30, HAlign::Centre, VAlign::Bottom, true, {Color{255, 215, 120, 255}, 1}});
+        label->add<NewPointsScript>();
+    });
+    t.engine.screen().width = 800;
+    t.engine.screen().height = 400;
+    // The view: x from -300 to 500, y from -150 to 250. The label rises before it draws.
+    const float words = NewPointsScript::kWordsAbove + NewPointsScript::kRisePerFrame;
+    struct Case {
+        Vec2 at;
+        Vec2 wordsAt;
+        bool shown;
+    };
+    const Case cases[] = {
+        {{0, 0}, {0, words}, true},
+        {{900, 0}, {500 - NewPointsScript::kSideMargin, words}, true},
+        {{-900, 100}, {-300 + NewPointsScript::kSideMargin, 100 + words}, true},
+        {{0, 240}, {0, 250 - 2 * NewPointsScript::kTopMargin + NewPointsScript::kWordsAbove}, true},
+        {{0, 250 + NewPointsScript::kLingerAtTop}, {0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        // Paused, so that the label stays where it is put: it still draws each frame.
+        label->transform().setPosition({c.at.x, c.at.y, 0});
+        t.engine.clock().setTimeScale(0);
+        t.step();
+        const auto& text = std::get<TextShape>(label->get<ShapeRenderer>()->shapes[0]);
+        const Vec3 drawn = label->transform().position();
+        SCOPED_TRACE(std::to_string(c.at.x) + ", " + std::to_string(c.at.y));
+        EXPECT_EQ(text.text.empty(), !c.shown);
+        if (c.shown) {
+            EXPECT_NEAR(drawn.x + text.position.x, c.wordsAt.x, 1e-3);
+            EXPECT_NEAR(drawn.y + text.position.y, c.wordsAt.y, 1e-3);
+        }
     }
 }
 
