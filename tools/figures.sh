@@ -16,7 +16,7 @@ runs="${RADARLINE_FIGURE_RUNS:-3}"
 core="${RADARLINE_FIGURE_CORE:-0}"
 window_core="${RADARLINE_FIGURE_WINDOW_CORE:-1}"
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DRADARLINE_BENCH=ON -DRADARLINE_TESTS=OFF >/dev/null
-cmake --build "$build" -j6 --target radarline radarline_bench >/dev/null
+cmake --build "$build" -j4 --target radarline radarline_bench >/dev/null
 game="$build/src/radarline"
 bench="$build/bench/radarline_bench"
 scratch="$(mktemp -d)"
@@ -85,24 +85,81 @@ window_run() {
   local size=$1 log=$2 scene=$3
   /usr/bin/time -f 'peak %M' taskset -c "$window_core" "$game" --screen "$size" --scene "$scene" --steps 1500 --data-dir "$scratch/data" 2>"$log" >/dev/null || true
 }
-# The battle ("01") at both sizes, and the start-up scene the game opens on (what a player waits for).
-for run in 1920x1080:01 1280x720:01 1280x720:Start; do
-  size=${run%%:*}
-  scene=${run#*:}
-  : >"$scratch/cpu" ; : >"$scratch/fps" ; : >"$scratch/first" ; : >"$scratch/peak" ; : >"$scratch/present"
-  for i in $(seq "$runs"); do
-    window_run "$size" "$scratch/log$i" "$scene"
-    sed -n 's/.*(\([0-9.]*\) a second), \([0-9.]*\)% of a core, \([0-9.]*\) ms.*/\1 \2 \3/p' "$scratch/log$i" >"$scratch/line"
-    awk '{print $1}' "$scratch/line" >>"$scratch/fps"
-    awk '{print $2}' "$scratch/line" >>"$scratch/cpu"
-    awk '{print 1000 / $1 * $2 / 100}' "$scratch/line" >>"$scratch/present"
-    sed -n 's/.*first frame on the screen \([0-9]*\) ms.*/\1/p' "$scratch/log$i" >>"$scratch/first"
-    sed -n 's/^peak \([0-9]*\)/\1/p' "$scratch/log$i" | awk '{print $1 / 1024}' >>"$scratch/peak"
+# The peer: a small SDL2 arcade game from Debian (Maelstrom, `apt-get install maelstrom`), drawn by
+# the same Mesa on the same core, for as long as the game's runs. Its CPU share is read from the
+# kernel between its third second and its end, so that its start-up counts as little as the game's
+# does in the game's own figure; its first frame is when its window is shown.
+peer="${RADARLINE_FIGURE_PEER:-/usr/games/Maelstrom}"
+peer_run() {
+  local out=$1 start pid shown="" t0 t1 hz
+  hz=$(getconf CLK_TCK)
+  start=$(date +%s%N)
+  taskset -c "$window_core" "$peer" >/dev/null 2>&1 &
+  pid=$!
+  if command -v xdotool >/dev/null && timeout 5 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null 2>&1; then
+    shown=$((($(date +%s%N) - start) / 1000000))
+  fi
+  sleep 3
+  t0=$(awk '{print $14 + $15}' "/proc/$pid/stat" 2>/dev/null || echo 0)
+  sleep 22
+  t1=$(awk '{print $14 + $15}' "/proc/$pid/stat" 2>/dev/null || echo 0)
+  peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo 0)
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  echo "$(echo "($t1 - $t0) / $hz / 22 * 100" | bc -l) $((peak / 1024)) ${shown:-0}" >"$out"
+}
+have_peer=0
+[ -x "$peer" ] && have_peer=1
+
+# The cases are run in turn, one round after another, so that a busy spell on the shared machine
+# falls on all of them alike: the battle at both sizes, the main menu, the start-up scene the game
+# opens on (what a player waits for), and the peer.
+cases=(1920x1080:01 1280x720:01 1280x720:Menu3D 1280x720:Start)
+for i in $(seq "$runs"); do
+  for run in "${cases[@]}"; do
+    window_run "${run%%:*}" "$scratch/log-${run/:/-}-$i" "${run#*:}"
   done
-  what="window $size under Xvfb, scene $scene"
-  echo "| $what: frames a second | $(spread 1 <"$scratch/fps") |"
-  echo "| $what: CPU (one core) | $(spread 0 <"$scratch/cpu") % |"
-  echo "| $what: CPU time a frame | $(spread 1 <"$scratch/present") ms |"
-  echo "| $what: first frame after start | $(spread 0 <"$scratch/first") ms |"
-  echo "| $what: peak memory | $(spread 0 <"$scratch/peak") MB |"
+  if [ "$have_peer" = 1 ]; then peer_run "$scratch/peer-$i"; fi
 done
+
+# One value a line from each round's log of a case: frames a second, CPU, CPU a frame, first frame, peak.
+values() {
+  local run=$1 field=$2 i
+  for i in $(seq "$runs"); do
+    local log="$scratch/log-${run/:/-}-$i"
+    case $field in
+      fps) sed -n 's/.*(\([0-9.]*\) a second), \([0-9.]*\)% of a core.*/\1/p' "$log" ;;
+      cpu) sed -n 's/.*(\([0-9.]*\) a second), \([0-9.]*\)% of a core.*/\2/p' "$log" ;;
+      frame) sed -n 's/.*(\([0-9.]*\) a second), \([0-9.]*\)% of a core.*/\1 \2/p' "$log" | awk '{print 1000 / $1 * $2 / 100}' ;;
+      first) sed -n 's/.*first frame on the screen \([0-9]*\) ms.*/\1/p' "$log" ;;
+      peak) sed -n 's/^peak \([0-9]*\)/\1/p' "$log" | awk '{print $1 / 1024}' ;;
+    esac
+  done
+}
+median() { sort -g | awk -v d="${1:-1}" '{v[NR]=$1} END{ if (NR==0) print "n/a"; else if (NR%2) printf "%.*f", d, v[(NR+1)/2]; else printf "%.*f", d, (v[NR/2]+v[NR/2+1])/2 }'; }
+for run in "${cases[@]}"; do
+  what="window ${run%%:*} under Xvfb, scene ${run#*:}"
+  echo "| $what: frames a second | $(values "$run" fps | spread 1) |"
+  echo "| $what: CPU (one core) | $(values "$run" cpu | spread 0) % |"
+  echo "| $what: CPU time a frame | $(values "$run" frame | spread 1) ms |"
+  echo "| $what: first frame after start | $(values "$run" first | spread 0) ms |"
+  echo "| $what: peak memory | $(values "$run" peak | spread 0) MB |"
+done
+
+# The window's targets beside what this run measured and what the peer took, each the median of the
+# rounds (the peer's column is empty when it is not installed).
+peer_values() {
+  local column=$1 i
+  [ "$have_peer" = 1 ] || return 0
+  for i in $(seq "$runs"); do awk -v c="$column" '{print $c}' "$scratch/peer-$i"; done
+}
+peer_median() { if [ "$have_peer" = 1 ]; then peer_values "$1" | median "$2"; else echo "not installed"; fi; }
+echo
+echo "Window targets under Xvfb with Mesa's software OpenGL at 60 frames a second, the median of $runs interleaved rounds; the peer is $(basename "$peer") at its own 640x480:"
+echo
+echo "| target | aim | measured | peer |"
+echo "|---|---|---|---|"
+echo "| the battle at 1280x720: CPU | under 10 % of a core | $(values 1280x720:01 cpu | median 0) % | $(peer_median 1 1) % |"
+echo "| the main menu at 1280x720: CPU | under 3 % of a core | $(values 1280x720:Menu3D cpu | median 0) % | $(peer_median 1 1) % |"
+echo "| peak memory in the window (the battle at 1280x720) | under 80 MB | $(values 1280x720:01 peak | median 0) MB | $(peer_median 2 0) MB |"
+echo "| first frame, the start-up scene at 1280x720 | under 60 ms | $(values 1280x720:Start first | median 0) ms | $(peer_median 3 0) ms (window shown) |"

@@ -131,6 +131,14 @@ std::optional<std::string> SdlApp::open() {
         engine_.log().write("RADARLINE_REDRAW=whole: every frame is drawn whole");
     } else {
         renderer_->redrawChangesOnly();
+        presenter_.emplace(*window_, *sdlRenderer_);
+        if (presenter_->available()) {
+            engine_.log().write("OpenGL draws in software: only what changed is copied to the window");
+            // Copying to the window waits for no display, so the clock sets the pace from the start.
+            pacer_.useClock();
+        } else {
+            presenter_.reset();
+        }
     }
     if (!renderer_->textAvailable()) {
         engine_.log().write("the embedded font did not load; text will not show");
@@ -305,7 +313,11 @@ bool SdlApp::runFrame() {
         capture(pixelWidth, pixelHeight);
     }
     renderer_->markFrame();
-    SDL_RenderPresent(sdlRenderer_);
+    if (presenter_) {
+        presenter_->present(renderer_->lastDamage(), pixelHeight);
+    } else {
+        SDL_RenderPresent(sdlRenderer_);
+    }
     repeated_.remember(list_, pixelWidth, pixelHeight);
     const auto presented = std::chrono::steady_clock::now();
     drawTime_ += presented - drawStart;

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RepeatedFrame.h"
+#include "platform/sdl/DamagePresenter.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/SdlInputTranslator.h"
 
@@ -107,6 +108,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
+    std::optional<DamagePresenter> presenter_;
     std::vector<SDL_GameController*> controllers_;
     SdlInputTranslator translator_;
     DrawList list_;
