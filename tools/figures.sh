@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Measures the game's figures and prints them as a Markdown table: the fixed-step cost against live
 # movers, headless days a second at several levels, the windowed game's frame cost and CPU under Xvfb
-# at 1920x1080 (Mesa's software OpenGL), peak memory and the time to the first frame.
+# (Mesa's software OpenGL), peak memory and the time to the first frame, and the window's targets beside
+# what was measured and what a small Debian arcade game takes on the same display.
 #
 #   tools/figures.sh [build-folder]     (default build/figures; a Release build with benchmarks)
 #
 # Slow (a few minutes) and noisy on a shared machine: each timed run is repeated and the spread shown.
-# Needs Xvfb for the windowed figures (tools/setup.sh --test installs it); without it they are skipped.
+# Needs Xvfb for the windowed figures (tools/setup.sh --figures installs it and the peer game); without
+# it they are skipped, and without the peer its column says so.
 set -euo pipefail
 
 top="$(cd "$(dirname "$0")/.." && pwd)"
@@ -21,10 +23,12 @@ game="$build/src/radarline"
 bench="$build/bench/radarline_bench"
 scratch="$(mktemp -d)"
 cleanup() {
+  if [ -n "${peer_pid:-}" ]; then kill "$peer_pid" 2>/dev/null || true; fi
   if [ -n "${xvfb_pid:-}" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   rm -rf "$scratch"
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM
 
 # min .. max of numbers on standard input, to the given decimals.
 spread() { sort -g | awk -v d="${1:-1}" 'NR==1{lo=$1} {hi=$1} END{ if (lo==hi) printf "%.*f", d, lo; else printf "%.*f .. %.*f", d, lo, d, hi }'; }
@@ -91,11 +95,12 @@ window_run() {
 # does in the game's own figure; its first frame is when its window is shown.
 peer="${RADARLINE_FIGURE_PEER:-/usr/games/Maelstrom}"
 peer_run() {
-  local out=$1 start pid shown="" t0 t1 hz
+  local out=$1 start shown="" t0 t1 hz peak
   hz=$(getconf CLK_TCK)
   start=$(date +%s%N)
   taskset -c "$window_core" "$peer" >/dev/null 2>&1 &
-  pid=$!
+  peer_pid=$!
+  local pid=$peer_pid
   if command -v xdotool >/dev/null && timeout 5 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null 2>&1; then
     shown=$((($(date +%s%N) - start) / 1000000))
   fi
@@ -106,6 +111,7 @@ peer_run() {
   peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo 0)
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
+  peer_pid=""
   echo "$(echo "($t1 - $t0) / $hz / 22 * 100" | bc -l) $((peak / 1024)) ${shown:-0}" >"$out"
 }
 have_peer=0
