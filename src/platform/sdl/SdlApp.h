@@ -128,6 +128,8 @@ private:
     std::chrono::steady_clock::time_point firstPresentAt_;
     std::clock_t firstPresentCpu_ = 0;
     std::chrono::steady_clock::duration drawTime_{};
+    // The shares of the screen the frames drawn drew again, summed.
+    double redrawnShare_ = 0;
     FramePacer pacer_;
 };
 
