@@ -139,6 +139,7 @@ values() {
       frame) sed -n 's/.*(\([0-9.]*\) a second), \([0-9.]*\)% of a core.*/\1 \2/p' "$log" | awk '{print 1000 / $1 * $2 / 100}' ;;
       first) sed -n 's/.*first frame on the screen \([0-9]*\) ms.*/\1/p' "$log" ;;
       peak) sed -n 's/^peak \([0-9]*\)/\1/p' "$log" | awk '{print $1 / 1024}' ;;
+      redrawn) sed -n 's/.*; \([0-9]*\)% of the screen drawn again.*/\1/p' "$log" ;;
     esac
   done
 }
@@ -146,10 +147,11 @@ median() { sort -g | awk -v d="${1:-1}" '{v[NR]=$1} END{ if (NR==0) print "n/a";
 for run in "${cases[@]}"; do
   what="window ${run%%:*} under Xvfb, scene ${run#*:}"
   echo "| $what: frames a second | $(values "$run" fps | spread 1) |"
-  echo "| $what: CPU (one core) | $(values "$run" cpu | spread 0) % |"
+  echo "| $what: CPU (one core) | $(values "$run" cpu | spread 1) % |"
   echo "| $what: CPU time a frame | $(values "$run" frame | spread 1) ms |"
   echo "| $what: first frame after start | $(values "$run" first | spread 0) ms |"
   echo "| $what: peak memory | $(values "$run" peak | spread 0) MB |"
+  echo "| $what: share of the screen drawn again a frame | $(values "$run" redrawn | spread 0) % |"
 done
 
 # The window's targets beside what this run measured and what the peer took, each the median of the
@@ -160,12 +162,18 @@ peer_values() {
   for i in $(seq "$runs"); do awk -v c="$column" '{print $c}' "$scratch/peer-$i"; done
 }
 peer_median() { if [ "$have_peer" = 1 ]; then peer_values "$1" | median "$2"; else echo "not installed"; fi; }
+# measured / peer, when both are there.
+ratio() { if [ "$have_peer" = 1 ]; then awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0 && a == a + 0) printf "%.1f x", a / b; else print "n/a" }'; else echo "n/a"; fi; }
+row() {
+  local name=$1 aim=$2 measured=$3 peer=$4 unit=$5
+  echo "| $name | $aim | $measured $unit | $peer $unit | $(ratio "$measured" "$peer") |"
+}
 echo
-echo "Window targets under Xvfb with Mesa's software OpenGL at 60 frames a second, the median of $runs interleaved rounds; the peer is $(basename "$peer") at its own 640x480:"
+echo "Window targets under Xvfb with Mesa's software OpenGL at 60 frames a second, the median of $runs interleaved rounds; the peer is $(basename "$peer") at its own 640x480 (its first frame: when its window shows):"
 echo
-echo "| target | aim | measured | peer |"
-echo "|---|---|---|---|"
-echo "| the battle at 1280x720: CPU | under 10 % of a core | $(values 1280x720:01 cpu | median 0) % | $(peer_median 1 1) % |"
-echo "| the main menu at 1280x720: CPU | under 3 % of a core | $(values 1280x720:Menu3D cpu | median 0) % | $(peer_median 1 1) % |"
-echo "| peak memory in the window (the battle at 1280x720) | under 80 MB | $(values 1280x720:01 peak | median 0) MB | $(peer_median 2 0) MB |"
-echo "| first frame, the start-up scene at 1280x720 | under 60 ms | $(values 1280x720:Start first | median 0) ms | $(peer_median 3 0) ms (window shown) |"
+echo "| target | aim | measured | peer | measured / peer |"
+echo "|---|---|---|---|---|"
+row "the battle at 1280x720: CPU" "under 10 % of a core" "$(values 1280x720:01 cpu | median 1)" "$(peer_median 1 1)" "%"
+row "the main menu at 1280x720: CPU" "under 3 % of a core" "$(values 1280x720:Menu3D cpu | median 1)" "$(peer_median 1 1)" "%"
+row "peak memory in the window (the battle at 1280x720)" "under 80 MB" "$(values 1280x720:01 peak | median 0)" "$(peer_median 2 0)" "MB"
+row "first frame, the start-up scene at 1280x720" "under 60 ms" "$(values 1280x720:Start first | median 0)" "$(peer_median 3 0)" "ms"
