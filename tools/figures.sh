@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Measures the game's figures and prints them as a Markdown table: the fixed-step cost against live
 # movers, headless days a second at several levels, the windowed game's frame cost and CPU under Xvfb
-# at 1920x1080 (Mesa's software OpenGL), peak memory and the time to the first frame.
+# (Mesa's software OpenGL), peak memory and the time to the first frame, and the window's targets beside
+# what was measured and what a small Debian arcade game takes on the same display.
 #
 #   tools/figures.sh [build-folder]     (default build/figures; a Release build with benchmarks)
 #
 # Slow (a few minutes) and noisy on a shared machine: each timed run is repeated and the spread shown.
-# Needs Xvfb for the windowed figures (tools/setup.sh --test installs it); without it they are skipped.
+# Needs Xvfb for the windowed figures (tools/setup.sh --figures installs it and the peer game); without
+# it they are skipped, and without the peer its column says so.
 set -euo pipefail
 
 top="$(cd "$(dirname "$0")/.." && pwd)"
@@ -16,15 +18,17 @@ runs="${RADARLINE_FIGURE_RUNS:-3}"
 core="${RADARLINE_FIGURE_CORE:-0}"
 window_core="${RADARLINE_FIGURE_WINDOW_CORE:-1}"
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DRADARLINE_BENCH=ON -DRADARLINE_TESTS=OFF >/dev/null
-cmake --build "$build" -j6 --target radarline radarline_bench >/dev/null
+cmake --build "$build" -j4 --target radarline radarline_bench >/dev/null
 game="$build/src/radarline"
 bench="$build/bench/radarline_bench"
 scratch="$(mktemp -d)"
 cleanup() {
+  if [ -n "${peer_pid:-}" ]; then kill "$peer_pid" 2>/dev/null || true; fi
   if [ -n "${xvfb_pid:-}" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   rm -rf "$scratch"
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM
 
 # min .. max of numbers on standard input, to the given decimals.
 spread() { sort -g | awk -v d="${1:-1}" 'NR==1{lo=$1} {hi=$1} END{ if (lo==hi) printf "%.*f", d, lo; else printf "%.*f .. %.*f", d, lo, d, hi }'; }
@@ -85,24 +89,91 @@ window_run() {
   local size=$1 log=$2 scene=$3
   /usr/bin/time -f 'peak %M' taskset -c "$window_core" "$game" --screen "$size" --scene "$scene" --steps 1500 --data-dir "$scratch/data" 2>"$log" >/dev/null || true
 }
-# The battle ("01") at both sizes, and the start-up scene the game opens on (what a player waits for).
-for run in 1920x1080:01 1280x720:01 1280x720:Start; do
-  size=${run%%:*}
-  scene=${run#*:}
-  : >"$scratch/cpu" ; : >"$scratch/fps" ; : >"$scratch/first" ; : >"$scratch/peak" ; : >"$scratch/present"
-  for i in $(seq "$runs"); do
-    window_run "$size" "$scratch/log$i" "$scene"
-    sed -n 's/.*(\([0-9.]*\) a second), \([0-9.]*\)% of a core, \([0-9.]*\) ms.*/\1 \2 \3/p' "$scratch/log$i" >"$scratch/line"
-    awk '{print $1}' "$scratch/line" >>"$scratch/fps"
-    awk '{print $2}' "$scratch/line" >>"$scratch/cpu"
-    awk '{print 1000 / $1 * $2 / 100}' "$scratch/line" >>"$scratch/present"
-    sed -n 's/.*first frame on the screen \([0-9]*\) ms.*/\1/p' "$scratch/log$i" >>"$scratch/first"
-    sed -n 's/^peak \([0-9]*\)/\1/p' "$scratch/log$i" | awk '{print $1 / 1024}' >>"$scratch/peak"
+# The peer: a small SDL2 arcade game from Debian (Maelstrom, `apt-get install maelstrom`), drawn by
+# the same Mesa on the same core, for as long as the game's runs. Its CPU share is read from the
+# kernel between its third second and its end, so that its start-up counts as little as the game's
+# does in the game's own figure; its first frame is when its window is shown.
+peer="${RADARLINE_FIGURE_PEER:-/usr/games/Maelstrom}"
+peer_run() {
+  local out=$1 start shown="" t0 t1 hz peak
+  hz=$(getconf CLK_TCK)
+  start=$(date +%s%N)
+  taskset -c "$window_core" "$peer" >/dev/null 2>&1 &
+  peer_pid=$!
+  local pid=$peer_pid
+  if command -v xdotool >/dev/null && timeout 5 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null 2>&1; then
+    shown=$((($(date +%s%N) - start) / 1000000))
+  fi
+  sleep 3
+  t0=$(awk '{print $14 + $15}' "/proc/$pid/stat" 2>/dev/null || echo 0)
+  sleep 22
+  t1=$(awk '{print $14 + $15}' "/proc/$pid/stat" 2>/dev/null || echo 0)
+  peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo 0)
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  peer_pid=""
+  echo "$(echo "($t1 - $t0) / $hz / 22 * 100" | bc -l) $((peak / 1024)) ${shown:-0}" >"$out"
+}
+have_peer=0
+[ -x "$peer" ] && have_peer=1
+
+# The cases are run in turn, one round after another, so that a busy spell on the shared machine
+# falls on all of them alike: the battle at both sizes, the main menu, the start-up scene the game
+# opens on (what a player waits for), and the peer.
+cases=(1920x1080:01 1280x720:01 1280x720:Menu3D 1280x720:Start)
+for i in $(seq "$runs"); do
+  for run in "${cases[@]}"; do
+    window_run "${run%%:*}" "$scratch/log-${run/:/-}-$i" "${run#*:}"
   done
-  what="window $size under Xvfb, scene $scene"
-  echo "| $what: frames a second | $(spread 1 <"$scratch/fps") |"
-  echo "| $what: CPU (one core) | $(spread 0 <"$scratch/cpu") % |"
-  echo "| $what: CPU time a frame | $(spread 1 <"$scratch/present") ms |"
-  echo "| $what: first frame after start | $(spread 0 <"$scratch/first") ms |"
-  echo "| $what: peak memory | $(spread 0 <"$scratch/peak") MB |"
+  if [ "$have_peer" = 1 ]; then peer_run "$scratch/peer-$i"; fi
 done
+
+# One value a line from each round's log of a case: frames a second, CPU, CPU a frame, first frame, peak.
+values() {
+  local run=$1 field=$2 i
+  for i in $(seq "$runs"); do
+    local log="$scratch/log-${run/:/-}-$i"
+    case $field in
+      fps) sed -n 's/.*(\([0-9.]*\) a second), \([0-9.]*\)% of a core.*/\1/p' "$log" ;;
+      cpu) sed -n 's/.*(\([0-9.]*\) a second), \([0-9.]*\)% of a core.*/\2/p' "$log" ;;
+      frame) sed -n 's/.*(\([0-9.]*\) a second), \([0-9.]*\)% of a core.*/\1 \2/p' "$log" | awk '{print 1000 / $1 * $2 / 100}' ;;
+      first) sed -n 's/.*first frame on the screen \([0-9]*\) ms.*/\1/p' "$log" ;;
+      peak) sed -n 's/^peak \([0-9]*\)/\1/p' "$log" | awk '{print $1 / 1024}' ;;
+      redrawn) sed -n 's/.*; \([0-9]*\)% of the screen drawn again.*/\1/p' "$log" ;;
+    esac
+  done
+}
+median() { sort -g | awk -v d="${1:-1}" '{v[NR]=$1} END{ if (NR==0) print "n/a"; else if (NR%2) printf "%.*f", d, v[(NR+1)/2]; else printf "%.*f", d, (v[NR/2]+v[NR/2+1])/2 }'; }
+for run in "${cases[@]}"; do
+  what="window ${run%%:*} under Xvfb, scene ${run#*:}"
+  echo "| $what: frames a second | $(values "$run" fps | spread 1) |"
+  echo "| $what: CPU (one core) | $(values "$run" cpu | spread 1) % |"
+  echo "| $what: CPU time a frame | $(values "$run" frame | spread 1) ms |"
+  echo "| $what: first frame after start | $(values "$run" first | spread 0) ms |"
+  echo "| $what: peak memory | $(values "$run" peak | spread 0) MB |"
+  echo "| $what: share of the screen drawn again a frame | $(values "$run" redrawn | spread 0) % |"
+done
+
+# The window's targets beside what this run measured and what the peer took, each the median of the
+# rounds (the peer's column is empty when it is not installed).
+peer_values() {
+  local column=$1 i
+  [ "$have_peer" = 1 ] || return 0
+  for i in $(seq "$runs"); do awk -v c="$column" '{print $c}' "$scratch/peer-$i"; done
+}
+peer_median() { if [ "$have_peer" = 1 ]; then peer_values "$1" | median "$2"; else echo "not installed"; fi; }
+# measured / peer, when both are there.
+ratio() { if [ "$have_peer" = 1 ]; then awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0 && a == a + 0) printf "%.1f x", a / b; else print "n/a" }'; else echo "n/a"; fi; }
+row() {
+  local name=$1 aim=$2 measured=$3 peer=$4 unit=$5
+  echo "| $name | $aim | $measured $unit | $peer $unit | $(ratio "$measured" "$peer") |"
+}
+echo
+echo "Window targets under Xvfb with Mesa's software OpenGL at 60 frames a second, the median of $runs interleaved rounds; the peer is $(basename "$peer") at its own 640x480 (its first frame: when its window shows):"
+echo
+echo "| target | aim | measured | peer | measured / peer |"
+echo "|---|---|---|---|---|"
+row "the battle at 1280x720: CPU" "under 10 % of a core" "$(values 1280x720:01 cpu | median 1)" "$(peer_median 1 1)" "%"
+row "the main menu at 1280x720: CPU" "under 3 % of a core" "$(values 1280x720:Menu3D cpu | median 1)" "$(peer_median 1 1)" "%"
+row "peak memory in the window (the battle at 1280x720)" "under 80 MB" "$(values 1280x720:01 peak | median 0)" "$(peer_median 2 0)" "MB"
+row "first frame, the start-up scene at 1280x720" "under 60 ms" "$(values 1280x720:Start first | median 0)" "$(peer_median 3 0)" "ms"

@@ -27,6 +27,11 @@ for option in "$@"; do
     web=true
     ;;
   --web) web=true ;;
+  --figures)
+    # tools/figures.sh: a virtual display, and a small SDL2 arcade game from Debian to measure the
+    # window's cost beside.
+    packages+=(xvfb xauth xdotool maelstrom linux-perf)
+    ;;
   esac
 done
 if $web; then

@@ -94,5 +94,17 @@ TEST(FramePacer, PacedFramesComeEverySixtiethAndALateOneIsNotMadeUpFor) {
     EXPECT_NEAR(*pacer.nextFrameAt(), late + kSixtieth, 1e-9);
 }
 
+TEST(FramePacer, FramesThatWaitForNoDisplayArePacedFromTheFirst) {
+    // A display that said it refreshes at 60 would be trusted; told that nothing waits for it, the
+    // pacer keeps the clock from the first frame, even before any interval was seen.
+    FramePacer pacer(60);
+    pacer.useClock();
+    ASSERT_TRUE(pacer.pacesByClock());
+    pacer.presented(2.0);
+    EXPECT_NEAR(*pacer.nextFrameAt(), 2.0, 1e-9) << "the first frame waits for nothing";
+    pacer.presented(2.001);
+    EXPECT_NEAR(*pacer.nextFrameAt(), 2.0 + kSixtieth, 1e-9);
+}
+
 } // namespace
 } // namespace radarline

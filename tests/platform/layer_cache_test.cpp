@@ -121,6 +121,10 @@ TEST_F(LayerCacheRun, ALayerKeptInATextureLooksAsDrawnDirectly) {
         EXPECT_LE(largestDifference(frame(*cached_, list), expected), 3) << "frame " << i;
     }
     EXPECT_EQ(renders(), 1);
+    // Once shown, the picture is kept in a texture of the pixels it covers, not one the screen's size.
+    const std::size_t held = cached_->layerCache()->texturePixels();
+    EXPECT_GT(held, 0u);
+    EXPECT_LT(held, static_cast<std::size_t>(kWidth) * kHeight);
 }
 
 TEST_F(LayerCacheRun, ALayerIsDrawnAgainOnlyWhenItsItemsOrTheScreenChange) {

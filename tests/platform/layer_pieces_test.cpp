@@ -43,6 +43,12 @@ public:
         pieces.build(bounds_, pixels_, kTextureWidth, kTextureHeight);
         return pieces;
     }
+    // Cut from a texture that holds only the bounds' pixels.
+    LayerPieces cutTrimmed() const {
+        LayerPieces pieces;
+        pieces.build(bounds_, pixels_, bounds_.w, bounds_.h, bounds_.x, bounds_.y);
+        return pieces;
+    }
 
 private:
     SDL_Rect bounds_;
@@ -74,6 +80,12 @@ TEST(LayerPieces, EachCellIsLeftOutFilledOrCopiedAsItsPixelsAllow) {
     const SDL_Vertex& corner = pieces.copied().vertices()[2];
     EXPECT_FLOAT_EQ(corner.tex_coord.x, 48.0f / kTextureWidth);
     EXPECT_FLOAT_EQ(corner.tex_coord.y, 35.0f / kTextureHeight);
+    // From a texture of the bounds alone, the same screen pixel is found from the bounds' corner.
+    const LayerPieces trimmed = picture.cutTrimmed();
+    EXPECT_EQ(boxes(trimmed.copied()), boxes(pieces.copied()));
+    const SDL_Vertex& trimmedCorner = trimmed.copied().vertices()[2];
+    EXPECT_FLOAT_EQ(trimmedCorner.tex_coord.x, (48.0f - 10) / 40);
+    EXPECT_FLOAT_EQ(trimmedCorner.tex_coord.y, (35.0f - 5) / 30);
 }
 
 TEST(LayerPieces, RunsBreakWhereTheColourOrTheKindChanges) {

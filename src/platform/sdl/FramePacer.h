@@ -21,7 +21,10 @@ public:
 
     // Told the time (in seconds, any origin) each frame finished presenting.
     void presented(double now);
-    // True from the moment the frames were seen coming faster than 60 a second.
+    // Frames that nothing on the display holds back (no buffers are swapped) are paced by the clock
+    // from the first.
+    void useClock() { byClock_ = true; }
+    // True from the moment the frames were seen coming faster than 60 a second, or once told to.
     bool pacesByClock() const { return byClock_; }
     // When the next frame may start, while pacing by the clock.
     std::optional<double> nextFrameAt() const;

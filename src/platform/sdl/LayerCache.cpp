@@ -44,6 +44,7 @@ void LayerCache::release(Layer& layer) {
     }
     layer.rendered = false;
     layer.pieced = false;
+    layer.trimmed = false;
     layer.pieces.clear();
 }
 
@@ -74,6 +75,10 @@ LayerCache::Step LayerCache::step(std::uint64_t key, std::span<const DrawItem> i
 
 SDL_Texture* LayerCache::target(std::uint64_t key) {
     Layer& layer = layers_[key];
+    if (layer.trimmed) {
+        // Drawn again (the screen's size or the items changed): it needs a texture to draw into.
+        release(layer);
+    }
     if (layer.texture == nullptr) {
         layer.texture = SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                           width_, height_);
@@ -106,10 +111,35 @@ void LayerCache::cut(Layer& layer) {
                       SDL_RenderReadPixels(&renderer_, &layer.bounds, SDL_PIXELFORMAT_ARGB8888,
                                            pixels_.data(), layer.bounds.w * 4) == 0;
     SDL_SetRenderTarget(&renderer_, screen);
-    if (read) {
-        layer.pieces.build(layer.bounds, pixels_, width_, height_);
-        layer.pieced = true;
+    if (!read) {
+        return;
     }
+    if (trim(layer)) {
+        layer.pieces.build(layer.bounds, pixels_, layer.bounds.w, layer.bounds.h, layer.bounds.x,
+                           layer.bounds.y);
+    } else {
+        layer.pieces.build(layer.bounds, pixels_, width_, height_);
+    }
+    layer.pieced = true;
+}
+
+bool LayerCache::trim(Layer& layer) {
+    // A texture the screen's size for each layer costs a software rasteriser's memory (3.7 MB each at
+    // 1280x720) where the picture fills a part of it: the scope's disc, a button.
+    SDL_Texture* small = SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                           layer.bounds.w, layer.bounds.h);
+    if (small == nullptr) {
+        return false;
+    }
+    if (SDL_SetTextureBlendMode(small, premultipliedOver()) != 0 ||
+        SDL_UpdateTexture(small, nullptr, pixels_.data(), layer.bounds.w * 4) != 0) {
+        SDL_DestroyTexture(small);
+        return false;
+    }
+    SDL_DestroyTexture(layer.texture);
+    layer.texture = small;
+    layer.trimmed = true;
+    return true;
 }
 
 void LayerCache::show(std::uint64_t key) {
@@ -136,6 +166,18 @@ void LayerCache::show(std::uint64_t key) {
     SDL_SetRenderDrawBlendMode(&renderer_, premultipliedOver());
     draw(layer.pieces.translucent(), nullptr);
     draw(layer.pieces.copied(), layer.texture);
+}
+
+std::size_t LayerCache::texturePixels() const {
+    std::size_t pixels = 0;
+    for (const auto& [key, layer] : layers_) {
+        int w = 0;
+        int h = 0;
+        if (layer.texture != nullptr && SDL_QueryTexture(layer.texture, nullptr, nullptr, &w, &h) == 0) {
+            pixels += static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+        }
+    }
+    return pixels;
 }
 
 void LayerCache::endFrame() {

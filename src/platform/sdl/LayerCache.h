@@ -57,6 +57,8 @@ public:
 
     // How many times a layer was drawn into its texture since the cache was made.
     int renders() const { return renders_; }
+    // The pixels the layers' textures hold together.
+    std::size_t texturePixels() const;
 
 private:
     struct Layer {
@@ -66,11 +68,16 @@ private:
         LayerPieces pieces;
         // False when the picture could not be read back: the whole of `bounds` is copied instead.
         bool pieced = false;
+        // Once read back, the picture is kept in a texture of its bounds' size, not the screen's, and
+        // `texture` can no longer be drawn into.
+        bool trimmed = false;
         bool rendered = false;
         bool seen = false;
     };
     void release(Layer& layer);
     void cut(Layer& layer);
+    // Swaps the screen-sized texture for one holding only the bounds' pixels, read back into pixels_.
+    bool trim(Layer& layer);
 
     SDL_Renderer& renderer_;
     std::map<std::uint64_t, Layer> layers_;

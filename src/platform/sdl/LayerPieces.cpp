@@ -32,16 +32,28 @@ void addQuad(TriangleMesh& mesh, int x0, int y0, int x1, int y1, SDL_Color colou
     mesh.addQuad(a, b, c, d);
 }
 
-void addCopiedQuad(TriangleMesh& mesh, int x0, int y0, int x1, int y1, float width, float height) {
+// The texture covers `width` by `height` screen pixels from (`left`, `top`).
+struct TextureArea {
+    float left = 0;
+    float top = 0;
+    float width = 1;
+    float height = 1;
+};
+
+void addCopiedQuad(TriangleMesh& mesh, int x0, int y0, int x1, int y1, const TextureArea& area) {
     const SDL_Color white{255, 255, 255, 255};
     const auto fx0 = static_cast<float>(x0);
     const auto fy0 = static_cast<float>(y0);
     const auto fx1 = static_cast<float>(x1);
     const auto fy1 = static_cast<float>(y1);
-    const int a = mesh.addVertex(fx0, fy0, white, fx0 / width, fy0 / height);
-    const int b = mesh.addVertex(fx1, fy0, white, fx1 / width, fy0 / height);
-    const int c = mesh.addVertex(fx1, fy1, white, fx1 / width, fy1 / height);
-    const int d = mesh.addVertex(fx0, fy1, white, fx0 / width, fy1 / height);
+    const float u0 = (fx0 - area.left) / area.width;
+    const float v0 = (fy0 - area.top) / area.height;
+    const float u1 = (fx1 - area.left) / area.width;
+    const float v1 = (fy1 - area.top) / area.height;
+    const int a = mesh.addVertex(fx0, fy0, white, u0, v0);
+    const int b = mesh.addVertex(fx1, fy0, white, u1, v0);
+    const int c = mesh.addVertex(fx1, fy1, white, u1, v1);
+    const int d = mesh.addVertex(fx0, fy1, white, u0, v1);
     mesh.addQuad(a, b, c, d);
 }
 
@@ -54,7 +66,9 @@ void LayerPieces::clear() {
 }
 
 void LayerPieces::build(SDL_Rect bounds, std::span<const std::uint32_t> pixels, int textureWidth,
-                        int textureHeight) {
+                        int textureHeight, int textureLeft, int textureTop) {
+    const TextureArea area{static_cast<float>(textureLeft), static_cast<float>(textureTop),
+                           static_cast<float>(textureWidth), static_cast<float>(textureHeight)};
     clear();
     if (bounds.w <= 0 || bounds.h <= 0 ||
         pixels.size() < static_cast<std::size_t>(bounds.w) * static_cast<std::size_t>(bounds.h)) {
@@ -101,8 +115,7 @@ void LayerPieces::build(SDL_Rect bounds, std::span<const std::uint32_t> pixels, 
             const int x0 = std::max((firstColumn + start) * kCell, bounds.x);
             const int x1 = std::min((firstColumn + end) * kCell, right);
             if (cell.kind == CellKind::Mixed) {
-                addCopiedQuad(copied_, x0, y0, x1, y1, static_cast<float>(textureWidth),
-                              static_cast<float>(textureHeight));
+                addCopiedQuad(copied_, x0, y0, x1, y1, area);
             } else if (cell.kind == CellKind::Plain) {
                 addQuad((cell.colour >> 24) == 255 ? opaque_ : translucent_, x0, y0, x1, y1,
                         sdlColour(cell.colour));

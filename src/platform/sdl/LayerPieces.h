@@ -20,8 +20,10 @@ public:
     static constexpr int kCell = 16;
 
     // `pixels` are the layer's texture inside `bounds` (screen pixels, rows from the top), as
-    // premultiplied ARGB8888; the texture is `textureWidth` by `textureHeight`.
-    void build(SDL_Rect bounds, std::span<const std::uint32_t> pixels, int textureWidth, int textureHeight);
+    // premultiplied ARGB8888; the texture is `textureWidth` by `textureHeight` and its top-left pixel
+    // lies at (`textureLeft`, `textureTop`) on the screen.
+    void build(SDL_Rect bounds, std::span<const std::uint32_t> pixels, int textureWidth, int textureHeight,
+               int textureLeft = 0, int textureTop = 0);
     void clear();
 
     // Cells to copy from the texture, with its premultiplied blend.

@@ -36,14 +36,15 @@ SdlApp::~SdlApp() {
         using Ms = std::chrono::duration<double, std::milli>;
         const double seconds = Ms(std::chrono::steady_clock::now() - firstPresentAt_).count() / 1000;
         const double cpuSeconds = static_cast<double>(std::clock() - firstPresentCpu_) / CLOCKS_PER_SEC;
-        char line[240];
+        char line[300];
         const int drawn = std::max(1, frame_ - repeatedFrames_);
         std::snprintf(line, sizeof line,
-                      "%d frames in %.2f s (%.1f a second), %.0f%% of a core, %.2f ms a frame to present; "
-                      "%d of them the same as the one before, left showing",
+                      "%d frames in %.2f s (%.1f a second), %.1f%% of a core, %.2f ms a frame to present; "
+                      "%d of them the same as the one before, left showing; %.0f%% of the screen drawn "
+                      "again a frame drawn",
                       frame_ - 1, seconds, seconds > 0 ? (frame_ - 1) / seconds : 0.0,
                       seconds > 0 ? 100 * cpuSeconds / seconds : 0.0, Ms(drawTime_).count() / drawn,
-                      repeatedFrames_);
+                      repeatedFrames_, 100 * redrawnShare_ / drawn);
         engine_.log().write(line);
     }
     // Textures before their renderer, the renderer before its window.
@@ -131,6 +132,14 @@ std::optional<std::string> SdlApp::open() {
         engine_.log().write("RADARLINE_REDRAW=whole: every frame is drawn whole");
     } else {
         renderer_->redrawChangesOnly();
+        presenter_.emplace(*window_, *sdlRenderer_);
+        if (presenter_->available()) {
+            engine_.log().write("OpenGL draws in software: only what changed is copied to the window");
+            // Copying to the window waits for no display, so the clock sets the pace from the start.
+            pacer_.useClock();
+        } else {
+            presenter_.reset();
+        }
     }
     if (!renderer_->textAvailable()) {
         engine_.log().write("the embedded font did not load; text will not show");
@@ -333,7 +342,17 @@ bool SdlApp::runFrame() {
         capture(pixelWidth, pixelHeight);
     }
     renderer_->markFrame();
-    SDL_RenderPresent(sdlRenderer_);
+    // How much of the screen the frame drew again, for the log's figures: what drawing by changes saves.
+    long long redrawn = 0;
+    for (const PixelRect& rect : renderer_->lastDamage()) {
+        redrawn += rect.area();
+    }
+    redrawnShare_ += static_cast<double>(redrawn) / (static_cast<double>(pixelWidth) * pixelHeight);
+    if (presenter_) {
+        presenter_->present(renderer_->lastDamage(), pixelHeight);
+    } else {
+        SDL_RenderPresent(sdlRenderer_);
+    }
     repeated_.remember(list_, pixelWidth, pixelHeight);
     const auto presented = std::chrono::steady_clock::now();
     drawTime_ += presented - drawStart;

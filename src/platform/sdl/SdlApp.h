@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RepeatedFrame.h"
+#include "platform/sdl/DamagePresenter.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/SdlInputTranslator.h"
 
@@ -111,6 +112,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
+    std::optional<DamagePresenter> presenter_;
     std::vector<SDL_GameController*> controllers_;
     SdlInputTranslator translator_;
     DrawList list_;
@@ -130,6 +132,8 @@ private:
     std::chrono::steady_clock::time_point firstPresentAt_;
     std::clock_t firstPresentCpu_ = 0;
     std::chrono::steady_clock::duration drawTime_{};
+    // The shares of the screen the frames drawn drew again, summed.
+    double redrawnShare_ = 0;
     FramePacer pacer_;
 };
 
