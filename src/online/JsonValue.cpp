@@ -1,5 +1,7 @@
 #include "online/JsonValue.h"
 
+#include "engine/util/JsonEscape.h"
+
 #include <charconv>
 #include <cstdint>
 
@@ -9,24 +11,6 @@ namespace {
 
 constexpr std::size_t kMaxText = 1 << 20;
 constexpr int kMaxDepth = 16;
-
-void appendUtf8(std::string& out, std::uint32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
 
 } // namespace
 
@@ -108,27 +92,6 @@ private:
         return true;
     }
 
-    bool hex4(std::uint32_t& code) {
-        if (pos_ + 4 > text_.size()) {
-            return false;
-        }
-        code = 0;
-        for (int i = 0; i < 4; ++i) {
-            const char h = text_[pos_++];
-            code <<= 4;
-            if (h >= '0' && h <= '9') {
-                code |= static_cast<std::uint32_t>(h - '0');
-            } else if (h >= 'a' && h <= 'f') {
-                code |= static_cast<std::uint32_t>(h - 'a' + 10);
-            } else if (h >= 'A' && h <= 'F') {
-                code |= static_cast<std::uint32_t>(h - 'A' + 10);
-            } else {
-                return false;
-            }
-        }
-        return true;
-    }
-
     bool string(std::string& out) {
         ++pos_;
         while (pos_ < text_.size()) {
@@ -146,46 +109,7 @@ private:
             if (pos_ >= text_.size()) {
                 return false;
             }
-            const char e = text_[pos_++];
-            switch (e) {
-            case '"':
-            case '\\':
-            case '/':
-                out += e;
-                break;
-            case 'b':
-                out += '\b';
-                break;
-            case 'f':
-                out += '\f';
-                break;
-            case 'n':
-                out += '\n';
-                break;
-            case 'r':
-                out += '\r';
-                break;
-            case 't':
-                out += '\t';
-                break;
-            case 'u': {
-                std::uint32_t code = 0;
-                if (!hex4(code)) {
-                    return false;
-                }
-                if (code >= 0xD800 && code < 0xDC00) {
-                    std::uint32_t low = 0;
-                    if (!word("\\u") || !hex4(low) || low < 0xDC00 || low >= 0xE000) {
-                        return false;
-                    }
-                    code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-                } else if (code >= 0xDC00 && code < 0xE000) {
-                    return false;
-                }
-                appendUtf8(out, code);
-                break;
-            }
-            default:
+            if (!readJsonEscape(text_, pos_, out)) {
                 return false;
             }
         }

@@ -1,6 +1,6 @@
 #include "proof/JsonObjectReader.h"
 
-#include "engine/util/Utf8.h"
+#include "engine/util/JsonEscape.h"
 
 #include <cstdint>
 
@@ -184,75 +184,6 @@ private:
         return true;
     }
 
-    bool hex4(std::uint32_t& out) {
-        if (pos_ + 4 > text_.size()) {
-            return false;
-        }
-        out = 0;
-        for (int i = 0; i < 4; ++i) {
-            const char c = text_[pos_++];
-            out <<= 4;
-            if (c >= '0' && c <= '9') {
-                out |= static_cast<std::uint32_t>(c - '0');
-            } else if (c >= 'a' && c <= 'f') {
-                out |= static_cast<std::uint32_t>(c - 'a' + 10);
-            } else if (c >= 'A' && c <= 'F') {
-                out |= static_cast<std::uint32_t>(c - 'A' + 10);
-            } else {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    bool escape(std::string& out) {
-        if (pos_ >= text_.size()) {
-            return false;
-        }
-        const char c = text_[pos_++];
-        switch (c) {
-        case '"':
-        case '\\':
-        case '/':
-            out += c;
-            return true;
-        case 'b':
-            out += '\b';
-            return true;
-        case 'f':
-            out += '\f';
-            return true;
-        case 'n':
-            out += '\n';
-            return true;
-        case 'r':
-            out += '\r';
-            return true;
-        case 't':
-            out += '\t';
-            return true;
-        case 'u': {
-            std::uint32_t code = 0;
-            if (!hex4(code)) {
-                return false;
-            }
-            if (code >= 0xD800 && code < 0xDC00) {
-                std::uint32_t low = 0;
-                if (!take('\\') || !take('u') || !hex4(low) || low < 0xDC00 || low >= 0xE000) {
-                    return false;
-                }
-                code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-            } else if (code >= 0xDC00 && code < 0xE000) {
-                return false;
-            }
-            appendUtf8(out, static_cast<char32_t>(code));
-            return true;
-        }
-        default:
-            return false;
-        }
-    }
-
     bool string(std::string& out) {
         if (!take('"')) {
             fail("a string expected");
@@ -268,7 +199,7 @@ private:
                 return false;
             }
             if (c == '\\') {
-                if (!escape(out)) {
+                if (!readJsonEscape(text_, pos_, out)) {
                     fail("a bad escape in a string");
                     return false;
                 }
