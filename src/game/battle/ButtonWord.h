@@ -9,7 +9,7 @@
 
 namespace radarline {
 
-class AudioClip;
+struct AudioClip;
 class Button;
 class SoundSource;
 
