@@ -41,7 +41,6 @@ private:
     std::map<std::uint64_t, Track> aircraft_;
     std::map<std::uint64_t, Track> threats_;
     std::int64_t lastFlares_ = -1000;
-    std::int64_t aimSettled_ = 0;
     // The day's plan.
     bool careless_ = false;
     std::int64_t pauseAt_ = -1;
