@@ -100,8 +100,9 @@ async function openPage() {
   page.on('console', (message) => {
     const from = message.location()?.url ?? '';
     consoleLines.push(`${message.type()}: ${message.text()}${from ? ` (${from})` : ''}`);
-    // A document that is not the site's page (the visit before the first) asks for a favicon the site has not.
-    if (message.type() === 'error' && !from.endsWith('/favicon.ico')) {
+    // A document that is not the site's page (the visit before the first) asks for a favicon the site has not;
+    // the page asks its own origin for the game server's health check, which a plain file server has not.
+    if (message.type() === 'error' && !from.endsWith('/favicon.ico') && !from.endsWith('/healthz')) {
       consoleErrors.push(message.text());
     }
   });
