@@ -52,6 +52,8 @@ int runHeadless(const RunOptions& options, const std::filesystem::path& dataFold
     LoggingUrlOpener urls(log);
     GameSession session(PlatformServices{audio, urls, log, dataFolder, NumberLocale{}},
                         options.seed.value_or(1));
+    // Nobody hears a headless run: its music is silence, drawn as in a window.
+    session.game().music.silenceUncomposed();
     Engine& engine = session.engine();
     connectDesktopServer(options, dataFolder, session);
     if (options.screen) {
