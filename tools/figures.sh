@@ -70,6 +70,23 @@ for level in 1 12 50 100 300; do
   echo "| headless level $level: days a second (one core) | $days |"
 done
 
+# A headless process from its start to its first fixed step (a run of one step of the battle at level 5),
+# and a whole 60-second day of it: targets under 5 ms and at least 3,000 times real time (under 20 ms).
+for steps in 1 3000; do
+  times=()
+  for _ in $(seq "$runs"); do
+    start=$(date +%s%N)
+    taskset -c "$core" "$game" --headless --scene 01 --steps "$steps" --data-dir "$scratch/data" --level 5 >/dev/null 2>&1
+    times+=("$((($(date +%s%N) - start) / 1000))")
+  done
+  ms=$(printf '%s\n' "${times[@]}" | awk '{print $1 / 1000}' | spread 1)
+  if [ "$steps" = 1 ]; then
+    echo "| headless process, start to first fixed step, level 5 (one core; target under 5 ms) | $ms ms |"
+  else
+    echo "| headless process, a 60-second day at level 5 (one core; target under 20 ms, 3,000 x real time) | $ms ms |"
+  fi
+done
+
 /usr/bin/time -o "$scratch/memory" -f '%M' taskset -c "$core" "$game" --headless --scene 01 --steps 3000 --data-dir "$scratch/data" >/dev/null 2>&1
 peak=$(tail -1 "$scratch/memory")
 echo "| peak memory, headless day | $((peak / 1024)) MB |"

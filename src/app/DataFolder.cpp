@@ -1,18 +1,17 @@
 #include "app/DataFolder.h"
 
-#include "platform/sdl/SdlSystem.h"
-
 #include <system_error>
 
 namespace radarline {
 
 std::variant<std::filesystem::path, std::string>
-resolveDataFolder(const std::optional<std::filesystem::path>& given) {
+resolveDataFolder(const std::optional<std::filesystem::path>& given,
+                  const std::function<std::optional<std::filesystem::path>()>& preferred) {
     std::filesystem::path folder;
     if (given) {
         folder = *given;
     } else {
-        auto pref = sdlPrefPath();
+        auto pref = preferred();
         if (!pref) {
             return std::string("no folder for the game's data could be found; give one with --data-dir");
         }

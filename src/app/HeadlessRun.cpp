@@ -9,7 +9,6 @@
 #include "engine/storage/OutputTarget.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/LoggingUrlOpener.h"
-#include "platform/screenshot/SoftwareScreenshot.h"
 #include "proof/PlayedScript.h"
 #include "proof/RecordingHeader.h"
 #include "proof/RunProof.h"
@@ -38,7 +37,7 @@ void waitForAnswers(GameSession& session) {
 } // namespace
 
 int runHeadless(const RunOptions& options, const std::filesystem::path& dataFolder, std::ostream& out,
-                std::ostream& err) {
+                std::ostream& err, const ScreenshotWriter& writeScreenshot) {
     RunInputs inputs;
     if (auto error = openRunInputs(options, out, inputs)) {
         err << "radarline: " << *error << "\n";
@@ -52,6 +51,8 @@ int runHeadless(const RunOptions& options, const std::filesystem::path& dataFold
     LoggingUrlOpener urls(log);
     GameSession session(PlatformServices{audio, urls, log, dataFolder, NumberLocale{}},
                         options.seed.value_or(1));
+    // Nobody hears a headless run: its music is silence, drawn as in a window.
+    session.game().music.silenceUncomposed();
     Engine& engine = session.engine();
     connectDesktopServer(options, dataFolder, session);
     if (options.screen) {
@@ -88,7 +89,11 @@ int runHeadless(const RunOptions& options, const std::filesystem::path& dataFold
         options, session, dump,
         [&](const std::filesystem::path& file) {
             engine.render(picture);
-            return writeSoftwareScreenshot(picture, engine.screen().width, engine.screen().height, file);
+            if (!writeScreenshot) {
+                return std::optional<std::string>(
+                    "this program takes no screenshots; radarline-desktop does");
+            }
+            return writeScreenshot(picture, engine.screen().width, engine.screen().height, file);
         },
         err);
     watcher.attach();

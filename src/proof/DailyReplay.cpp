@@ -14,16 +14,8 @@ constexpr const char* kBattleScene = "01";
 DailyReplay::DailyReplay(const DailyChallenge& challenge, int width, int height, int trackballPercent)
     : urls_(log_), engine_(PlatformServices{audio_, urls_, log_, {}, NumberLocale{}}, challenge.seed) {
     // Nobody hears a proof: the battle's music (composing a piece costs about half of a day's replay)
-    // is a second of silence under each piece's name. The piece is drawn all the same, so the draws
-    // that follow are the game's; the effects keep their real clips, whose lengths the battle waits on.
-    MusicLibrary::Clips silence;
-    for (std::size_t i = 0; i < MusicLibrary::kPieces; ++i) {
-        auto clip = std::make_shared<AudioClip>();
-        clip->name = game_.music.name(i);
-        clip->samples.assign(static_cast<std::size_t>(clip->sampleRate), 0);
-        silence[i] = std::move(clip);
-    }
-    game_.music.adopt(silence);
+    // is silence; the effects keep their real clips, whose lengths the battle waits on.
+    game_.music.silenceUncomposed();
     game_.options.trackballPercent = trackballPercent;
     engine_.screen().width = width;
     engine_.screen().height = height;

@@ -10,6 +10,7 @@ prefix="$data/prefix"
 cmake --install "$build" --prefix "$prefix" >"$data/install.log" 2>&1 || fail "cmake --install failed: $(cat "$data/install.log")"
 
 [ -x "$prefix/bin/radarline" ] || fail "no program in bin/"
+[ -x "$prefix/bin/radarline-desktop" ] || fail "no radarline-desktop beside it, which windows and screenshots need"
 entry="$prefix/share/applications/radarline.desktop"
 [ -f "$entry" ] || fail "no desktop entry"
 grep -qx 'Exec=radarline' "$entry" || fail "the desktop entry should start radarline"
@@ -60,6 +61,10 @@ else
   video="$(grep -o '"video":{[^}]*}' "$data/video.json")"
   frame_re='"playing":true,"frame":([1-9][0-9]*),'
   [[ "$video" =~ $frame_re ]] || fail "the packaged game plays no intro video: $video"
+  # A screenshot is handed to the packaged radarline-desktop beside the program.
+  "$game" --headless --scene Menu3D --steps 2 --data-dir "$data/deb-run" --screenshot "1:$data/menu.png" \
+    >"$data/deb-run.log" 2>&1 || fail "the packaged game took no screenshot: $(tail -n 5 "$data/deb-run.log")"
+  [ "$(od -An -tx1 -j1 -N3 "$data/menu.png" | tr -d ' \n')" = 504e47 ] || fail "the packaged screenshot is no PNG"
 fi
 
 finish install

@@ -1,3 +1,4 @@
+#include "platform/local/XdgDataFolder.h"
 #include "platform/sdl/SdlSystem.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,55 @@ TEST(SdlPrefPath, IsAFolderNamedForTheGame) {
         ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
     } else {
         ::unsetenv("XDG_DATA_HOME");
+    }
+}
+
+// The lean program finds the data folder without SDL: it must be the one a window keeps its saves in.
+TEST(SdlPrefPath, IsTheFolderTheProgramWithoutSdlFinds) {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    const std::string savedXdg = xdg != nullptr ? xdg : "";
+    const std::string savedHome = home != nullptr ? home : "";
+    char pattern[] = "/tmp/pref_path_test_XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::string root = pattern;
+    struct Case {
+        const char* xdg; // nullptr: unset
+        std::string home;
+    };
+    const Case cases[] = {
+        {"/data", root + "/home"}, {"/data/", root + "/home"}, {"/deeper/still", root + "/home"},
+        {nullptr, "/home-a"},      {nullptr, "/home-b/"},
+    };
+    for (const Case& c : cases) {
+        if (c.xdg != nullptr) {
+            ::setenv("XDG_DATA_HOME", (root + c.xdg).c_str(), 1);
+        } else {
+            ::unsetenv("XDG_DATA_HOME");
+        }
+        ::setenv("HOME", c.xdg != nullptr ? c.home.c_str() : (root + c.home).c_str(), 1);
+        const auto lean = xdgDataFolder();
+        const std::string where = c.xdg != nullptr ? c.xdg : c.home;
+        ASSERT_TRUE(lean.has_value()) << where;
+        EXPECT_TRUE(std::filesystem::is_directory(*lean)) << where;
+        // Private to the user, as SDL makes it.
+        EXPECT_EQ(std::filesystem::status(*lean).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_all)
+            << where;
+        const auto sdl = sdlPrefPath();
+        ASSERT_TRUE(sdl.has_value()) << where;
+        EXPECT_EQ(lean->string(), sdl->string()) << where;
+    }
+    ::unsetenv("XDG_DATA_HOME");
+    ::unsetenv("HOME");
+    EXPECT_EQ(xdgDataFolder(), std::nullopt) << "no variable names a folder";
+
+    std::filesystem::remove_all(root);
+    if (xdg != nullptr) {
+        ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+    }
+    if (home != nullptr) {
+        ::setenv("HOME", savedHome.c_str(), 1);
     }
 }
 

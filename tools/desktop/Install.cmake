@@ -6,7 +6,7 @@
 include(GNUInstallDirs)
 
 add_executable(radarline_make_icon ${CMAKE_SOURCE_DIR}/tools/desktop/make_icon.cpp)
-target_link_libraries(radarline_make_icon PRIVATE radarline_app radarline_warnings)
+target_link_libraries(radarline_make_icon PRIVATE radarline_desktop_app radarline_warnings)
 
 set(radarline_icon_dir ${CMAKE_CURRENT_BINARY_DIR}/generated/icons)
 set(radarline_icon_sizes 64 128 256)
@@ -21,7 +21,7 @@ add_custom_command(
   COMMENT "Drawing the game's icon")
 add_custom_target(radarline_icons ALL DEPENDS ${radarline_icon_files})
 
-install(TARGETS radarline RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS radarline radarline-desktop RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/tools/desktop/radarline.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 foreach(size ${radarline_icon_sizes})
   install(FILES ${radarline_icon_dir}/radarline-${size}.png

@@ -17,5 +17,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The intro video's decoder is opened when the video first plays, not linked, so dpkg-shlibdeps cannot
+# see it: named here.
+if(RADARLINE_VIDEO)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libtheora0")
+endif()
 set(CPACK_STRIP_FILES ON)
 include(CPack)

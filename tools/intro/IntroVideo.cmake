@@ -28,7 +28,15 @@ if(NOT THEORA_DECODE_FOUND)
 endif()
 
 radarline_layer(radarline_video platform/video)
-target_link_libraries(radarline_video PUBLIC radarline_engine PkgConfig::THEORA_DECODE)
+if(EMSCRIPTEN)
+  target_link_libraries(radarline_video PUBLIC radarline_engine PkgConfig::THEORA_DECODE)
+else()
+  # The desktop opens libtheoradec when a clip is first decoded (platform/video/TheoraOnDemand.cpp):
+  # its headers here, libogg linked, the decoder itself not.
+  pkg_check_modules(OGG REQUIRED IMPORTED_TARGET ogg)
+  target_include_directories(radarline_video PUBLIC ${THEORA_DECODE_INCLUDE_DIRS})
+  target_link_libraries(radarline_video PUBLIC radarline_engine PkgConfig::OGG ${CMAKE_DL_LIBS})
+endif()
 
 if(RADARLINE_INTRO_VIDEO_FILE)
   set(radarline_intro_clip ${RADARLINE_INTRO_VIDEO_FILE})

@@ -2,6 +2,7 @@
 
 #include "app/DataFolder.h"
 #include "app/browser/BrowserGame.h"
+#include "platform/sdl/SdlSystem.h"
 
 #include <emscripten.h>
 
@@ -40,7 +41,7 @@ int runBrowser(int argc, char** argv) {
         std::cerr << "radarline: " << *error << "\n";
         return 2;
     }
-    auto folder = resolveDataFolder(options.dataDir);
+    auto folder = resolveDataFolder(options.dataDir, sdlPrefPath);
     if (auto* error = std::get_if<std::string>(&folder)) {
         std::cerr << "radarline: " << *error << "\n";
         return 2;

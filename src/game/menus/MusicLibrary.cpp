@@ -31,4 +31,15 @@ void MusicLibrary::adopt(const Clips& clips) {
     }
 }
 
+void MusicLibrary::silenceUncomposed() {
+    for (std::size_t i = 0; i < kPieces; ++i) {
+        if (!clips_[i]) {
+            auto clip = std::make_shared<AudioClip>();
+            clip->name = name(i);
+            clip->samples.assign(static_cast<std::size_t>(clip->sampleRate), 0);
+            clips_[i] = std::move(clip);
+        }
+    }
+}
+
 } // namespace radarline

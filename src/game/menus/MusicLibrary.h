@@ -27,6 +27,10 @@ public:
     // Pieces composed elsewhere (by another run of the same game) taken as they are; empty slots stay
     // to be composed here.
     void adopt(const Clips& clips);
+    // For a run nobody hears (a headless run, a proof): every piece not composed yet becomes a second of
+    // silence under its name, so that drawing and playing one costs nothing and the draws that follow
+    // are the game's. A piece loops, so nothing of the game hangs on its length.
+    void silenceUncomposed();
 
 private:
     static std::size_t slot(std::size_t index) { return index < kPieces ? index : kPieces - 1; }

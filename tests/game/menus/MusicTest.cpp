@@ -138,6 +138,34 @@ TEST(Music, TheDumpNamesAllFourPiecesWithoutComposingThem) {
     EXPECT_EQ(composedPieces(run).size(), 1u);
 }
 
+TEST(Music, ARunNobodyHearsPlaysSilenceUnderEachNameAndDrawsAsTheGameDoes) {
+    GameRun heard(GameRun::Music::ComposedByThisRun);
+    GameRun silent(GameRun::Music::ComposedByThisRun);
+    // A piece composed before the silence keeps its music.
+    const std::shared_ptr<const AudioClip> composed = silent.game.music.piece(2);
+    silent.game.music.silenceUncomposed();
+    EXPECT_EQ(silent.game.music.piece(2), composed);
+    for (std::size_t i = 0; i < MusicLibrary::kPieces; ++i) {
+        const std::shared_ptr<const AudioClip> piece = silent.game.music.piece(i);
+        EXPECT_EQ(piece->name, kPieceNames[i]);
+        EXPECT_GT(piece->lengthSeconds(), 0.0f) << "a clip that loops must not be empty";
+        if (i != 2) {
+            EXPECT_TRUE(std::all_of(piece->samples.begin(), piece->samples.end(), [](std::int16_t s) {
+                return s == 0;
+            })) << piece->name;
+        }
+    }
+    // The same pieces are drawn, in the same order, as by a run that hears them.
+    for (int load = 0; load < 12; ++load) {
+        for (GameRun* run : {&heard, &silent}) {
+            run->open("Menu3D");
+            run->step();
+        }
+        ASSERT_EQ(heard.audio.plays.size(), silent.audio.plays.size());
+        EXPECT_EQ(heard.audio.plays.back().clip, silent.audio.plays.back().clip) << "load " << load;
+    }
+}
+
 TEST(Music, TheMenuResetsTheVolumesAndTheMusicFollowsItsSliderAtTheNextFrame) {
     GameRun run;
     run.state().sldMusicVol = 0.8f;
