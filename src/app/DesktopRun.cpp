@@ -123,10 +123,17 @@ int runDesktop(const RunOptions& options, const std::filesystem::path& dataFolde
         // Swapped here, between frames: never from inside the stand-in itself.
         if (auto started = session.takeWatch()) {
             watching = std::move(started);
+            const RecordingHeader& header = watching->run().header();
+            log.write("watch: the run of " + watching->player() + " of day " + std::to_string(header.day) +
+                      ", played on " + std::to_string(header.width) + "x" + std::to_string(header.height));
             app.standInFrame = [&watching, &engine](float /*seconds*/, DrawList& list) {
                 watching->frame(engine.input(), engine.screen(), list);
             };
         } else if (watching && watching->over()) {
+            const auto points = watching->run().points();
+            log.write(points ? "watch: back to the game; the run ended with " + std::to_string(*points) +
+                                   " points"
+                             : std::string("watch: back to the game before the run's end"));
             app.standInFrame = nullptr;
             watching.reset();
         }

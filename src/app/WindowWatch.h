@@ -26,6 +26,7 @@ public:
     bool over() const { return over_; }
     bool fast() const { return fast_; }
     const WatchedRun& run() const { return *run_; }
+    const std::string& player() const { return player_; }
 
 private:
     std::unique_ptr<WatchedRun> run_;
