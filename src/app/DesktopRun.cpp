@@ -126,8 +126,8 @@ int runDesktop(const RunOptions& options, const std::filesystem::path& dataFolde
             const RecordingHeader& header = watching->run().header();
             log.write("watch: the run of " + watching->player() + " of day " + std::to_string(header.day) +
                       ", played on " + std::to_string(header.width) + "x" + std::to_string(header.height));
-            app.standInFrame = [&watching, &engine](float /*seconds*/, DrawList& list) {
-                watching->frame(engine.input(), engine.screen(), list);
+            app.standInFrame = [&watching, &engine](float seconds, DrawList& list) {
+                watching->frame(engine.input(), engine.screen(), seconds, list);
             };
         } else if (watching && watching->over()) {
             const auto points = watching->run().points();

@@ -27,13 +27,13 @@ bool tapped(const Input& input) {
 WindowWatch::WindowWatch(std::unique_ptr<WatchedRun> run, std::string player)
     : run_(std::move(run)), player_(std::move(player)) {}
 
-void WindowWatch::frame(const Input& input, const Screen& window, DrawList& draw) {
+void WindowWatch::frame(const Input& input, const Screen& window, float seconds, DrawList& draw) {
     if (input.backPressed() || (run_->finished() && tapped(input))) {
         over_ = true;
     } else if (speedAsked(input) || tapped(input)) {
         fast_ = !fast_;
     }
-    run_->advance(fast_ ? kFastFrames : 1, &battle_);
+    run_->advance(fast_ ? seconds * kFast : seconds, &battle_);
 
     const auto width = static_cast<float>(window.width);
     const auto height = static_cast<float>(window.height);

@@ -11,17 +11,18 @@
 namespace radarline {
 
 // A recorded run shown in the game's window in place of the game: each frame the window shows plays
-// one recorded frame (the speed it was played at) or kFastFrames of them, and the battle, drawn on the
-// recording's screen, is scaled to the window whatever its size. Space, F or a tap switches the
-// speed; back (Escape) ends the watch, and so does a tap once the run is over.
+// the recorded frames its real time holds (the speed it was played at) or kFast times as many, and
+// the battle, drawn on the recording's screen, is scaled to the window whatever its size. Space, F or a tap
+// switches the speed; back (Escape) ends the watch, and so does a tap once the run is over.
 class WindowWatch {
 public:
-    static constexpr int kFastFrames = 4;
+    static constexpr int kFast = 4;
 
     WindowWatch(std::unique_ptr<WatchedRun> run, std::string player);
 
-    // One frame of the window: the player's input to it, the window's screen, and the list to draw.
-    void frame(const Input& input, const Screen& window, DrawList& draw);
+    // One frame of the window: the player's input to it, the window's screen, the frame's real length,
+    // and the list to draw.
+    void frame(const Input& input, const Screen& window, float seconds, DrawList& draw);
     // The player has asked to go back to the game.
     bool over() const { return over_; }
     bool fast() const { return fast_; }

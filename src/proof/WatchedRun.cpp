@@ -47,18 +47,32 @@ WatchedRun::WatchedRun(RecordingHeader header, InputScript script, const DailyCh
       replay_(challenge, header_.width, header_.height, header_.trackballPercent),
       frames_(replay_.engine(), &script_, replay_.engine().clock().fixedDeltaTime()) {}
 
-void WatchedRun::advance(int frames, DrawList* draw) {
-    if (finished_ || frames <= 0) {
+void WatchedRun::advance(float seconds, DrawList* draw) {
+    if (finished_ || seconds <= 0) {
         return;
     }
+    // A frame is played whole or not at all: one longer than the time owed waits for the next call.
+    const double target = owed_ + seconds;
+    if (target <= 0) {
+        owed_ = target;
+        return;
+    }
+    double played = 0;
     // The proof's own bounds: a recording that would hang its proof stops being shown where the
     // proof would give up on it.
-    const std::int64_t limit = std::min<std::int64_t>(frames_.frames() + frames, budget_.maxFrames());
+    const std::int64_t limit =
+        std::min<std::int64_t>(frames_.frames() + kMostFramesACall, budget_.maxFrames());
     frames_.drawInto(draw);
+    frames_.afterEachFrame = [&played](float length) { played += length; };
     const auto end = frames_.run(
-        static_cast<std::uint64_t>(budget_.maxSteps), [this] { return !replay_.inBattle(); }, limit);
+        static_cast<std::uint64_t>(budget_.maxSteps),
+        [this, &played, target] { return !replay_.inBattle() || played >= target; }, limit);
+    frames_.afterEachFrame = nullptr;
     frames_.drawInto(nullptr);
-    finished_ = end != ScriptedFrames::End::FrameLimit || frames_.frames() >= budget_.maxFrames();
+    // A stall's backlog is dropped rather than played later all at once.
+    owed_ = std::clamp(target - played, -0.25, 0.25);
+    finished_ = !replay_.inBattle() || frames_.frames() >= budget_.maxFrames() ||
+                (end != ScriptedFrames::End::FrameLimit && end != ScriptedFrames::End::Stopped);
 }
 
 std::optional<long long> WatchedRun::points() const {

@@ -26,14 +26,20 @@ public:
     static std::unique_ptr<WatchedRun> open(std::string_view recording, const DailyChallenge& challenge,
                                             std::string& error);
 
-    // Plays up to `frames` more recorded frames; the last one is drawn into `draw` when given. A
-    // finished run plays nothing.
-    void advance(int frames, DrawList* draw);
+    // Most recorded frames one call plays: after a stall the run carries on instead of leaping ahead.
+    static constexpr int kMostFramesACall = 64;
+
+    // Plays the recorded frames that `seconds` of the run's own time hold (their lengths as
+    // recorded; what is left over, or taken ahead, counts towards the next call), drawing them into
+    // `draw` when given. A finished run plays nothing.
+    void advance(float seconds, DrawList* draw);
     // The battle is over (its result is in), the recording ran out, or the budget of a proof was spent.
     bool finished() const { return finished_; }
     // The points the replay made, once the battle has ended.
     std::optional<long long> points() const;
     const RecordingHeader& header() const { return header_; }
+    // Recorded frames played (or passed over, paused) so far.
+    std::int64_t framesPlayed() const { return frames_.frames(); }
     // The screen the run plays on, the recording's.
     int width() const { return header_.width; }
     int height() const { return header_.height; }
@@ -47,6 +53,8 @@ private:
     ScriptedFrames frames_;
     ProofBudget budget_;
     bool finished_ = false;
+    // The run's time asked for and not played yet (below zero: played ahead).
+    double owed_ = 0;
 };
 
 } // namespace radarline

@@ -57,19 +57,19 @@ TEST(WindowWatch, SpaceGoesFastBackLeavesAndTheEndSaysThePoints) {
     Screen window{1280, 720};
     DrawList list;
     Input input;
-    watch.frame(input, window, list);
+    watch.frame(input, window, 1.0f / 60, list);
     ASSERT_NE(caption(list), nullptr);
     EXPECT_NE(caption(list)->text.find("WATCHING Ana  -  1x"), std::string::npos) << caption(list)->text;
     EXPECT_GT(list.items.size(), 2u) << "the battle is drawn under the caption";
 
     input.keyDown("key:Space");
-    watch.frame(input, window, list);
+    watch.frame(input, window, 1.0f / 60, list);
     input.endFrame();
     EXPECT_TRUE(watch.fast());
     EXPECT_NE(caption(list)->text.find("4x"), std::string::npos);
     int frames = 0;
     while (!watch.run().finished() && frames < 10000) {
-        watch.frame(input, window, list);
+        watch.frame(input, window, 1.0f / 60, list);
         ++frames;
     }
     ASSERT_TRUE(watch.run().finished());
@@ -77,7 +77,7 @@ TEST(WindowWatch, SpaceGoesFastBackLeavesAndTheEndSaysThePoints) {
         << caption(list)->text;
     EXPECT_FALSE(watch.over()) << "the end stays on the screen until the player leaves";
     input.setBackPressed();
-    watch.frame(input, window, list);
+    watch.frame(input, window, 1.0f / 60, list);
     EXPECT_TRUE(watch.over());
 }
 

@@ -14,7 +14,9 @@ TEST(WatchedRun, AWatchedRunEndsWithThePointsItsProofGives) {
     const ProofResult proof = proveRun(recording, scoringChallenge(), ProofBudget{});
     ASSERT_TRUE(proof.accepted) << proof.reason;
     ASSERT_GT(proof.points, 0) << "a run of no points would match whatever the watch played";
-    // At the speed it was played and four recorded frames to a frame shown, drawn as a window draws.
+    // The fixture's frames are a fixed step long: a window's frames of that length show one recorded
+    // frame each at the speed it was played, and four at 4x, drawn as a window draws.
+    const float kFrame = DailyReplay(scoringChallenge(), 1920, 1080, 100).engine().clock().fixedDeltaTime();
     int shownAtOne = 0;
     for (const int speed : {1, 4}) {
         std::string error;
@@ -25,7 +27,7 @@ TEST(WatchedRun, AWatchedRunEndsWithThePointsItsProofGives) {
         int shown = 0;
         std::size_t mostDrawn = 0;
         while (!run->finished() && shown < 100000) {
-            run->advance(speed, &list);
+            run->advance(static_cast<float>(speed) * kFrame, &list);
             mostDrawn = std::max(mostDrawn, list.items.size());
             ++shown;
         }
@@ -38,12 +40,33 @@ TEST(WatchedRun, AWatchedRunEndsWithThePointsItsProofGives) {
             shownAtOne = shown;
         } else {
             EXPECT_GT(shownAtOne, 100);
-            EXPECT_NEAR(shown, (shownAtOne + 3) / 4, 1);
+            EXPECT_NEAR(shown, (shownAtOne + 3) / 4, 2);
         }
         // A finished run plays no further.
-        run->advance(10, &list);
+        run->advance(1, &list);
         EXPECT_EQ(*run->points(), proof.points);
     }
+}
+
+TEST(WatchedRun, EachCallPlaysTheFramesItsTimeHoldsCarryingOverWhatIsLeft) {
+    const std::string recording = recordChallenge(scoringChallenge(), steeringScript());
+    std::string error;
+    auto run = WatchedRun::open(recording, scoringChallenge(), error);
+    ASSERT_NE(run, nullptr) << error;
+    const float frame = DailyReplay(scoringChallenge(), 1920, 1080, 100).engine().clock().fixedDeltaTime();
+    struct Step {
+        float frames;
+        std::int64_t playedAfter;
+    };
+    // Half a frame plays one ahead, the next half is that one's; two and a half frames play three
+    // (the half taken ahead), and a stall of seconds plays no more than a call's most.
+    const Step steps[] = {
+        {0.5f, 1}, {0.5f, 1}, {2.5f, 4}, {0.5f, 4}, {500, 4 + WatchedRun::kMostFramesACall}};
+    for (const Step& step : steps) {
+        run->advance(step.frames * frame, nullptr);
+        EXPECT_EQ(run->framesPlayed(), step.playedAfter) << step.frames;
+    }
+    EXPECT_FALSE(run->finished());
 }
 
 TEST(WatchedRun, ARecordingThatCannotBeShownSaysWhy) {
