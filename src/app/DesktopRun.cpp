@@ -7,6 +7,7 @@
 #include "app/HiddenPause.h"
 #include "app/RunInputs.h"
 #include "app/StepWatcher.h"
+#include "app/WindowWatch.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/storage/OutputTarget.h"
 #include "platform/screenshot/PngFile.h"
@@ -72,6 +73,11 @@ int runDesktop(const RunOptions& options, const std::filesystem::path& dataFolde
     } else {
         log.write("no window icon: " + iconError);
     }
+    // WATCH on the daily board shows a run in this window in place of the menu (see the loop below).
+    session.game().watchRun = [&session](const std::string& player, const std::string& recording,
+                                         std::function<void(std::string)> failed) {
+        session.watch(player, recording, std::move(failed));
+    };
     SdlApp app(engine, window);
     if (auto error = app.open()) {
         err << "radarline: cannot open the game's window: " << *error << "\n";
@@ -111,7 +117,26 @@ int runDesktop(const RunOptions& options, const std::filesystem::path& dataFolde
     watcher.attach();
     const auto steps = options.steps ? static_cast<std::uint64_t>(*options.steps) : UINT64_MAX;
     int recordedFrames = 0;
+    std::unique_ptr<WindowWatch> watching;
     while (engine.clock().fixedStepCount() < steps && app.runFrame()) {
+        // A run to watch takes the window's frames until the player goes back; the game waits meanwhile.
+        // Swapped here, between frames: never from inside the stand-in itself.
+        if (auto started = session.takeWatch()) {
+            watching = std::move(started);
+            const RecordingHeader& header = watching->run().header();
+            log.write("watch: the run of " + watching->player() + " of day " + std::to_string(header.day) +
+                      ", played on " + std::to_string(header.width) + "x" + std::to_string(header.height));
+            app.standInFrame = [&watching, &engine](float seconds, DrawList& list) {
+                watching->frame(engine.input(), engine.screen(), seconds, list);
+            };
+        } else if (watching && watching->over()) {
+            const auto points = watching->run().points();
+            log.write(points ? "watch: back to the game; the run ended with " + std::to_string(*points) +
+                                   " points"
+                             : std::string("watch: back to the game before the run's end"));
+            app.standInFrame = nullptr;
+            watching.reset();
+        }
         dailyRecorder.afterFrame(engine, app.lastFrameSeconds());
         if (options.record && app.framesRun() > recordedFrames) {
             // The replay runs frames of the same lengths, so each meets the same fixed steps.

@@ -4,6 +4,7 @@
 #include "game/campaign/CampaignDay.h"
 #include "game/scenes/GameScenes.h"
 #include "game/state/GameStateFields.h"
+#include "proof/RecordingHeader.h"
 
 #include <chrono>
 
@@ -54,6 +55,35 @@ void GameSession::goOnline(std::unique_ptr<HttpTransport> transport) {
     game_.services = onlineServices_.get();
     game_.dailyChallenges = onlineChallenges_.get();
     engine_.log().write("online: the leaderboard and the daily challenge use " + transport_->origin());
+}
+
+void GameSession::watch(const std::string& player, const std::string& recording,
+                        std::function<void(std::string)> failed) {
+    std::string error;
+    const auto header = RecordingHeader::parse(recording, error);
+    if (!transport_ || !header) {
+        failed(header ? "Runs can be watched only online." : "The run's recording cannot be read.");
+        return;
+    }
+    // The recording names its day; the day's seed and level come from the server, as for the proof.
+    HttpRequest request;
+    request.path = "/v1/daily/" + std::to_string(header->day);
+    transport_->send(std::move(request), [this, player, recording,
+                                          failed = std::move(failed)](HttpAnswer answer) {
+        const auto challenge = answer.status == 200 ? challengeFromJson(answer.body) : std::nullopt;
+        if (!challenge) {
+            failed(answer.status == 200 ? "The server's challenge cannot be read." : answerTrouble(answer));
+            return;
+        }
+        std::string trouble;
+        auto run = WatchedRun::open(recording, *challenge, trouble);
+        if (!run) {
+            engine_.log().write("watch: the run of " + player + " cannot be shown: " + trouble);
+            failed(trouble);
+            return;
+        }
+        watch_ = std::make_unique<WindowWatch>(std::move(run), player);
+    });
 }
 
 void GameSession::betweenFrames() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/WindowWatch.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/HttpTransport.h"
 #include "engine/video/VideoCodec.h"
@@ -40,6 +41,12 @@ public:
     // Requests whose answers have not been handed to the game yet.
     int pendingRequests() const { return transport_ ? transport_->pending() : 0; }
 
+    // Fetches the challenge of `recording`'s day and makes the watch of it, for takeWatch; online only.
+    void watch(const std::string& player, const std::string& recording,
+               std::function<void(std::string)> failed);
+    // The watch made since the last call, if any.
+    std::unique_ptr<WindowWatch> takeWatch() { return std::move(watch_); }
+
     Engine& engine() { return engine_; }
     GameContext& game() { return game_; }
 
@@ -55,6 +62,7 @@ private:
     std::unique_ptr<OnlineAccount> account_;
     std::unique_ptr<OnlineGameServices> onlineServices_;
     std::unique_ptr<OnlineDailyChallenges> onlineChallenges_;
+    std::unique_ptr<WindowWatch> watch_;
 };
 
 } // namespace radarline

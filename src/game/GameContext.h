@@ -9,6 +9,7 @@
 #include "game/state/GameState.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,11 @@ struct GameContext {
     // The first launch has been made: the trackball's drag hint stays away for the rest of the run. Not
     // saved: the hint teaches a player, and a player who comes back to the game sees it once more.
     bool aimHintDone = false;
+    // Shows a board entry's recorded run in the window, in place of the game until the player goes
+    // back; `failed` is told why when it cannot be shown. None where the runner has no such window.
+    std::function<void(const std::string& player, const std::string& recording,
+                       std::function<void(std::string)> failed)>
+        watchRun;
     // The daily challenge, while the player is in it.
     DailyChallengeRun daily;
 };

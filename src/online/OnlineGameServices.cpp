@@ -99,11 +99,11 @@ void OnlineGameServices::reportScore(std::int64_t score, const std::string& /*bo
 }
 
 void OnlineGameServices::showLeaderboard(const std::string& board) {
-    const bool known = board == kDaily || board == kWeekly || board == kCampaign;
+    const bool known = board == kDaily || board == kYesterday || board == kWeekly || board == kCampaign;
     shown_ = known ? board : std::string(kDaily);
     view_ = LeaderboardView{};
     view_.board = *shown_;
-    view_.boards = {kDaily, kWeekly, kCampaign};
+    view_.boards = {kDaily, kYesterday, kWeekly, kCampaign};
     view_.status = "Loading the board...";
     load(++generation_);
 }
@@ -112,7 +112,11 @@ std::string OnlineGameServices::boardPath() const {
     if (*shown_ == kCampaign) {
         return kCampaign;
     }
-    return *shown_ == kWeekly ? "weekly/" + isoWeekOf(*day_) : "daily/" + std::to_string(*day_);
+    return *shown_ == kWeekly ? "weekly/" + isoWeekOf(*day_) : "daily/" + std::to_string(boardDay());
+}
+
+long long OnlineGameServices::boardDay() const {
+    return *shown_ == kYesterday ? *day_ - 1 : *day_;
 }
 
 void OnlineGameServices::fail(std::uint64_t generation, const HttpAnswer& answer) {
@@ -144,10 +148,15 @@ void OnlineGameServices::load(std::uint64_t generation) {
         });
         return;
     }
-    view_.title = *shown_ == kCampaign ? "CAMPAIGN"
-                  : *shown_ == kWeekly ? "WEEK " + isoWeekOf(*day_)
-                                       : "DAILY " + date_;
-    view_.watchable = *shown_ == kDaily;
+    view_.title = *shown_ == kCampaign    ? "CAMPAIGN"
+                  : *shown_ == kWeekly    ? "WEEK " + isoWeekOf(*day_)
+                  : *shown_ == kYesterday ? "DAILY " + (CalendarDay::fromNumber(*day_ - 1)
+                                                            ? CalendarDay::fromNumber(*day_ - 1)->date()
+                                                            : std::string{})
+                                          : "DAILY " + date_;
+    view_.watchable = *shown_ == kDaily || *shown_ == kYesterday;
+    // The server shows a day's runs to all once it is over; before that, each its own player's.
+    view_.watchOwnOnly = *shown_ == kDaily;
     HttpRequest top;
     top.path = "/v1/boards/" + boardPath() + "?limit=" + std::to_string(kTop);
     account_->transport().send(std::move(top), [this, generation](HttpAnswer answer) {
@@ -203,13 +212,13 @@ void OnlineGameServices::closeScreen() {
 
 void OnlineGameServices::watchEntry(const LeaderboardEntry& entry,
                                     std::function<void(std::optional<std::string>, std::string)> done) {
-    if (!shown_ || *shown_ != kDaily || !day_) {
+    if (!shown_ || (*shown_ != kDaily && *shown_ != kYesterday) || !day_) {
         done(std::nullopt, "Only the daily board's runs can be watched.");
         return;
     }
     HttpRequest request;
     request.path =
-        "/v1/daily/" + std::to_string(*day_) + "/runs/" + queryEncoded(entry.player) + "/recording";
+        "/v1/daily/" + std::to_string(boardDay()) + "/runs/" + queryEncoded(entry.player) + "/recording";
     // A day still open shows its runs to their own player only: the token says who asks.
     request.bearerToken = account_->token();
     account_->transport().send(std::move(request), [done = std::move(done)](HttpAnswer answer) {

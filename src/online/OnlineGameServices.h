@@ -25,6 +25,8 @@ public:
     static constexpr int kTop = 10;
     static constexpr int kAround = 2;
     static constexpr const char* kDaily = "daily";
+    // Yesterday's daily board: a day over, whose runs everyone may watch.
+    static constexpr const char* kYesterday = "yesterday";
     static constexpr const char* kWeekly = "weekly";
     static constexpr const char* kCampaign = "campaign";
 
@@ -35,7 +37,8 @@ public:
     void authenticate(const std::string& playerName, std::function<void(SignInStatus)> done) override;
     void signOut() override { account_->signOut(); }
     bool isSignedIn() const override { return account_->signedIn(); }
-    // Opens the screen on `board` ("daily", "weekly" or "campaign"; any other name opens the daily).
+    // Opens the screen on `board` ("daily", "yesterday", "weekly" or "campaign"; any other name opens
+    // the daily).
     void showLeaderboard(const std::string& board) override;
     void reportScore(std::int64_t score, const std::string& board, std::function<void(bool)> done) override;
     std::optional<LeaderboardView> openScreen() const override;
@@ -47,6 +50,8 @@ public:
     std::optional<long long> shownDay() const { return day_; }
 
 private:
+    // The day the daily board shown is of: today's, or yesterday's.
+    long long boardDay() const;
     void load(std::uint64_t generation);
     std::string boardPath() const;
     void fail(std::uint64_t generation, const HttpAnswer& answer);

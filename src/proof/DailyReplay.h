@@ -24,6 +24,7 @@ public:
 
     Engine& engine() { return engine_; }
     GameContext& game() { return game_; }
+    const GameContext& game() const { return game_; }
     // The battle is still on: no result yet, and no other scene.
     bool inBattle() const;
 

@@ -45,7 +45,7 @@ ScriptedFrames::End ScriptedFrames::run(std::uint64_t steps, const std::function
         if (beforeEachFrame) {
             beforeEachFrame();
         }
-        engine_.frame(seconds);
+        engine_.frame(seconds, draw_);
         if (afterEachFrame) {
             afterEachFrame(seconds);
         }

@@ -9,6 +9,7 @@
 namespace radarline {
 
 class Engine;
+struct DrawList;
 class PlayedScript;
 
 // The frame loop of a run with no window: one frame after another, each of the script's length for
@@ -35,6 +36,8 @@ public:
 
     // Writes each frame as played into `played` (none: nothing is written).
     void recordInto(PlayedScript* played) { played_ = played; }
+    // Draws each frame into `draw` (none: nothing is drawn, as in a proof).
+    void drawInto(DrawList* draw) { draw_ = draw; }
     // Called before each frame runs, once the script's events are in, and after it with its length.
     std::function<void()> beforeEachFrame;
     std::function<void(float seconds)> afterEachFrame;
@@ -51,6 +54,7 @@ private:
     InputScript* script_;
     float frameSeconds_;
     PlayedScript* played_ = nullptr;
+    DrawList* draw_ = nullptr;
     std::int64_t frame_ = 0;
 };
 

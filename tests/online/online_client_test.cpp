@@ -284,6 +284,23 @@ TEST(OnlineClient, WatchFetchesTheRecordingOfTheDailyBoardsEntry) {
     c.server.answer(403, "{\"error\":\"open day\"}");
     EXPECT_FALSE(recording);
     EXPECT_EQ(error, "Today's runs can be watched once the day is over.");
+    EXPECT_TRUE(c.services.openScreen()->watchOwnOnly) << "today's board: the player's own run";
+
+    // Yesterday's board: the day before's entries and runs, every one of them to watch.
+    c.services.showLeaderboard("yesterday");
+    const HttpRequest& top =
+        c.server.answer(200, "{\"entries\":[{\"rank\":1,\"player\":\"Cy\",\"points\":4}]}");
+    EXPECT_EQ(top.path, "/v1/boards/daily/20822?limit=10");
+    const auto view = c.services.openScreen();
+    EXPECT_EQ(view->title, "DAILY 2027-01-04");
+    EXPECT_TRUE(view->watchable);
+    EXPECT_FALSE(view->watchOwnOnly);
+    c.services.watchEntry(view->entries[0], [&](std::optional<std::string> r, std::string e) {
+        recording = r;
+        error = e;
+    });
+    EXPECT_EQ(c.server.answer(200, "#! day 20822\n").path, "/v1/daily/20822/runs/Cy/recording");
+    EXPECT_EQ(recording, "#! day 20822\n");
 }
 
 TEST(OnlineClient, IsoWeeksFollowTheThursdayRule) {

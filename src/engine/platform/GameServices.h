@@ -35,6 +35,8 @@ struct LeaderboardView {
     std::string status;
     // The entries' runs can be watched (watchEntry).
     bool watchable = false;
+    // Of a day still open only the player's own run can be watched.
+    bool watchOwnOnly = false;
 };
 
 // Implemented by a backend: a game-services client for signing in, leaderboards and score reports.

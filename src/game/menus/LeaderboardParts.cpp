@@ -42,13 +42,24 @@ void addScreen(Scene& scene, GameContext& game) {
         screen.txtScores.push_back(&addText(scene, box, "txtScore" + std::to_string(i + 1), "",
                                             UiRect::at({1, 1}, {-60, y}, {260, 50}), 38, color,
                                             HAlign::Right));
+        // WATCH stands just outside the box's right edge, beside its line.
+        Button& watch = addButton(scene, box, "btnWatch" + std::to_string(i + 1), "WATCH",
+                                  UiRect::at({1, 1}, {180, y}, {160, 50}), 28);
+        watch.onClick.bindings.push_back(
+            {&screen,
+             [i](Behaviour& b) { static_cast<LeaderboardScreen&>(b).watch(static_cast<std::size_t>(i)); },
+             "watch"});
+        watch.owner().setActive(false);
+        screen.watchButtons.push_back(&watch.owner());
     }
+    screen.onWatch = game.watchRun;
     // The boards of a client that has several (a server's: today's, this week's, the campaign's).
-    const char* const boardCaptions[] = {"DAILY", "WEEKLY", "CAMPAIGN"};
-    const char* const boardNames[] = {"btnBoardDaily", "btnBoardWeekly", "btnBoardCampaign"};
-    for (int i = 0; i < 3; ++i) {
+    const char* const boardCaptions[] = {"DAILY", "YESTERDAY", "WEEKLY", "CAMPAIGN"};
+    const char* const boardNames[] = {"btnBoardDaily", "btnBoardYesterday", "btnBoardWeekly",
+                                      "btnBoardCampaign"};
+    for (int i = 0; i < 4; ++i) {
         Button& tab = addButton(scene, box, boardNames[i], boardCaptions[i],
-                                UiRect::at({0, 0}, {50 + 300 * static_cast<float>(i), 140}, {260, 70}), 30);
+                                UiRect::at({0, 0}, {55 + 215 * static_cast<float>(i), 140}, {205, 70}), 26);
         tab.onClick.bindings.push_back(
             {&screen,
              [i](Behaviour& b) { static_cast<LeaderboardScreen&>(b).showBoard(static_cast<std::size_t>(i)); },

@@ -3,6 +3,9 @@
 #include "engine/platform/GameServices.h"
 #include "engine/scene/Behaviour.h"
 
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace radarline {
@@ -22,11 +25,20 @@ public:
     std::vector<TextLabel*> txtScores;
     // Switch between the client's boards (shown when it has more than one), one per board.
     std::vector<SceneObject*> boardButtons;
+    // WATCH on each line of a board whose runs can be watched.
+    std::vector<SceneObject*> watchButtons;
+    // Given a run's recording once it has come, to show it; told why when it cannot be. None: the
+    // runner cannot show runs, and no WATCH shows.
+    std::function<void(const std::string& player, const std::string& recording,
+                       std::function<void(std::string)> failed)>
+        onWatch;
 
     void update() override;
     void Close();
     // The client's board `index` (of the view's boards).
     void showBoard(std::size_t index);
+    // The run of line `row`, when it has one to watch.
+    void watch(std::size_t row);
     // The client says its screen is open.
     bool isOpen() const;
 
@@ -36,6 +48,9 @@ public:
 
 private:
     GameServices* services_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    // What WATCH could not fetch or show, shown until another board is opened.
+    std::string watchTrouble_;
 };
 
 } // namespace radarline

@@ -317,7 +317,13 @@ bool SdlApp::runFrame() {
         beforeFrame(engine_, frame_);
     }
     lastFrameSeconds_ = nextFrameSeconds();
-    engine_.frame(lastFrameSeconds_, &list_);
+    if (standInFrame) {
+        standInFrame(lastFrameSeconds_, list_);
+        // What the stand-in read lasts a frame, as the engine's own frame would have had it.
+        engine_.input().endFrame();
+    } else {
+        engine_.frame(lastFrameSeconds_, &list_);
+    }
     const auto drawStart = std::chrono::steady_clock::now();
     followTextEditing(windowWidth, windowHeight, pixelWidth, pixelHeight);
     if (const bool editing = engine_.ui().editingText(); editing != editingText_) {

@@ -85,6 +85,10 @@ public:
     // Runs before each engine frame, after the real input has been written, so that a script can add
     // to it or replace it.
     std::function<void(Engine&, int frame)> beforeFrame;
+    // Plays a frame in place of the engine's while set: given the frame's real length, it fills the list
+    // the window draws (on the engine's screen, which holds the window's size). The engine's input
+    // still gets the window's events, for the stand-in to read; its frame, and so the game, waits.
+    std::function<void(float seconds, DrawList& list)> standInFrame;
     // Told when the window stops being seen (minimised; in a browser, another tab or app in front) and
     // when it is seen again; each change once.
     std::function<void(bool hidden)> visibilityChanged;

@@ -54,13 +54,36 @@ public:
     }
     std::optional<LeaderboardView> openScreen() const override { return screen; }
     void closeScreen() override { screen.reset(); }
+    // A run's recording is the player's name, or the error when one is set.
+    std::string watchError;
+    void watchEntry(const LeaderboardEntry& entry,
+                    std::function<void(std::optional<std::string>, std::string)> done) override {
+        calls.push_back("watch " + entry.player);
+        if (!watchError.empty()) {
+            done(std::nullopt, watchError);
+        } else {
+            done("recording of " + entry.player, {});
+        }
+    }
 };
 
 struct Menu {
     FakeServices services;
     GameRun run;
-    Menu() {
+    // What the runner was handed to show, and the failure it reports when one is set.
+    std::vector<std::string> watched;
+    std::string showTrouble;
+    explicit Menu(bool canWatch = false) {
         run.game.services = &services;
+        if (canWatch) {
+            run.game.watchRun = [this](const std::string& player, const std::string& recording,
+                                       std::function<void(std::string)> failed) {
+                watched.push_back(player + ": " + recording);
+                if (!showTrouble.empty()) {
+                    failed(showTrouble);
+                }
+            };
+        }
         run.game.settings.leaderboardId = "board-7";
         run.open("Menu3D");
         run.state().Points = 1234.9f;
@@ -122,7 +145,7 @@ TEST(Leaderboard, AServersBoardsShowTheirRanksThePlayersOwnAndSwitch) {
     LeaderboardView view;
     view.title = "DAILY 2027-01-06";
     view.signedInAs = "Ana";
-    view.boards = {"daily", "weekly", "campaign"};
+    view.boards = {"daily", "yesterday", "weekly", "campaign"};
     view.entries = {{"Bo", 2210, 1}, {"Cy", 2210, 1}};
     view.around = {{"Ed", 5, 11}, {"Ana", 4, 12}};
     view.ownRank = 12;
@@ -146,6 +169,55 @@ TEST(Leaderboard, AServersBoardsShowTheirRanksThePlayersOwnAndSwitch) {
     m.run.step();
     EXPECT_EQ(m.run.labelText("txtRank1"), "The server does not answer.");
     EXPECT_EQ(m.run.labelText("txtRank2"), "");
+}
+
+TEST(Leaderboard, WatchOffersTodaysOwnRunAndEveryRunOfADayOverAndHandsTheRecordingOn) {
+    LeaderboardView view;
+    view.signedInAs = "ana";
+    view.boards = {"daily", "yesterday", "weekly", "campaign"};
+    view.entries = {{"Bo", 2210, 1}, {"Ana", 900, 2}};
+    view.watchable = true;
+    view.watchOwnOnly = true;
+    {
+        // A runner that cannot show runs offers no WATCH.
+        Menu m;
+        m.services.online = view;
+        m.run.click("btnLeaderboard");
+        m.run.step();
+        EXPECT_FALSE(m.run.anyObject("btnWatch2").activeSelf());
+    }
+    Menu m(true);
+    m.services.online = view;
+    m.run.click("btnLeaderboard");
+    m.run.step();
+    EXPECT_FALSE(m.run.anyObject("btnWatch1").activeSelf()) << "another player's run of a day still open";
+    ASSERT_TRUE(m.run.anyObject("btnWatch2").activeSelf()) << "the player's own, whatever the letters' case";
+    EXPECT_FALSE(m.run.anyObject("btnWatch3").activeSelf()) << "no entry on that line";
+    m.run.click("btnWatch2");
+    EXPECT_EQ(m.watched, std::vector<std::string>{"Ana: recording of Ana"});
+
+    // A day that is over: every run.
+    m.services.online->watchOwnOnly = false;
+    m.run.click("btnBoardYesterday");
+    m.run.step();
+    EXPECT_EQ(m.services.calls.back(), "show yesterday");
+    ASSERT_TRUE(m.run.anyObject("btnWatch1").activeSelf());
+    m.services.watchError = "The server does not answer.";
+    m.run.click("btnWatch1");
+    m.run.step();
+    EXPECT_EQ(m.run.labelText("txtSignedIn"), "The server does not answer.");
+    m.services.watchError.clear();
+    m.showTrouble = "The recording's header is malformed.";
+    m.run.click("btnWatch1");
+    m.run.step();
+    EXPECT_EQ(m.watched.back(), "Bo: recording of Bo");
+    EXPECT_EQ(m.run.labelText("txtSignedIn"), "The recording's header is malformed.");
+
+    // A board whose runs cannot be watched.
+    m.services.online->watchable = false;
+    m.run.click("btnBoardWeekly");
+    m.run.step();
+    EXPECT_FALSE(m.run.anyObject("btnWatch1").activeSelf());
 }
 
 TEST(Leaderboard, ASignInAnsweredAfterTheMenuIsGoneIsStillLogged) {
