@@ -38,13 +38,13 @@ void addScreen(Scene& scene, GameContext& game) {
         const float y = -180 - 56 * static_cast<float>(i);
         const Color color = i == 0 ? kPhosphor : kPhosphor.withAlpha(0.85f);
         screen.txtNames.push_back(&addText(scene, box, "txtRank" + std::to_string(i + 1), "",
-                                           UiRect::at({0, 1}, {60, y}, {560, 50}), 38, color, HAlign::Left));
+                                           UiRect::at({0, 1}, {60, y}, {440, 50}), 38, color, HAlign::Left));
         screen.txtScores.push_back(&addText(scene, box, "txtScore" + std::to_string(i + 1), "",
-                                            UiRect::at({1, 1}, {-60, y}, {260, 50}), 38, color,
+                                            UiRect::at({1, 1}, {-190, y}, {230, 50}), 38, color,
                                             HAlign::Right));
-        // WATCH stands just outside the box's right edge, beside its line.
+        // WATCH stands at the line's right end, inside the box, clear of the next line's.
         Button& watch = addButton(scene, box, "btnWatch" + std::to_string(i + 1), "WATCH",
-                                  UiRect::at({1, 1}, {180, y}, {160, 50}), 28);
+                                  UiRect::at({1, 1}, {-20, y - 3}, {150, 44}), 28);
         watch.onClick.bindings.push_back(
             {&screen,
              [i](Behaviour& b) { static_cast<LeaderboardScreen&>(b).watch(static_cast<std::size_t>(i)); },
