@@ -1,9 +1,6 @@
 #include "engine/input/InputScript.h"
-#include "proof/DailyReplay.h"
-#include "proof/PlayedScript.h"
-#include "proof/RecordingHeader.h"
+#include "proof/DailyRecording.h"
 #include "proof/RunProof.h"
-#include "proof/ScriptedFrames.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,16 +19,7 @@ std::string recordedDay(const DailyChallenge& challenge) {
         script += std::to_string(frame + 21) + " click btnFire\n";
     }
     InputScript input = std::get<InputScript>(InputScript::parse(script));
-    DailyReplay replay(challenge, RecordingHeader::kDefaultWidth, RecordingHeader::kDefaultHeight, 100);
-    ScriptedFrames frames(replay.engine(), &input, replay.engine().clock().fixedDeltaTime());
-    PlayedScript played;
-    frames.recordInto(&played);
-    frames.run(ProofBudget{}.maxSteps, [&] { return !replay.inBattle(); });
-    RecordingHeader header;
-    header.version = gameVersion();
-    header.day = challenge.day;
-    header.points = replay.game().daily.result ? replay.game().daily.result->points : 0;
-    return header.format() + played.text();
+    return recordDailyRun(challenge, input).recording;
 }
 
 // What a server spends to prove one submitted day: the header and script read, the battle built and

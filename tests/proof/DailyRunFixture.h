@@ -1,11 +1,8 @@
 #pragma once
 
 #include "engine/input/InputScript.h"
-#include "proof/DailyReplay.h"
-#include "proof/PlayedScript.h"
-#include "proof/RecordingHeader.h"
+#include "proof/DailyRecording.h"
 #include "proof/RunProof.h"
-#include "proof/ScriptedFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -38,21 +35,12 @@ inline std::string recordChallenge(const DailyChallenge& challenge, const std::s
     auto parsed = InputScript::parse(script);
     EXPECT_TRUE(std::holds_alternative<InputScript>(parsed));
     InputScript input = std::get<InputScript>(std::move(parsed));
-    DailyReplay replay(challenge, RecordingHeader::kDefaultWidth, RecordingHeader::kDefaultHeight, 100);
-    ScriptedFrames frames(replay.engine(), &input, replay.engine().clock().fixedDeltaTime());
-    PlayedScript played;
-    frames.recordInto(&played);
-    frames.run(ProofBudget{}.maxSteps, [&] { return !replay.inBattle(); });
-    RecordingHeader header;
-    header.version = gameVersion();
-    header.day = challenge.day;
-    const auto& result = replay.game().daily.result;
-    EXPECT_TRUE(result.has_value());
-    header.points = result ? result->points : 0;
+    const RecordedDailyRun run = recordDailyRun(challenge, input);
+    EXPECT_TRUE(run.points.has_value());
     if (points != nullptr) {
-        *points = header.points;
+        *points = run.points.value_or(0);
     }
-    return header.format() + played.text();
+    return run.recording;
 }
 
 } // namespace radarline::test

@@ -1,4 +1,6 @@
 #include "DailyRunFixture.h"
+#include "proof/DailyReplay.h"
+#include "proof/ScriptedFrames.h"
 
 #include <chrono>
 

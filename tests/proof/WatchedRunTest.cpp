@@ -1,5 +1,7 @@
 #include "proof/WatchedRun.h"
 #include "DailyRunFixture.h"
+#include "proof/DailyReplay.h"
+#include "proof/RecordingHeader.h"
 
 namespace radarline {
 namespace {
