@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev
   libbox2d-dev fonts-dejavu-core
   libtheora-dev libogg-dev
+  wbritish # the English word list the docs check tells the game's own names from plain English by
   dpkg-dev # dpkg-shlibdeps: the Debian package's dependencies (tests/cli/install.sh)
   libgtest-dev libgmock-dev libbenchmark-dev
   # radarline-server: its HTTP library, JSON, both stores' client libraries and libcrypto.
