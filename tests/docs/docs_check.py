@@ -6,7 +6,7 @@ path, and a class or field with one of the game's own (mostly Serbian) names is 
 what it means. This script checks both:
 
 - every path that README.md or docs/*.md names (links, `backticked` paths, and paths in code blocks)
-  exists in the tree;
+  exists in the tree, and every link to a heading of a doc finds that heading;
 - every class or struct declared in src/game, every class in src/engine whose name is not plain
   English, and every behaviour field and game state field whose name is not plain English, has a row
   in docs/glossary.md (its name in backticks in the row's first cell).
@@ -223,6 +223,34 @@ def resolves(token, doc, root):
     return False
 
 
+def heading_anchors(doc):
+    """The anchors GitHub gives a page's headings: lower case, punctuation dropped, spaces as hyphens."""
+    anchors = set()
+    in_block = False
+    for line in doc.read_text(encoding="utf-8").splitlines():
+        if line.lstrip().startswith("```"):
+            in_block = not in_block
+        elif not in_block and line.startswith("#"):
+            title = line.lstrip("#").strip().lower()
+            anchors.add(re.sub(r"[^\w\- ]", "", title).replace(" ", "-"))
+    return anchors
+
+
+def check_anchors(root):
+    """Links to a heading of another doc (`web.md#the-browser-test`) that no longer has it."""
+    problems = []
+    for doc in doc_files(root):
+        for number, line in enumerate(doc.read_text(encoding="utf-8").splitlines(), 1):
+            for target, anchor in re.findall(r"\]\(([^)#\s]*\.md|)#([^)\s]+)\)", line):
+                page = (doc.parent / target) if target else doc
+                if "://" in target or not page.is_file():
+                    continue
+                if anchor not in heading_anchors(page):
+                    problems.append(f"{doc.relative_to(root)}:{number}: links to '{target}#{anchor}', a heading "
+                                    f"{page.relative_to(root)} no longer has")
+    return problems
+
+
 def check_paths(root):
     problems = []
     for doc in doc_files(root):
@@ -288,13 +316,13 @@ def main():
               "no longer match how the code declares them", file=sys.stderr)
         return 1
 
-    problems = check_paths(root) + check_glossary(root, words)
+    problems = check_paths(root) + check_anchors(root) + check_glossary(root, words)
     for problem in problems:
         print(problem)
     if problems:
         print(f"docs_check: {len(problems)} problems", file=sys.stderr)
         return 1
-    print(f"docs_check: every path in the docs is in the tree; the glossary names all {len(game_classes)} "
+    print(f"docs_check: every path and heading link in the docs is in the tree; the glossary names all {len(game_classes)} "
           f"classes of src/game and every field that is not plain English")
     return 0
 
