@@ -6,8 +6,8 @@
 #include "engine/render/ShapeRenderer.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/BattleLayout.h"
+#include "game/battle/CoalissionMamac.h"
 #include "game/battle/PhysicsLayers.h"
-#include "game/enemies/CoalissionMamac.h"
 #include "game/enemies/EnemyParts.h"
 
 #include <memory>
