@@ -1,6 +1,5 @@
 #include "engine/scene/Scene.h"
 
-#include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Behaviour.h"
@@ -321,7 +320,7 @@ void Scene::runPendingStarts() {
     }
 }
 
-void Scene::fixedStep() {
+void Scene::fixedStep(float seconds) {
     // Behaviours that join during the walk wait for the next one (they have not started yet anyway).
     fixedSteppers_.settle();
     const std::vector<BehaviourList::Slot>& fixedSlots = fixedSteppers_.slots();
@@ -337,7 +336,7 @@ void Scene::fixedStep() {
     // them, and a contact begins only once: it would be lost for good. They join the next pass instead,
     // where both parties hear it begin, as a body made inside a trigger does in any physics engine.
     markStartingAfterPass(true);
-    std::vector<ContactEvent> contacts = physics_.step(engine_->clock().fixedDeltaTime());
+    std::vector<ContactEvent> contacts = physics_.step(seconds);
     markStartingAfterPass(false);
     dispatchContacts(contacts);
 }

@@ -73,7 +73,8 @@ public:
     // Driven by the engine loop.
     void queueStart(Behaviour& behaviour);
     void runPendingStarts();
-    void fixedStep();
+    // One fixed step; the physics pass in it covers `seconds`, the clock's fixed step.
+    void fixedStep(float seconds);
     void frameStep(float scaledSeconds);
     void endFrame();
 
