@@ -7,6 +7,8 @@
 
 namespace radarline {
 
+class Scene;
+
 // An orthographic camera looking down the z axis at the plane of play. Its object's position is the
 // centre of the view.
 class Camera : public ComponentOf<Camera> {
@@ -22,5 +24,8 @@ public:
     // World units per pixel.
     float unitsPerPixel(const Screen& screen) const;
 };
+
+// The first live camera of `scene` marked as main, in creation order; null when there is none.
+Camera* mainCamera(const Scene& scene);
 
 } // namespace radarline

@@ -1,7 +1,6 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SortedErase.h"
 #include "engine/util/Prefetch.h"
@@ -236,18 +235,6 @@ std::vector<Behaviour*> Scene::collectBehaviours(BehaviourKind isKind) const {
         found.push_back(slot.behaviour);
     }
     return found;
-}
-
-Camera* Scene::mainCamera() const {
-    for (SceneObject* object : objects_) {
-        if (!object->isLive()) {
-            continue;
-        }
-        if (auto* camera = object->get<Camera>(); camera != nullptr && camera->isMain) {
-            return camera;
-        }
-    }
-    return nullptr;
 }
 
 void Scene::adopt(Behaviour& behaviour) {
