@@ -1,7 +1,7 @@
 #include "app/GameSession.h"
 #include "engine/scene/Scene.h"
+#include "game/battle/CoalissionMamac.h"
 #include "game/battle/CoallisionBullet.h"
-#include "game/enemies/CoalissionMamac.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/LoggingUrlOpener.h"
 

@@ -1,4 +1,4 @@
-#include "engine/input/InputScript.h"
+#include "engine/script/InputScript.h"
 #include "proof/DailyRecording.h"
 #include "proof/RunProof.h"
 

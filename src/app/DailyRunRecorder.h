@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/input/InputRecorder.h"
+#include "engine/script/InputRecorder.h"
 
 #include <cstdint>
 #include <optional>

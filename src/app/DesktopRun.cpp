@@ -8,7 +8,7 @@
 #include "app/RunInputs.h"
 #include "app/StepWatcher.h"
 #include "app/WindowWatch.h"
-#include "engine/input/InputRecorder.h"
+#include "engine/script/InputRecorder.h"
 #include "engine/storage/OutputTarget.h"
 #include "platform/screenshot/PngFile.h"
 #include "platform/sdl/DesktopAudio.h"

@@ -58,7 +58,7 @@ Color backdrop(const Scene& scene, const SceneObject& object, bool withOwn) {
          t = t->parent()) {
         chain.push_back(&t->owner());
     }
-    const Camera* camera = scene.mainCamera();
+    const Camera* camera = mainCamera(scene);
     Color behind = camera != nullptr ? camera->background : Color{0, 0, 0, 255};
     behind.a = 255;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {

@@ -2,7 +2,7 @@
 
 #include "app/OutputFile.h"
 #include "app/RunOptions.h"
-#include "engine/input/InputScript.h"
+#include "engine/script/InputScript.h"
 
 #include <optional>
 #include <ostream>

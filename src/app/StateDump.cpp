@@ -46,7 +46,7 @@ std::string dumpState(Engine& engine, const GameState& state) {
     writeState(json, state);
 
     json.key("camera");
-    Camera* camera = engine.hasActiveScene() ? engine.scene().mainCamera() : nullptr;
+    Camera* camera = engine.hasActiveScene() ? mainCamera(engine.scene()) : nullptr;
     if (camera != nullptr) {
         json.beginObject().key("orthographicSize").value(camera->orthographicSize).endObject();
     } else {

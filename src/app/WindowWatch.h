@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Screen.h"
+#include "engine/display/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
 #include "proof/WatchedRun.h"

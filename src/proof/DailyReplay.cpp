@@ -1,7 +1,7 @@
 #include "proof/DailyReplay.h"
 
 #include "engine/scene/Scene.h"
-#include "game/daily/DailyBattle.h"
+#include "game/daily/DailyBattleParts.h"
 #include "game/scenes/BattleScene.h"
 #include "game/scenes/GameScenes.h"
 

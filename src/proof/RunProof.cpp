@@ -1,6 +1,6 @@
 #include "proof/RunProof.h"
 
-#include "engine/input/InputScript.h"
+#include "engine/script/InputScript.h"
 #include "game/state/LevelRange.h"
 #include "proof/DailyReplay.h"
 #include "proof/RecordingHeader.h"

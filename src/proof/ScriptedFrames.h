@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/input/InputScript.h"
+#include "engine/script/InputScript.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/input/InputScript.h"
 #include "engine/render/DrawList.h"
+#include "engine/script/InputScript.h"
 #include "game/daily/DailyChallenge.h"
 #include "proof/DailyReplay.h"
 #include "proof/RecordingHeader.h"

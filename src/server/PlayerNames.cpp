@@ -1,7 +1,7 @@
 #include "server/PlayerNames.h"
 
 #include "engine/util/Utf8.h"
-#include "game/campaign/PlayerNameRule.h"
+#include "game/state/PlayerNameRule.h"
 
 #include <cstdint>
 

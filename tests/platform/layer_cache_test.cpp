@@ -203,7 +203,7 @@ TEST_F(LayerCacheRun, AMovedCameraRedrawsAMarkedDrawable) {
     ASSERT_EQ(renders(), 1);
     ASSERT_TRUE(std::holds_alternative<DrawLayerBegin>(list.items.front()));
 
-    engine.scene().mainCamera()->owner().transform().setPosition({5, 0, 0});
+    mainCamera(engine.scene())->owner().transform().setPosition({5, 0, 0});
     const std::vector<std::uint8_t> moved = draw();
     EXPECT_LE(largestDifference(moved, frame(*direct_, list)), 3);
     draw();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/input/InputScript.h"
+#include "engine/script/InputScript.h"
 #include "proof/DailyRecording.h"
 #include "proof/RunProof.h"
 

@@ -61,7 +61,7 @@ IntroDemo::IntroDemo(Settings settings, std::filesystem::path dataFolder)
 
 Vec2 IntroDemo::trackballCentre() const {
     const SceneObject* ball = engine_.scene().find("Kugla");
-    const Camera* camera = engine_.scene().mainCamera();
+    const Camera* camera = mainCamera(engine_.scene());
     if (ball == nullptr || camera == nullptr) {
         return {};
     }

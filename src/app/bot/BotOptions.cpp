@@ -1,9 +1,9 @@
 #include "app/bot/BotOptions.h"
 
 #include "engine/util/JsonWriter.h"
-#include "game/campaign/PlayerNameRule.h"
 #include "game/menus/NameEntryRule.h"
 #include "game/state/LevelRange.h"
+#include "game/state/PlayerNameRule.h"
 
 #include <charconv>
 #include <cmath>

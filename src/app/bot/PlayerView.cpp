@@ -89,7 +89,7 @@ std::optional<Vec2> PlayerView::toScreen(Vec2 world) const {
     if (!engine_.hasActiveScene()) {
         return std::nullopt;
     }
-    const Camera* camera = engine_.scene().mainCamera();
+    const Camera* camera = mainCamera(engine_.scene());
     if (camera == nullptr) {
         return std::nullopt;
     }
@@ -104,7 +104,7 @@ float PlayerView::unitsPerPixel() const {
     if (!engine_.hasActiveScene()) {
         return 1;
     }
-    const Camera* camera = engine_.scene().mainCamera();
+    const Camera* camera = mainCamera(engine_.scene());
     return camera != nullptr ? camera->unitsPerPixel(engine_.screen()) : 1;
 }
 

@@ -52,7 +52,7 @@ void Engine::frame(float unscaledSeconds, DrawList* draw) {
     scene.runPendingStarts();
     while (clock_.nextFixedStep()) {
         scene.runPendingStarts();
-        scene.fixedStep();
+        scene.fixedStep(clock_.fixedDeltaTime());
         // Copies made during the step start while its clock still reads, so what they read at their
         // start does not depend on how many steps the frame holds.
         scene.runPendingStarts();

@@ -3,7 +3,7 @@
 #include "engine/DebugLog.h"
 #include "engine/core/GameClock.h"
 #include "engine/core/Random.h"
-#include "engine/core/Screen.h"
+#include "engine/display/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AudioOutput.h"
 #include "engine/platform/StorageSync.h"

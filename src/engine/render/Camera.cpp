@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
 namespace radarline {
@@ -23,6 +24,18 @@ Vec2 Camera::worldToScreen(Vec3 world, const Screen& screen) const {
     }
     return {(world.x - centre.x) / scale + static_cast<float>(screen.width) * 0.5f,
             (world.y - centre.y) / scale + static_cast<float>(screen.height) * 0.5f};
+}
+
+Camera* mainCamera(const Scene& scene) {
+    for (SceneObject* object : scene.objects()) {
+        if (!object->isLive()) {
+            continue;
+        }
+        if (auto* camera = object->get<Camera>(); camera != nullptr && camera->isMain) {
+            return camera;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace radarline

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "engine/core/Screen.h"
+#include "engine/display/Screen.h"
 #include "engine/math/Vec.h"
 #include "engine/render/Color.h"
 #include "engine/scene/Component.h"
 
 namespace radarline {
+
+class Scene;
 
 // An orthographic camera looking down the z axis at the plane of play. Its object's position is the
 // centre of the view.
@@ -22,5 +24,8 @@ public:
     // World units per pixel.
     float unitsPerPixel(const Screen& screen) const;
 };
+
+// The first live camera of `scene` marked as main, in creation order; null when there is none.
+Camera* mainCamera(const Scene& scene);
 
 } // namespace radarline

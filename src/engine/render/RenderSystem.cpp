@@ -11,7 +11,7 @@
 namespace radarline {
 
 void RenderSystem::renderWorld(Scene& scene, const Screen& screen, DrawList& list) const {
-    const Camera* camera = scene.mainCamera();
+    const Camera* camera = mainCamera(scene);
     if (camera == nullptr) {
         return;
     }

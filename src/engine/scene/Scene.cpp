@@ -1,8 +1,6 @@
 #include "engine/scene/Scene.h"
 
-#include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SortedErase.h"
 #include "engine/util/Prefetch.h"
@@ -239,18 +237,6 @@ std::vector<Behaviour*> Scene::collectBehaviours(BehaviourKind isKind) const {
     return found;
 }
 
-Camera* Scene::mainCamera() const {
-    for (SceneObject* object : objects_) {
-        if (!object->isLive()) {
-            continue;
-        }
-        if (auto* camera = object->get<Camera>(); camera != nullptr && camera->isMain) {
-            return camera;
-        }
-    }
-    return nullptr;
-}
-
 void Scene::adopt(Behaviour& behaviour) {
     SceneObject& object = behaviour.owner();
     const BehaviourCallbacks callbacks = behaviour.callbacks();
@@ -321,7 +307,7 @@ void Scene::runPendingStarts() {
     }
 }
 
-void Scene::fixedStep() {
+void Scene::fixedStep(float seconds) {
     // Behaviours that join during the walk wait for the next one (they have not started yet anyway).
     fixedSteppers_.settle();
     const std::vector<BehaviourList::Slot>& fixedSlots = fixedSteppers_.slots();
@@ -337,7 +323,7 @@ void Scene::fixedStep() {
     // them, and a contact begins only once: it would be lost for good. They join the next pass instead,
     // where both parties hear it begin, as a body made inside a trigger does in any physics engine.
     markStartingAfterPass(true);
-    std::vector<ContactEvent> contacts = physics_.step(engine_->clock().fixedDeltaTime());
+    std::vector<ContactEvent> contacts = physics_.step(seconds);
     markStartingAfterPass(false);
     dispatchContacts(contacts);
 }

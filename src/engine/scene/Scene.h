@@ -17,7 +17,6 @@
 
 namespace radarline {
 
-class Camera;
 class Engine;
 
 // One loaded scene: its objects in the order they were made, its physics, and the bookkeeping of
@@ -61,8 +60,6 @@ public:
     const std::vector<SceneObject*>& objects() const { return objects_; }
     // The object of that id among objects(), or null; found by search, not by a walk over the scene.
     SceneObject* objectWithId(std::uint64_t id) const;
-    // The first live camera marked as main.
-    Camera* mainCamera() const;
     // Changes whenever an object of the scene is renamed; never 0.
     std::uint64_t namesSerial() const { return namesSerial_; }
 
@@ -73,7 +70,8 @@ public:
     // Driven by the engine loop.
     void queueStart(Behaviour& behaviour);
     void runPendingStarts();
-    void fixedStep();
+    // One fixed step; the physics pass in it covers `seconds`, the clock's fixed step.
+    void fixedStep(float seconds);
     void frameStep(float scaledSeconds);
     void endFrame();
 

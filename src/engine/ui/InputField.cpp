@@ -1,7 +1,7 @@
 #include "engine/ui/InputField.h"
 
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Utf8.h"
+#include "engine/util/Utf8.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Screen.h"
+#include "engine/display/Screen.h"
 #include "engine/math/Vec.h"
 #include "engine/render/Color.h"
 #include "engine/ui/UiWidget.h"

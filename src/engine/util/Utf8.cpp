@@ -33,6 +33,10 @@ bool leadRule(unsigned char lead, LeadRule& rule) {
     return true;
 }
 
+bool isContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
 } // namespace
 
 Utf8Step utf8StepAt(std::string_view text, std::size_t at) {
@@ -87,6 +91,58 @@ void appendUtf8(std::string& out, char32_t code) {
         out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (code & 0x3F));
     }
+}
+
+std::size_t Utf8::length(std::string_view text) {
+    std::size_t count = 0;
+    for (char c : text) {
+        if (!isContinuation(static_cast<unsigned char>(c))) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+bool Utf8::popBack(std::string& text) {
+    if (text.empty()) {
+        return false;
+    }
+    std::size_t end = text.size() - 1;
+    while (end > 0 && isContinuation(static_cast<unsigned char>(text[end]))) {
+        --end;
+    }
+    text.erase(end);
+    return true;
+}
+
+std::string Utf8::prefix(std::string_view text, std::size_t count) {
+    std::size_t seen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!isContinuation(static_cast<unsigned char>(text[i]))) {
+            if (seen == count) {
+                return std::string(text.substr(0, i));
+            }
+            ++seen;
+        }
+    }
+    return std::string(text);
+}
+
+std::vector<std::string> Utf8::printableCodePoints(std::string_view typed) {
+    std::vector<std::string> result;
+    std::size_t at = 0;
+    while (at < typed.size()) {
+        const Utf8Step step = utf8StepAt(typed, at);
+        if (step.wellFormed) {
+            const char32_t code = utf8CodePointAt(typed, at, step.length);
+            const bool control = code < 0x20 || (code >= 0x7F && code < 0xA0);
+            if (!control) {
+                result.emplace_back(typed.substr(at, step.length));
+            }
+        }
+        at += step.length;
+    }
+    return result;
 }
 
 } // namespace radarline

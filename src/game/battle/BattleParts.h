@@ -26,6 +26,8 @@ void addDefeatBanner(Scene& scene, SceneObject& canvas, const GameState& state);
 // returns the launcher.
 Fire& addLauncher(Scene& scene, GameState& state, SceneObject& canvas, SceneObject& crosshair,
                   SceneObject& flareTemplate);
+// The player's decoy flare template, which the flare button copies.
+SceneObject& addPlayerFlareTemplate(Scene& scene, GameState& state);
 
 } // namespace battle_parts
 } // namespace radarline

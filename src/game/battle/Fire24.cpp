@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/ButtonWord.h"
-#include "game/enemies/CoalissionMamac.h"
+#include "game/battle/CoalissionMamac.h"
 
 namespace radarline {
 

@@ -51,7 +51,7 @@ void Kugla::start() {
 }
 
 bool Kugla::onFrame(const Touch& touch) {
-    const Camera* camera = scene().mainCamera();
+    const Camera* camera = mainCamera(scene());
     if (camera == nullptr) {
         return false;
     }

@@ -3,7 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/scene/Scene.h"
-#include "game/radar/RadarBlink.h"
+#include "game/battle/RadarBlink.h"
 
 namespace radarline::mover_rules {
 

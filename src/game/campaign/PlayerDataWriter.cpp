@@ -3,8 +3,8 @@
 #include "engine/util/BitCast.h"
 #include "game/campaign/NonFiniteName.h"
 #include "game/campaign/PlayerDataLayout.h"
-#include "game/campaign/SaveSettings.h"
 #include "game/state/LevelRange.h"
+#include "game/state/SaveSettings.h"
 
 #include <cmath>
 #include <string_view>

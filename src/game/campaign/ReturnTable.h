@@ -2,14 +2,7 @@
 
 #include "engine/scene/Behaviour.h"
 
-#include <string>
-
 namespace radarline {
-
-class Button;
-class Scene;
-class SceneObject;
-class UiRect;
 
 // A button that goes to the after-action table. It needs nothing from the scene it sits in, so any
 // scene can carry one.
@@ -20,9 +13,5 @@ public:
     // No fields: the table is found by its scene name.
     void visitFields(FieldVisitor& /*visit*/) const override {}
 };
-
-// A button named `name` under `parent` (a panel) that holds its own ReturnTable.
-Button& addReturnTableButton(Scene& scene, SceneObject& parent, const std::string& name, const UiRect& place,
-                             const std::string& caption);
 
 } // namespace radarline

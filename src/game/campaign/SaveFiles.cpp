@@ -4,8 +4,8 @@
 #include "engine/storage/FileRead.h"
 #include "game/campaign/PlayerDataReader.h"
 #include "game/campaign/PlayerDataWriter.h"
-#include "game/campaign/PlayerNameRule.h"
-#include "game/campaign/SaveSettings.h"
+#include "game/state/PlayerNameRule.h"
+#include "game/state/SaveSettings.h"
 
 #include <vector>
 

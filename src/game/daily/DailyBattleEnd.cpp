@@ -1,7 +1,7 @@
 #include "game/daily/DailyBattleEnd.h"
 
 #include "engine/core/Engine.h"
-#include "game/daily/DailyBattle.h"
+#include "game/daily/DailyBattleParts.h"
 
 #include <cmath>
 #include <limits>

@@ -9,9 +9,9 @@
 #include "engine/ui/TextLabel.h"
 #include "game/battle/Heading.h"
 #include "game/battle/MoverRules.h"
+#include "game/battle/RadarBlink.h"
 #include "game/enemies/AircraftScoring.h"
 #include "game/radar/KillRing.h"
-#include "game/radar/RadarBlink.h"
 
 #include <algorithm>
 #include <cmath>

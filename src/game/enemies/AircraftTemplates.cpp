@@ -12,7 +12,7 @@
 #include "game/enemies/BomberMove.h"
 #include "game/enemies/EW.h"
 #include "game/enemies/EWMove.h"
-#include "game/enemies/EnemyLooks.h"
+#include "game/enemies/EnemyLookParts.h"
 #include "game/enemies/EnemyParts.h"
 #include "game/enemies/FighterMove.h"
 #include "game/enemies/InvisibleMove.h"

@@ -9,8 +9,8 @@
 #include "engine/ui/TextLabel.h"
 #include "game/battle/Heading.h"
 #include "game/battle/MoverRules.h"
+#include "game/battle/RadarBlink.h"
 #include "game/enemies/EnemyFire.h"
-#include "game/radar/RadarBlink.h"
 
 #include <cmath>
 

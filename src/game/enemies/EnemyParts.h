@@ -14,9 +14,6 @@ struct GameState;
 
 namespace battle_parts {
 
-// The player's decoy flare template, which the flare button copies.
-SceneObject& addPlayerFlareTemplate(Scene& scene, GameState& state);
-
 // What the enemy templates are wired to: the radar they fly at, the floating points label, the
 // defeat's explosion, and their sounds.
 struct EnemyTargets {

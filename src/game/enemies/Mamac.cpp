@@ -7,7 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "game/battle/Heading.h"
 #include "game/battle/MoverRules.h"
-#include "game/radar/RadarBlink.h"
+#include "game/battle/RadarBlink.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "game/menus/GameIcon.h"
 
 #include "game/battle/BattleLayout.h"
-#include "game/enemies/EnemyLooks.h"
+#include "game/enemies/EnemyLookParts.h"
 
 #include <cmath>
 

@@ -7,7 +7,7 @@
 #include "game/menus/LeaderboardScreen.h"
 #include "game/menus/MenuLook.h"
 #include "game/menus/MenuParts.h"
-#include "game/menus/MenuWidgets.h"
+#include "game/menus/MenuWidgetParts.h"
 
 namespace radarline::menu_parts {
 

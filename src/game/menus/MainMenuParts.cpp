@@ -8,7 +8,7 @@
 #include "game/menus/EnterName.h"
 #include "game/menus/MenuLook.h"
 #include "game/menus/MenuParts.h"
-#include "game/menus/MenuWidgets.h"
+#include "game/menus/MenuWidgetParts.h"
 #include "game/menus/NameEntryRule.h"
 #include "game/menus/NewGame.h"
 

@@ -1,6 +1,6 @@
 #include "game/menus/NameEntryRule.h"
 
-#include "engine/ui/Utf8.h"
+#include "engine/util/Utf8.h"
 
 #include <algorithm>
 

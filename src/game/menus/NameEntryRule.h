@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/campaign/PlayerNameRule.h"
+#include "game/state/PlayerNameRule.h"
 
 #include <string>
 #include <string_view>

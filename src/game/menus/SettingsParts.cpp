@@ -5,7 +5,7 @@
 #include "game/GameContext.h"
 #include "game/menus/MenuLook.h"
 #include "game/menus/MenuParts.h"
-#include "game/menus/MenuWidgets.h"
+#include "game/menus/MenuWidgetParts.h"
 #include "game/menus/SettingsScreen.h"
 
 namespace radarline::menu_parts {

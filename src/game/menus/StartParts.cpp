@@ -4,7 +4,7 @@
 #include "game/menus/DepthScale.h"
 #include "game/menus/MenuLook.h"
 #include "game/menus/MenuParts.h"
-#include "game/menus/MenuWidgets.h"
+#include "game/menus/MenuWidgetParts.h"
 #include "game/menus/NovoIme.h"
 #include "game/menus/SkipStart.h"
 #include "game/menus/pomerajImena.h"

@@ -2,7 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
-#include "game/radar/RadarBlink.h"
+#include "game/battle/RadarBlink.h"
 
 namespace radarline::radar {
 

@@ -5,7 +5,7 @@
 #include "game/GameContext.h"
 #include "game/battle/BattleParts.h"
 #include "game/battle/New_Enemy.h"
-#include "game/daily/DailyBattle.h"
+#include "game/daily/DailyBattleParts.h"
 #include "game/enemies/EnemyParts.h"
 #include "game/menus/MenuParts.h"
 #include "game/radar/RadarParts.h"

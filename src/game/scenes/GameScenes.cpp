@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/GameContext.h"
-#include "game/daily/DailyBattle.h"
+#include "game/daily/DailyBattleParts.h"
 #include "game/scenes/BattleScene.h"
 #include "game/scenes/DailyResultScene.h"
 #include "game/scenes/InstructionsScene.h"

@@ -1,8 +1,8 @@
 #include "game/state/GameStateFields.h"
 #include "engine/util/FromChars.h"
 
-#include "game/campaign/PlayerNameRule.h"
 #include "game/state/LevelRange.h"
+#include "game/state/PlayerNameRule.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #include "UiTestScene.h"
 
-#include "engine/ui/Utf8.h"
+#include "engine/util/Utf8.h"
 
 namespace radarline::uitest {
 namespace {

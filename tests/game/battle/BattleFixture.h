@@ -54,7 +54,7 @@ struct BattleFixture {
 
     // Where a world point shows on the screen.
     Vec2 pixelOf(Vec2 world) {
-        return scene().mainCamera()->worldToScreen({world.x, world.y, 0}, t.engine.screen());
+        return mainCamera(scene())->worldToScreen({world.x, world.y, 0}, t.engine.screen());
     }
 
     void step(int frames = 1) { t.step(frames); }

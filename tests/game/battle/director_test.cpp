@@ -70,7 +70,7 @@ TEST(BattleDirector, StartPreparesTheBattle) {
     EXPECT_EQ(s.KoefPoeni, 393.0f);
     EXPECT_FALSE(s.GameOver);
     EXPECT_FALSE(s.Missiles0);
-    EXPECT_EQ(b.scene().mainCamera()->orthographicSize, 460.0f);
+    EXPECT_EQ(mainCamera(b.scene())->orthographicSize, 460.0f);
     EXPECT_EQ(b.t.engine.screen().orientation, ScreenOrientation::LandscapeLeft);
     EXPECT_EQ(b.scene().find("sldSF")->get<Slider>()->value(), 0.8f);
     EXPECT_EQ(b.scene().find("sldMusic")->get<Slider>()->value(), 0.3f);

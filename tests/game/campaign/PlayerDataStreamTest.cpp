@@ -2,8 +2,8 @@
 #include "game/campaign/HandBuiltStream.h"
 #include "game/campaign/PlayerDataReader.h"
 #include "game/campaign/PlayerDataWriter.h"
-#include "game/campaign/SaveSettings.h"
 #include "game/state/LevelRange.h"
+#include "game/state/SaveSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include "game/campaign/LevelDifficulty.h"
 #include "game/campaign/RatingPreference.h"
 #include "game/campaign/ReturnTable.h"
+#include "game/campaign/ReturnTableParts.h"
 #include "game/campaign/StoreSettings.h"
 
 #include <cmath>

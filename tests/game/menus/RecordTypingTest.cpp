@@ -1,7 +1,7 @@
 #include "GameRun.h"
 
-#include "engine/input/InputRecorder.h"
-#include "engine/input/InputScript.h"
+#include "engine/script/InputRecorder.h"
+#include "engine/script/InputScript.h"
 #include "engine/ui/UiSystem.h"
 
 #include <gtest/gtest.h>

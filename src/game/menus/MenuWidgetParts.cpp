@@ -1,4 +1,4 @@
-#include "game/menus/MenuWidgets.h"
+#include "game/menus/MenuWidgetParts.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"

@@ -5,7 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "game/battle/BattleLayout.h"
 #include "game/battle/PhysicsLayers.h"
-#include "game/enemies/EnemyLooks.h"
+#include "game/enemies/EnemyLookParts.h"
 #include "game/enemies/EnemyParts.h"
 #include "game/enemies/Mamac.h"
 

@@ -13,7 +13,7 @@
 #include "game/campaign/ShopKeyLook.h"
 #include "game/campaign/ShopReadout.h"
 #include "game/campaign/TableParts.h"
-#include "game/campaign/TableWidgets.h"
+#include "game/campaign/TableWidgetParts.h"
 #include "game/campaign/buyRocket.h"
 #include "game/campaign/pinRadarSpeed.h"
 

@@ -6,9 +6,9 @@
 #include "engine/render/ShapeRenderer.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/BattleLayout.h"
+#include "game/battle/BattleParts.h"
+#include "game/battle/CoalissionMamac.h"
 #include "game/battle/PhysicsLayers.h"
-#include "game/enemies/CoalissionMamac.h"
-#include "game/enemies/EnemyParts.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "game/campaign/PlayerNameRule.h"
+#include "game/state/PlayerNameRule.h"
 
-#include "game/campaign/SaveSettings.h"
+#include "game/state/SaveSettings.h"
 
 #include <algorithm>
 

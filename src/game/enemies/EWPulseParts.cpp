@@ -6,7 +6,7 @@
 #include "game/battle/BattleLayout.h"
 #include "game/battle/PhysicsLayers.h"
 #include "game/enemies/EWPulse.h"
-#include "game/enemies/EnemyLooks.h"
+#include "game/enemies/EnemyLookParts.h"
 #include "game/enemies/EnemyParts.h"
 
 namespace radarline::battle_parts {

@@ -1,5 +1,5 @@
-#include "engine/input/InputRecorder.h"
-#include "engine/input/InputScript.h"
+#include "engine/script/InputRecorder.h"
+#include "engine/script/InputScript.h"
 #include "engine/storage/TempFolder.h"
 
 #include <gtest/gtest.h>

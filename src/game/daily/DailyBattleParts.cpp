@@ -1,4 +1,4 @@
-#include "game/daily/DailyBattle.h"
+#include "game/daily/DailyBattleParts.h"
 
 #include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"

@@ -1,4 +1,4 @@
-#include "game/radar/RadarBlink.h"
+#include "game/battle/RadarBlink.h"
 
 #include "engine/anim/Animator.h"
 

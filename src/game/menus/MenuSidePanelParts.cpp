@@ -6,7 +6,7 @@
 #include "game/menus/DailyChallengeButton.h"
 #include "game/menus/MenuLook.h"
 #include "game/menus/MenuParts.h"
-#include "game/menus/MenuWidgets.h"
+#include "game/menus/MenuWidgetParts.h"
 
 namespace radarline::menu_parts {
 

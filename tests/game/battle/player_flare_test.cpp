@@ -1,7 +1,7 @@
 #include "game/battle/BattleFixture.h"
 
 #include "engine/physics/Collider.h"
-#include "game/enemies/CoalissionMamac.h"
+#include "game/battle/CoalissionMamac.h"
 
 #include <gtest/gtest.h>
 

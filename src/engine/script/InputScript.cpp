@@ -1,4 +1,4 @@
-#include "engine/input/InputScript.h"
+#include "engine/script/InputScript.h"
 #include "engine/util/FromChars.h"
 
 #include "engine/util/JsonWriter.h"

@@ -1,4 +1,4 @@
-#include "game/campaign/PlayerNameRule.h"
+#include "game/state/PlayerNameRule.h"
 #include "game/campaign/SaveFiles.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "game/campaign/TableParts.h"
 #include "game/campaign/TableSave.h"
 #include "game/campaign/TableSounds.h"
-#include "game/campaign/TableWidgets.h"
+#include "game/campaign/TableWidgetParts.h"
 #include "game/campaign/TallyTick.h"
 
 namespace radarline::table_parts {

@@ -1,4 +1,4 @@
-#include "game/enemies/CoalissionMamac.h"
+#include "game/battle/CoalissionMamac.h"
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"

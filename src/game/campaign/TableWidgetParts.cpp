@@ -1,4 +1,4 @@
-#include "game/campaign/TableWidgets.h"
+#include "game/campaign/TableWidgetParts.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/Panel.h"

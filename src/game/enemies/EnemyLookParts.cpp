@@ -1,4 +1,4 @@
-#include "game/enemies/EnemyLooks.h"
+#include "game/enemies/EnemyLookParts.h"
 
 #include "engine/particles/ParticleEffect.h"
 #include "engine/scene/Scene.h"

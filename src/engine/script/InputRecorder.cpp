@@ -1,7 +1,7 @@
-#include "engine/input/InputRecorder.h"
+#include "engine/script/InputRecorder.h"
 
-#include "engine/input/InputScript.h"
 #include "engine/scene/Scene.h"
+#include "engine/script/InputScript.h"
 #include "engine/ui/InputField.h"
 
 namespace radarline {

@@ -13,7 +13,7 @@
 #include "game/campaign/RateNow.h"
 #include "game/campaign/RestartScene.h"
 #include "game/campaign/TableParts.h"
-#include "game/campaign/TableWidgets.h"
+#include "game/campaign/TableWidgetParts.h"
 #include "game/campaign/UsePowertoPlay.h"
 
 namespace radarline::table_parts {
