@@ -1,5 +1,7 @@
 #include "app/bot/BattlePilot.h"
 
+#include "game/names/ObjectNames.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -174,17 +176,17 @@ void BattlePilot::defend(std::int64_t frame) {
 bool BattlePilot::pause() {
     switch (pauseBy_) {
     case PauseBy::Button:
-        return moves_.pressDoing("RestartOnButton.pausedScene", {"btnPause"});
+        return moves_.pressDoing("RestartOnButton.pausedScene", {object_names::kPauseButton});
     case PauseBy::Back:
         // Back pauses only while the pause button would: not while the battle is being lost.
-        if (!moves_.view.usable("btnPause")) {
+        if (!moves_.view.usable(object_names::kPauseButton)) {
             return false;
         }
         moves_.hands.back();
         ++moves_.tally.backPresses;
         return true;
     case PauseBy::FocusLoss:
-        if (!moves_.view.usable("btnPause")) {
+        if (!moves_.view.usable(object_names::kPauseButton)) {
             return false;
         }
         moves_.hands.loseFocus();
@@ -275,7 +277,7 @@ bool BattlePilot::lookAwayAsTheDayEnds() {
     if (!lookAwayAtEnd_ || !left || *left <= 0 || *left > 0.021) {
         return false;
     }
-    if (moves_.view.shown("canvasPause")) {
+    if (moves_.view.shown(object_names::kPausePanel)) {
         moves_.hands.back();
         ++moves_.tally.backPresses;
     } else {

@@ -1,5 +1,7 @@
 #include "app/bot/MenuPlayer.h"
 
+#include "game/names/SceneNames.h"
+
 namespace radarline {
 
 namespace {
@@ -16,7 +18,7 @@ constexpr int kStartPresses = 3;
 } // namespace
 
 void MenuPlayer::begin() {
-    if (newGamePressed_ && moves_.view.sceneName() != "Menu3D") {
+    if (newGamePressed_ && moves_.view.sceneName() != scene_names::kMenu) {
         newGamePressed_ = false;
         campaign_ = CampaignMemory{true, false};
     }
@@ -108,9 +110,9 @@ void MenuPlayer::act(std::int64_t frame) {
     }
     nextMove_ = frame + moves_.dice.range(5, 20);
     const std::string scene = moves_.view.sceneName();
-    if (scene == "Menu3D") {
+    if (scene == scene_names::kMenu) {
         playMenu();
-    } else if (scene == "Instructions") {
+    } else if (scene == scene_names::kInstructions) {
         playInstructions();
     }
     // The start-up scene opens the menu by itself.

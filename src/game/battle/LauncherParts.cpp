@@ -18,6 +18,8 @@
 #include "game/battle/LauncherLayout.h"
 #include "game/battle/PhysicsLayers.h"
 #include "game/battle/RearmGauge.h"
+#include "game/names/ObjectNames.h"
+#include "game/names/TagNames.h"
 
 #include <memory>
 
@@ -64,8 +66,8 @@ ButtonWord& addButtonWord(Button& button, GameState& state, std::shared_ptr<cons
 }
 
 SceneObject& addInterceptorTemplate(Scene& scene, GameState& state) {
-    SceneObject& missile = scene.create(CoallisionBullet::kTemplateName);
-    missile.setTag("Bullet");
+    SceneObject& missile = scene.create(object_names::kInterceptor);
+    missile.setTag(tag_names::kInterceptor);
     missile.transform().setPosition({kLauncherTemplateRow.x, kLauncherTemplateRow.y, 0});
     // The body that hits, and the wider trigger inside which the missile homes.
     missile.add<Collider>(physics_layers::friendly(Collider::circle(kInterceptorBodyRadius)));

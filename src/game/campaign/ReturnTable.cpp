@@ -4,11 +4,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiRect.h"
+#include "game/names/SceneNames.h"
 
 namespace radarline {
 
 void ReturnTable::returnTable() {
-    engine().loadScene("Tabela");
+    engine().loadScene(scene_names::kTable);
 }
 
 Button& addReturnTableButton(Scene& scene, SceneObject& parent, const std::string& name, const UiRect& place,

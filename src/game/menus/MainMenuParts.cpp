@@ -11,6 +11,7 @@
 #include "game/menus/MenuWidgets.h"
 #include "game/menus/NameEntryRule.h"
 #include "game/menus/NewGame.h"
+#include "game/names/ObjectNames.h"
 
 namespace radarline::menu_parts {
 
@@ -68,7 +69,7 @@ void addMainMenu(Scene& scene, GameContext& game) {
     message.wrap = true;
     message.vAlign = VAlign::Top;
 
-    SceneObject& manager = scene.create("MenuManager");
+    SceneObject& manager = scene.create(object_names::kMenuManager);
     NewGame& menu = manager.add<NewGame>(game.state, game.settings.privacyPolicyAddress);
     menu.txtPlayerName = &field;
     menu.txtMessage = &message;
@@ -89,7 +90,7 @@ void addMainMenu(Scene& scene, GameContext& game) {
         .onClick.bind(menu, &NewGame::Instruction, "Instruction");
     // The challenge's button sits in the side panel (addMenuSidePanel), so that the column below the
     // campaign's buttons stays free for the message.
-    SceneObject& dailyHolder = scene.create("DailyChallenge");
+    SceneObject& dailyHolder = scene.create(object_names::kDailyChallenge);
     DailyChallengeButton& daily = dailyHolder.add<DailyChallengeButton>(game);
     daily.canvasLoading = menu.canvasLoading;
     daily.txtMessage = &message;

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
+#include "game/names/TagNames.h"
 #include "game/radar/RadarBlink.h"
 
 namespace radarline::radar {
@@ -9,7 +10,7 @@ namespace radarline::radar {
 namespace {
 
 void blipContact(Animator* animator, const Collider& other) {
-    if (other.owner().compareTag("Pin")) {
+    if (other.owner().compareTag(tag_names::kSweep)) {
         radar_blink::light(animator);
     }
 }
