@@ -1,6 +1,7 @@
 #include "ComposedMusic.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/EngineNames.h"
 #include "engine/scene/Scene.h"
 #include "game/GameContext.h"
 #include "game/battle/New_Enemy.h"
@@ -41,7 +42,9 @@ struct BenchBattle {
         engine->loadSceneNow(scene_names::kBattle);
     }
     void frame() { engine->frame(engine->clock().fixedDeltaTime()); }
-    static bool isLiveCopy(const SceneObject& o) { return o.isLive() && o.name().ends_with("(Clone)"); }
+    static bool isLiveCopy(const SceneObject& o) {
+        return o.isLive() && o.name().ends_with(engine_names::kCloneSuffix);
+    }
     int liveCopies() const {
         const std::vector<SceneObject*>& objects = engine->scene().objects();
         return static_cast<int>(std::count_if(objects.begin(), objects.end(),
@@ -78,8 +81,9 @@ void BM_StressDayStep(benchmark::State& state) {
                 scene->instantiate(*scene->find(kinds[k % 5]));
                 break;
             case 2:
-                scene->instantiate(*scene->find(k % 8 == 2 ? "EWPulse" : "EnemyRocket"),
-                                   {-560.0f + static_cast<float>((k * 37) % 820), 490, 0}, Quat{});
+                scene->instantiate(
+                    *scene->find(k % 8 == 2 ? object_names::kJammingPulse : object_names::kEnemyMissile),
+                    {-560.0f + static_cast<float>((k * 37) % 820), 490, 0}, Quat{});
                 break;
             default: {
                 SceneObject& flare = scene->instantiate(*scene->find(object_names::kEnemyFlare),
