@@ -4,6 +4,7 @@
 #include "game/battle/BattleLayout.h"
 #include "game/battle/CoallisionBullet.h"
 #include "game/battle/Fire.h"
+#include "game/names/ObjectNames.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,15 @@ namespace {
 using battle_layout::kRadarCentre;
 using testing::BattleFixture;
 
-constexpr const char* kMissile = "bulletPrefab(Clone)";
+constexpr const char* kMissile = object_names::kInterceptorCopy;
 
 struct Launcher : BattleFixture {
     explicit Launcher(std::function<void(GameState&)> setUp = [](GameState&) {}) : BattleFixture(setUp) {}
 
     void aimAt(Vec2 offset) {
-        object("Presek").transform().setPosition({kRadarCentre.x + offset.x, kRadarCentre.y + offset.y, 0});
+        object(object_names::kCrosshair)
+            .transform()
+            .setPosition({kRadarCentre.x + offset.x, kRadarCentre.y + offset.y, 0});
     }
     bool fireUsable() { return object("btnFire").get<Button>()->isUsable(); }
     // The heading the launcher handed the missile: its own, before any weave or homing.
@@ -136,14 +139,14 @@ TEST(Launcher, AnInterceptorIsRemovedOnceItPassesItsArea) {
 TEST(Launcher, TheFlareButtonSellsARingOfThirteenForAThousand) {
     Launcher rich([](GameState& s) { s.Money = 1000; });
     rich.click("btnFlares");
-    EXPECT_EQ(rich.live("RadarMamac(Clone)").size(), 13u);
+    EXPECT_EQ(rich.live(object_names::kPlayerFlareCopy).size(), 13u);
     EXPECT_EQ(rich.game.state.Money, 0);
     rich.click("btnFlares");
-    EXPECT_EQ(rich.live("RadarMamac(Clone)").size(), 13u);
+    EXPECT_EQ(rich.live(object_names::kPlayerFlareCopy).size(), 13u);
 
     Launcher poor([](GameState& s) { s.Money = 999; });
     poor.click("btnFlares");
-    EXPECT_TRUE(poor.live("RadarMamac(Clone)").empty());
+    EXPECT_TRUE(poor.live(object_names::kPlayerFlareCopy).empty());
     EXPECT_EQ(poor.game.state.Money, 999);
 }
 

@@ -5,6 +5,7 @@
 #include "game/campaign/LevelDifficulty.h"
 #include "game/campaign/Poeni.h"
 #include "game/campaign/RatingPreference.h"
+#include "game/names/SceneNames.h"
 
 #include <cmath>
 
@@ -235,7 +236,7 @@ TEST(Poeni, FailedSaveIsShownAndTheGameGoesOn) {
 
     // The next-level button's save fails the same way, and the next battle still starts.
     t.click("btnNextLevel");
-    EXPECT_EQ(t.pending(), "01");
+    EXPECT_EQ(t.pending(), scene_names::kBattle);
 }
 
 TEST(Poeni, RefusedSaveAfterALostBattleIsShownAndNothingIsRestored) {

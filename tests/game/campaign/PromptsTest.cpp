@@ -11,6 +11,7 @@
 #include "game/campaign/RatingPreference.h"
 #include "game/campaign/ReturnTable.h"
 #include "game/campaign/StoreSettings.h"
+#include "game/names/SceneNames.h"
 
 #include <cmath>
 #include <limits>
@@ -58,7 +59,7 @@ TEST(NextLevel, WhileCountingOnlyClicksThenStartsTheNextBattle) {
     s.Money = 777;
     t.click("btnNextLevel");
     EXPECT_EQ(t.plays("impact3"), 2);
-    EXPECT_EQ(t.pending(), "01");
+    EXPECT_EQ(t.pending(), scene_names::kBattle);
     EXPECT_TRUE(t.loadingShownAtLoad);
     EXPECT_EQ(s.Hits, 0.0f);
     EXPECT_EQ(s.Miss, 0.0f);
@@ -98,7 +99,7 @@ TEST(NextLevel, ADayOfNoPointsOrFewerEndsTheCountAtOnceAndIsFoughtAgain) {
         EXPECT_TRUE(next.isUsable());
         EXPECT_EQ(next.label, "NEXT DAY");
         t.click("btnNextLevel");
-        EXPECT_EQ(t.pending(), "01");
+        EXPECT_EQ(t.pending(), scene_names::kBattle);
         EXPECT_EQ(t.saved().level, 280);
     }
 }
@@ -119,7 +120,7 @@ TEST(NextLevel, SilentAndInertWhileTheBonusOfferIsUp) {
     EXPECT_EQ(t.state().LevelMoney, 0.0f);
     EXPECT_EQ(t.state().TDRate, 0.0f);
     t.click("btnNextLevel");
-    EXPECT_EQ(t.pending(), "01");
+    EXPECT_EQ(t.pending(), scene_names::kBattle);
 }
 
 TEST(MissilesBonus, CancelLetsTimeRunAgain) {
@@ -162,7 +163,7 @@ TEST(Continue, PayingClearsTheDefeatSpendsThePriceSavesAndFightsAgain) {
     EXPECT_EQ(t.state().Money, 17000.0f);
     EXPECT_EQ(t.state().Level, 6);
     EXPECT_TRUE(t.loadingShownAtLoad);
-    EXPECT_EQ(t.pending(), "01");
+    EXPECT_EQ(t.pending(), scene_names::kBattle);
     const PlayerData saved = t.saved();
     EXPECT_FALSE(saved.GameOver);
     EXPECT_EQ(saved.money, 17000.0f);
@@ -200,7 +201,7 @@ TEST(Continue, AThousandIsEnoughAndLeavesNothing) {
     t.click("btnNextLevel");
     t.click("btnPay");
     EXPECT_EQ(t.state().Money, 0.0f);
-    EXPECT_EQ(t.pending(), "01");
+    EXPECT_EQ(t.pending(), scene_names::kBattle);
 }
 
 TEST(Continue, ClosingKeepsTheLostStateAndTheButtonOffersItAgain) {
@@ -223,7 +224,7 @@ TEST(Quit, SavesThePurchasesAndGoesToTheMenu) {
     t.click("btnRadarSpeedPlus");
     t.click("btnMissilesPlus");
     t.click("btnQuit");
-    EXPECT_EQ(t.pending(), "Menu3D");
+    EXPECT_EQ(t.pending(), scene_names::kMenu);
     EXPECT_EQ(t.plays("impact3"), 3);
     const PlayerData saved = t.saved();
     EXPECT_EQ(saved.money, 3000.0f);
@@ -245,7 +246,7 @@ TEST(Quit, AFailedSaveNotYetToldStaysOnTheTableForOnePress) {
     EXPECT_EQ(t.pending(), "");
     EXPECT_EQ(t.label("txtSaveProblem").rfind("Campaign not saved: ", 0), 0u) << t.label("txtSaveProblem");
     t.click("btnQuit");
-    EXPECT_EQ(t.pending(), "Menu3D");
+    EXPECT_EQ(t.pending(), scene_names::kMenu);
 
     Table told;
     std::filesystem::create_directory(told.data / "Player.dat");
@@ -253,7 +254,7 @@ TEST(Quit, AFailedSaveNotYetToldStaysOnTheTableForOnePress) {
     told.step();
     ASSERT_NE(told.label("txtSaveProblem"), "");
     told.click("btnQuit");
-    EXPECT_EQ(told.pending(), "Menu3D");
+    EXPECT_EQ(told.pending(), scene_names::kMenu);
 }
 
 // "hasRated" lives in the data folder's preference store: a new engine on the same folder, as in a
@@ -350,12 +351,12 @@ TEST(ReturnTable, AnySceneCanCarryTheButton) {
         canvas.add<Panel>();
         addReturnTableButton(scene, canvas, "btnReturnTable", UiRect::centred({200, 80}), "TABLE");
     });
-    t.engine.registerScene("Tabela", [](Scene&) {});
+    t.engine.registerScene(scene_names::kTable, [](Scene&) {});
     UiAction click;
     click.target = "btnReturnTable";
     t.engine.ui().enqueue(click);
     t.step();
-    EXPECT_EQ(t.engine.scene().name(), "Tabela");
+    EXPECT_EQ(t.engine.scene().name(), scene_names::kTable);
 }
 
 } // namespace

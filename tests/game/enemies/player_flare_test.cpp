@@ -2,6 +2,8 @@
 
 #include "engine/physics/Collider.h"
 #include "game/enemies/CoalissionMamac.h"
+#include "game/names/ObjectNames.h"
+#include "game/names/TagNames.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +15,7 @@ namespace {
 
 using testing::BattleFixture;
 
-constexpr const char* kFlare = "RadarMamac(Clone)";
+constexpr const char* kFlare = object_names::kPlayerFlareCopy;
 
 struct FlareRing : BattleFixture {
     FlareRing() : BattleFixture([](GameState& s) { s.Money = 5000; }) {}
@@ -72,12 +74,13 @@ TEST(PlayerFlares, AnEnemyMissileStopsOneAndNothingElseDoes) {
     SceneObject& other = r.scene().create("something");
     Collider& body = other.add<Collider>(Collider::circle(3));
     auto& behaviour = *flare.get<CoalissionMamac>();
-    for (const char* tag : {"Enemy", "Mamci", "Bullet", "Pin"}) {
+    for (const char* tag :
+         {tag_names::kEnemy, tag_names::kEnemyFlare, tag_names::kInterceptor, tag_names::kSweep}) {
         other.setTag(tag);
         behaviour.onCollisionEnter(body);
         EXPECT_FALSE(flare.isDestroyed()) << tag;
     }
-    other.setTag("Enemy_Rocket");
+    other.setTag(tag_names::kEnemyMissile);
     behaviour.onCollisionEnter(body);
     EXPECT_TRUE(flare.isDestroyed());
     EXPECT_EQ(flare.transform().position().y, -1000);

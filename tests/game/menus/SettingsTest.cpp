@@ -1,6 +1,7 @@
 #include "GameRun.h"
 
 #include "engine/storage/PreferenceStore.h"
+#include "game/names/SceneNames.h"
 #include "game/settings/PlayerOptions.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ TEST(Settings, EachSettingIsShownChangedWithAThumbAndKeptForTheNextRun) {
     GameRun run;
     // The rating prompt's preference lives in the same file and must survive the settings' writes.
     ASSERT_FALSE(PreferenceStore::inFolder(run.folder.path()).setInt("hasRated", 1));
-    run.open("Menu3D");
+    run.open(scene_names::kMenu);
     EXPECT_FALSE(run.anyObject("canvasSettings").activeSelf());
     run.click("btnSettings");
     ASSERT_TRUE(run.anyObject("canvasSettings").activeSelf());
@@ -86,7 +87,7 @@ TEST(Settings, AValueTheGameDoesNotKnowIsItsDefaultWithOneLogLine) {
 
 TEST(Settings, BackClosesTheScreenBeforeItLeavesTheGame) {
     GameRun run;
-    run.open("Menu3D");
+    run.open(scene_names::kMenu);
     run.click("btnSettings");
     run.engine.input().setBackPressed();
     run.step();
@@ -122,7 +123,7 @@ TEST(Settings, ColoursAndFlashingChangeThePictureAndNothingOfTheBattle) {
         if (withOptions) {
             run.engine.pictureOptions() = {ColourScheme::HighContrast, true};
         }
-        run.open("01");
+        run.open(scene_names::kBattle);
         for (int i = 0; i < 1000; ++i) {
             // The crosshair wanders off the radar with the stick, and FIRE is pressed whenever it is ready.
             run.engine.input().setAxis("Horizontal", i < 60 ? -0.8f : 0.0f);
