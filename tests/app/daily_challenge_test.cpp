@@ -6,6 +6,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiSystem.h"
 #include "game/names/SceneNames.h"
+#include "game/names/WidgetNames.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/LoggingUrlOpener.h"
 #include "proof/RunProof.h"
@@ -95,7 +96,7 @@ TEST(DailyChallenge, APlayedBattleIsRecordedProvedAndLeavesTheCampaignAsItWas) {
         w.engine().input().setAxis("Vertical", phase < 40 ? (frames % 450 < 225 ? 0.5f : -0.5f) : 0.0f);
         std::vector<Touch> touches;
         if (phase == 60 || phase == 61) {
-            const Vec2 fire = w.centreOf("btnFire");
+            const Vec2 fire = w.centreOf(widget_names::kFireButton);
             touches.push_back(Touch{1, fire, {}, phase == 60 ? TouchPhase::Began : TouchPhase::Ended});
             firstFire = firstFire == 0 ? frames : firstFire;
         }

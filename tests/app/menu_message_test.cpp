@@ -1,6 +1,7 @@
 #include "game/menus/GameRun.h"
 
 #include "game/names/SceneNames.h"
+#include "game/names/WidgetNames.h"
 #include "platform/sdl/SoftwareCanvas.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +58,7 @@ TEST(MenuMessage, AFailedSaveIsToldInsideTheColumnWithoutTheFilesPath) {
         run.click("btnNewGame");
         ASSERT_EQ(run.scene(), scene_names::kMenu);
 
-        const std::string message = run.labelText("txtMessage");
+        const std::string message = run.labelText(widget_names::kMessageText);
         EXPECT_EQ(message, "The campaign could not be saved: it is a folder, not a regular file; only a "
                            "regular file is replaced");
         const std::string folder = run.folder.path().string();

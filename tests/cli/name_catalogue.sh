@@ -13,6 +13,7 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 catalogues=(src/game/names/SceneNames.h src/game/names/TagNames.h src/game/names/ObjectNames.h
+            src/game/names/WidgetNames.h
             src/engine/scene/EngineNames.h)
 for catalogue in "${catalogues[@]}"; do
   [ -f "$catalogue" ] || fail "the catalogue $catalogue is missing"

@@ -14,6 +14,7 @@
 #include "game/campaign/PlayerData.h"
 #include "game/campaign/SaveFiles.h"
 #include "game/names/SceneNames.h"
+#include "game/names/WidgetNames.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/LoggingUrlOpener.h"
 
@@ -289,7 +290,8 @@ int BotRun::run() {
     while (true) {
         // Done once the last day's table has tallied and offers the next step.
         if (days_ >= options_.days && scene_ == scene_names::kTable && framesInScene_ > 1 &&
-            (app_->view.usable("btnNextLevel") || app_->view.shown("canvasContinue"))) {
+            (app_->view.usable(widget_names::kNextDayButton) ||
+             app_->view.shown(widget_names::kContinuePrompt))) {
             break;
         }
         if (!playFrame()) {

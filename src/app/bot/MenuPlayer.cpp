@@ -1,6 +1,7 @@
 #include "app/bot/MenuPlayer.h"
 
 #include "game/names/SceneNames.h"
+#include "game/names/WidgetNames.h"
 
 namespace radarline {
 
@@ -74,7 +75,7 @@ void MenuPlayer::playMenu() {
         return;
     }
     if (startsAsked_ >= kStartPresses) {
-        const std::string told = view.label("txtMessage");
+        const std::string told = view.label(widget_names::kMessageText);
         fault_ = "the menu did not start the campaign after " + std::to_string(startsAsked_) + " presses" +
                  (told.empty() ? std::string() : " and says: " + told);
         return;

@@ -8,6 +8,7 @@
 #include "game/campaign/TableSave.h"
 #include "game/names/ObjectNames.h"
 #include "game/names/SceneNames.h"
+#include "game/names/WidgetNames.h"
 #include "game/state/GameStateFields.h"
 
 #include <algorithm>
@@ -217,12 +218,12 @@ void SoakChecks::checkDeltas(const std::vector<std::string>& clicked) {
     const bool mayLose = negativeKillsSeen_;
     if (sceneName_ == scene_names::kBattle) {
         // A launch takes one missile and needs a press; nothing in a battle gives missiles back.
-        if (ammoChange > 0 || ammoChange < -clicks("btnFire")) {
+        if (ammoChange > 0 || ammoChange < -clicks(widget_names::kFireButton)) {
             fail("missiles went from " + number(before_.Ammo) + " to " + number(s.Ammo) +
                  " in one frame of battle");
         }
         // Kills pay; only a ring of flares costs, 1000 a press.
-        if (!mayLose && s.Money < before_.Money - 1000 * clicks("btnFlares")) {
+        if (!mayLose && s.Money < before_.Money - 1000 * clicks(widget_names::kFlaresButton)) {
             fail("power went from " + number(before_.Money) + " to " + number(s.Money) +
                  " in one frame of battle");
         }
@@ -237,7 +238,7 @@ void SoakChecks::checkDeltas(const std::vector<std::string>& clicked) {
               "btnRadarSpeedMinus", "btnMissileSpeedMinus", "btnRearmSpeedMinus", "btnMissilesMinus"}) {
             shopKeys += clicks(key);
         }
-        const bool paid = clicks("btnPay") > 0;
+        const bool paid = clicks(widget_names::kPayButton) > 0;
         const float price = static_cast<float>(continuePrice(before_.Money));
         // Worked out as the game does, in floats: far up, a thousand is rounded to the power's own steps.
         const bool shopChange =

@@ -12,6 +12,7 @@
 #include "game/menus/NameEntryRule.h"
 #include "game/menus/NewGame.h"
 #include "game/names/ObjectNames.h"
+#include "game/names/WidgetNames.h"
 
 namespace radarline::menu_parts {
 
@@ -64,8 +65,8 @@ void addMainMenu(Scene& scene, GameContext& game) {
     // Under the buttons, in the column's width and as many as three lines: a refused name or a save
     // that failed, with its reason, never runs over the scope or off the screen.
     TextLabel& message =
-        addText(scene, canvas, "txtMessage", "", UiRect::at(kTopLeft, {kColumnX, -856}, {kColumnWidth, 96}),
-                26, kWarning, HAlign::Left);
+        addText(scene, canvas, widget_names::kMessageText, "",
+                UiRect::at(kTopLeft, {kColumnX, -856}, {kColumnWidth, 96}), 26, kWarning, HAlign::Left);
     message.wrap = true;
     message.vAlign = VAlign::Top;
 

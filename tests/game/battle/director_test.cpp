@@ -9,6 +9,7 @@
 #include "game/names/ObjectNames.h"
 #include "game/names/SceneNames.h"
 #include "game/names/TagNames.h"
+#include "game/names/WidgetNames.h"
 #include "game/scenes/BattleScene.h"
 
 #include <gtest/gtest.h>
@@ -92,11 +93,11 @@ TEST(BattleDirector, HeadUpDisplayShowsTheCountersGrouped) {
     b.t.step();
     EXPECT_EQ(b.label("txtHits"), "3");
     EXPECT_EQ(b.label("txtMiss"), "1");
-    EXPECT_EQ(b.label("txtAmmo"), "57");
+    EXPECT_EQ(b.label(widget_names::kMissilesLeftReadout), "57");
     EXPECT_EQ(b.label("txtPoints"), "1,234,568");
-    EXPECT_EQ(b.label("txtMoney"), "25,000");
+    EXPECT_EQ(b.label(widget_names::kPowerReadout), "25,000");
     EXPECT_EQ(b.label("txtLevel"), "12");
-    EXPECT_EQ(b.label("txtTime"), "59.98");
+    EXPECT_EQ(b.label(widget_names::kTimeReadout), "59.98");
     EXPECT_EQ(b.game.state.Rate, 75.0f);
 }
 
@@ -113,7 +114,7 @@ TEST(BattleDirector, TimerRunsOutAtZeroAndAsksForTheTable) {
     b.t.engine.setStepObserver([&] {
         if (b.t.engine.pendingLoad() && !pending) {
             pending = b.t.engine.pendingLoad();
-            timeAtLoad = b.label("txtTime");
+            timeAtLoad = b.label(widget_names::kTimeReadout);
             EXPECT_EQ(b.director().vremeLeft(), 0.0f);
         }
     });
@@ -122,7 +123,7 @@ TEST(BattleDirector, TimerRunsOutAtZeroAndAsksForTheTable) {
     }
     EXPECT_EQ(b.scene().name(), scene_names::kBattle);
     EXPECT_FALSE(pending.has_value());
-    EXPECT_EQ(b.label("txtTime"), "0.02");
+    EXPECT_EQ(b.label(widget_names::kTimeReadout), "0.02");
     b.t.step();
     EXPECT_EQ(pending, std::optional<std::string>(scene_names::kTable));
     EXPECT_EQ(timeAtLoad, "0.00");

@@ -4,6 +4,7 @@
 #include "game/enemies/CoalissionMamac.h"
 #include "game/names/ObjectNames.h"
 #include "game/names/TagNames.h"
+#include "game/names/WidgetNames.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ struct FlareRing : BattleFixture {
 
 TEST(PlayerFlares, EachCurlsByItsOwnWholeTurnSlowsAndIsGoneOnItsSixtyThirdStep) {
     FlareRing r;
-    r.click("btnFlares");
+    r.click(widget_names::kFlaresButton);
     auto flares = r.live(kFlare);
     ASSERT_EQ(flares.size(), 13u);
     std::map<SceneObject*, Vec3> last;
@@ -69,7 +70,7 @@ TEST(PlayerFlares, EachCurlsByItsOwnWholeTurnSlowsAndIsGoneOnItsSixtyThirdStep) 
 
 TEST(PlayerFlares, AnEnemyMissileStopsOneAndNothingElseDoes) {
     FlareRing r;
-    r.click("btnFlares");
+    r.click(widget_names::kFlaresButton);
     SceneObject& flare = *r.live(kFlare).front();
     SceneObject& other = r.scene().create("something");
     Collider& body = other.add<Collider>(Collider::circle(3));

@@ -3,6 +3,7 @@
 #include "game/campaign/CampaignSaves.h"
 #include "game/campaign/SaveFiles.h"
 #include "game/names/SceneNames.h"
+#include "game/names/WidgetNames.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +103,7 @@ TEST(MainMenu, ContinueFromAFileThatNamesAnotherPlayerSavesUnderTheTypedName) {
     EXPECT_EQ(run.state().PlayerName, "Bob");
     EXPECT_EQ(run.state().Level, 9);
     run.step(3);
-    run.click("btnQuit");
+    run.click(widget_names::kQuitButton);
 
     EXPECT_EQ(testing::readBytes(run.folder / "Ana.dat"), anasSave);
     SaveFileRead bobs = readSaveFile(run.folder / "Bob.dat");
@@ -143,7 +144,7 @@ TEST(MainMenu, ANameWhoseSaveWouldBeTheLastNameFileIsRefusedWithAMessage) {
     run.click("btnNewGame");
     EXPECT_EQ(run.scene(), scene_names::kMenu);
     EXPECT_FALSE(run.exists("LastName.dat"));
-    EXPECT_NE(run.labelText("txtMessage").find("lastname"), std::string::npos);
+    EXPECT_NE(run.labelText(widget_names::kMessageText).find("lastname"), std::string::npos);
     EXPECT_EQ(run.state(), before);
     EXPECT_FALSE(run.anyObject("canvasLoading").activeSelf());
     run.click("btnContinue");
@@ -160,7 +161,7 @@ TEST(MainMenu, ContinueRefusesToOverwriteASaveItCannotRead) {
     EXPECT_EQ(run.scene(), scene_names::kMenu);
     EXPECT_EQ(testing::readBytes(run.folder / "Ana.dat"), (std::vector<std::uint8_t>{0, 1, 2, 3}));
     EXPECT_EQ(run.state(), before);
-    EXPECT_FALSE(run.labelText("txtMessage").empty());
+    EXPECT_FALSE(run.labelText(widget_names::kMessageText).empty());
 }
 
 TEST(MainMenu, AFailedSaveKeepsThePlayerInTheMenuWithTheStateAsItWas) {
@@ -172,7 +173,7 @@ TEST(MainMenu, AFailedSaveKeepsThePlayerInTheMenuWithTheStateAsItWas) {
     run.click("btnNewGame");
     EXPECT_EQ(run.scene(), scene_names::kMenu);
     EXPECT_EQ(run.state(), before);
-    EXPECT_NE(run.labelText("txtMessage").find("could not be saved"), std::string::npos);
+    EXPECT_NE(run.labelText(widget_names::kMessageText).find("could not be saved"), std::string::npos);
 }
 
 TEST(MainMenu, ASavedCampaignThatCannotBeSavedAgainStillContinuesAndTheTableSaysWhy) {
@@ -206,7 +207,7 @@ TEST(MainMenu, ASavedCampaignThatCannotBeSavedAgainStillContinuesAndTheTableSays
     EXPECT_EQ(fresh.scene(), scene_names::kMenu);
     EXPECT_EQ(fresh.state(), before);
     EXPECT_FALSE(fresh.exists("Bojan.dat"));
-    EXPECT_NE(fresh.labelText("txtMessage").find("could not be saved"), std::string::npos);
+    EXPECT_NE(fresh.labelText(widget_names::kMessageText).find("could not be saved"), std::string::npos);
 }
 
 TEST(MainMenu, InstructionsComeBackToTheMenuAndANewGameLeadsThroughThemIntoBattle) {

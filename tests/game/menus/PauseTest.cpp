@@ -6,6 +6,7 @@
 #include "game/campaign/CampaignSaves.h"
 #include "game/names/ObjectNames.h"
 #include "game/names/SceneNames.h"
+#include "game/names/WidgetNames.h"
 
 #include <gtest/gtest.h>
 
@@ -48,8 +49,8 @@ TEST(PausePanel, AStoppedClockHoldsTheLauncherAndTheTrackball) {
     SceneObject& crosshair = b.run.anyObject(object_names::kCrosshair);
     crosshair.transform().setPosition({-200, 120, 0});
     b.run.engine.clock().setTimeScale(0);
-    b.run.anyObject("btnFire").get<Fire>()->press();
-    b.run.anyObject("btnFlares").get<Fire24>()->press();
+    b.run.anyObject(widget_names::kFireButton).get<Fire>()->press();
+    b.run.anyObject(widget_names::kFlaresButton).get<Fire24>()->press();
     Input& input = b.run.engine.input();
     input.setTouches({Touch{0, {1700, 300}, {}, TouchPhase::Began}});
     b.run.step();
@@ -62,8 +63,8 @@ TEST(PausePanel, AStoppedClockHoldsTheLauncherAndTheTrackball) {
     EXPECT_EQ(crosshair.transform().position(), (Vec3{-200, 120, 0}));
 
     b.run.engine.clock().setTimeScale(1);
-    b.run.anyObject("btnFire").get<Fire>()->press();
-    b.run.anyObject("btnFlares").get<Fire24>()->press();
+    b.run.anyObject(widget_names::kFireButton).get<Fire>()->press();
+    b.run.anyObject(widget_names::kFlaresButton).get<Fire24>()->press();
     EXPECT_EQ(b.run.state().Ammo, 59.0f) << "running again, the same press launches";
     EXPECT_EQ(b.run.state().Money, 24000.0f);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/storage/PreferenceStore.h"
 #include "game/names/SceneNames.h"
+#include "game/names/WidgetNames.h"
 #include "game/settings/PlayerOptions.h"
 
 #include <gtest/gtest.h>
@@ -129,7 +130,7 @@ TEST(Settings, ColoursAndFlashingChangeThePictureAndNothingOfTheBattle) {
             run.engine.input().setAxis("Horizontal", i < 60 ? -0.8f : 0.0f);
             run.engine.input().setAxis("Vertical", i < 60 ? 0.5f : 0.0f);
             if (i % 430 == 70) {
-                run.engine.ui().enqueue({UiAction::Kind::Click, "btnFire", 0, {}});
+                run.engine.ui().enqueue({UiAction::Kind::Click, widget_names::kFireButton, 0, {}});
             }
             run.step();
             run.engine.render(picture);
