@@ -35,13 +35,13 @@ inline constexpr const char* kBattleDirector = "GameManager";
 inline constexpr const char* kRadar = "Radar";
 // The sight's crosshair, where the trackball aims.
 inline constexpr const char* kCrosshair = "Presek";
-// The floating caption that shows the points of a kill.
+// The floating label that shows the points of a kill.
 inline constexpr const char* kPointsCaption = "NewPoints";
 // The burst of sparks where an aircraft is hit.
 inline constexpr const char* kHitSparks = "Cestice_Pogodak";
 // The burst of sparks where a missile or pulse is stopped.
 inline constexpr const char* kMissileHitSparks = "Cestice_Pogodak_Raketa";
-// The cracked glass over the screen when the radar is hit.
+// The glass sheen over the scope's face; it goes when the radar is hit.
 inline constexpr const char* kCrackedGlass = "Staklo";
 // The battle's pause button and the panel it opens.
 inline constexpr const char* kPauseButton = "btnPause";

@@ -9,7 +9,7 @@ namespace radarline::scene_names {
 inline constexpr const char* kStart = "Start";
 // The main menu: the commander's name, new game, continue, instructions, settings, the leaderboard.
 inline constexpr const char* kMenu = "Menu3D";
-// The intro video and how to play, shown before the first battle of a campaign.
+// The intro video and how to play: from the main menu, and before a new campaign's first battle.
 inline constexpr const char* kInstructions = "Instructions";
 // The battle: the radar picture, the enemy aircraft and the player's launchers.
 inline constexpr const char* kBattle = "01";
