@@ -2,6 +2,8 @@
 #include "engine/scene/Scene.h"
 #include "game/battle/CoalissionMamac.h"
 #include "game/battle/CoallisionBullet.h"
+#include "game/names/ObjectNames.h"
+#include "game/names/SceneNames.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/LoggingUrlOpener.h"
 
@@ -21,7 +23,7 @@ public:
     BusySky(int perKind)
         : urls_(log_), session_(PlatformServices{audio_, urls_, log_, {}, {}}, 3), perKind_(perKind) {
         session_.applySets({{"trajanjePauzeMin", "1000000"}, {"trajanjePauzeMax", "1000000"}});
-        session_.start("01");
+        session_.start(scene_names::kBattle);
         openBattle();
         // Let the first ones start and spread out before measuring.
         for (int i = 0; i < 40; ++i) {
@@ -33,7 +35,7 @@ public:
         Engine& engine = session_.engine();
         // A day lasts 60 seconds; a long measurement starts another before the table would come.
         if (++stepsThisDay_ >= kStepsADay) {
-            engine.loadSceneNow("01");
+            engine.loadSceneNow(scene_names::kBattle);
             openBattle();
         }
         topUp();
@@ -46,8 +48,8 @@ private:
 
     void openBattle() {
         Scene& scene = session_.engine().scene();
-        missileTemplate_ = scene.find(CoallisionBullet::kTemplateName);
-        flareTemplate_ = scene.find(CoalissionMamac::kTemplateName);
+        missileTemplate_ = scene.find(object_names::kInterceptor);
+        flareTemplate_ = scene.find(object_names::kPlayerFlare);
         missiles_.clear();
         flares_.clear();
         stepsThisDay_ = 0;

@@ -3,6 +3,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Scene.h"
+#include "game/names/ObjectNames.h"
+#include "game/names/SceneNames.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/LoggingUrlOpener.h"
 
@@ -25,13 +27,13 @@ void runLevel(benchmark::State& state, bool draw) {
         auto session = std::make_unique<GameSession>(PlatformServices{audio, urls, log, {}, {}}, 5);
         session->game().music.adopt(composedMusic());
         session->applySets({{"Level", "5"}, {"trajanjePauzeMin", "60"}, {"trajanjePauzeMax", "60"}});
-        session->start("01");
+        session->start(scene_names::kBattle);
         Engine& engine = session->engine();
         // Nobody defends the radar here: it takes no hits, so the whole 60 seconds run.
-        engine.scene().find("Radar")->get<Collider>()->enabled = false;
+        engine.scene().find(object_names::kRadar)->get<Collider>()->enabled = false;
         DrawList list;
         state.ResumeTiming();
-        while (engine.scene().name() == "01") {
+        while (engine.scene().name() == scene_names::kBattle) {
             engine.frame(engine.clock().fixedDeltaTime(), draw ? &list : nullptr);
         }
         benchmark::DoNotOptimize(engine.clock().fixedStepCount());

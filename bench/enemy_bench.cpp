@@ -1,11 +1,14 @@
 #include "ComposedMusic.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/EngineNames.h"
 #include "engine/scene/Scene.h"
 #include "game/GameContext.h"
 #include "game/battle/New_Enemy.h"
 #include "game/campaign/LevelDifficulty.h"
 #include "game/enemies/Mamac.h"
+#include "game/names/ObjectNames.h"
+#include "game/names/SceneNames.h"
 #include "game/scenes/BattleScene.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/LoggingUrlOpener.h"
@@ -34,12 +37,14 @@ struct BenchBattle {
             PodesavanjeNivoa(game.state);
         }
         engine = std::make_unique<Engine>(PlatformServices{audio, urls, log, {}, {}}, 9);
-        engine->registerScene("01", [this](Scene& scene) { buildBattleScene(scene, game); });
-        engine->registerScene("Tabela", [](Scene&) {});
-        engine->loadSceneNow("01");
+        engine->registerScene(scene_names::kBattle, [this](Scene& scene) { buildBattleScene(scene, game); });
+        engine->registerScene(scene_names::kTable, [](Scene&) {});
+        engine->loadSceneNow(scene_names::kBattle);
     }
     void frame() { engine->frame(engine->clock().fixedDeltaTime()); }
-    static bool isLiveCopy(const SceneObject& o) { return o.isLive() && o.name().ends_with("(Clone)"); }
+    static bool isLiveCopy(const SceneObject& o) {
+        return o.isLive() && o.name().ends_with(engine_names::kCloneSuffix);
+    }
     int liveCopies() const {
         const std::vector<SceneObject*>& objects = engine->scene().objects();
         return static_cast<int>(std::count_if(objects.begin(), objects.end(),
@@ -63,7 +68,7 @@ void BM_StressDayStep(benchmark::State& state) {
     auto beginDay = [&] {
         scene = &b.engine->scene();
         // Missiles that get through would end the day; this measures flight, not the defeat.
-        scene->find("Radar")->get<Collider>()->enabled = false;
+        scene->find(object_names::kRadar)->get<Collider>()->enabled = false;
         b.frame();
     };
     const char* kinds[] = {"FighterMove", "BomberMove", "EWMove", "AssaultMove", "InvisibleMove"};
@@ -76,11 +81,12 @@ void BM_StressDayStep(benchmark::State& state) {
                 scene->instantiate(*scene->find(kinds[k % 5]));
                 break;
             case 2:
-                scene->instantiate(*scene->find(k % 8 == 2 ? "EWPulse" : "EnemyRocket"),
-                                   {-560.0f + static_cast<float>((k * 37) % 820), 490, 0}, Quat{});
+                scene->instantiate(
+                    *scene->find(k % 8 == 2 ? object_names::kJammingPulse : object_names::kEnemyMissile),
+                    {-560.0f + static_cast<float>((k * 37) % 820), 490, 0}, Quat{});
                 break;
             default: {
-                SceneObject& flare = scene->instantiate(*scene->find("MamacObject"),
+                SceneObject& flare = scene->instantiate(*scene->find(object_names::kEnemyFlare),
                                                         {-560.0f + static_cast<float>((k * 53) % 820),
                                                          -330.0f + static_cast<float>((k * 29) % 800), 0},
                                                         Quat{});
@@ -113,8 +119,8 @@ void BM_StressDayStep(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         // A day lasts 3,000 steps; a longer run goes on with another.
-        if (scene->find("GameManager")->get<New_Enemy>()->vremeLeft() < 1) {
-            b.engine->loadSceneNow("01");
+        if (scene->find(object_names::kBattleDirector)->get<New_Enemy>()->vremeLeft() < 1) {
+            b.engine->loadSceneNow(scene_names::kBattle);
             beginDay();
             topUp(b.liveCopies());
         }
@@ -147,9 +153,9 @@ void BM_Level50Day(benchmark::State& state) {
         state.PauseTiming();
         BenchBattle b(50, true);
         // No player defends the radar here: it takes no hits, so the whole 60 seconds run.
-        b.engine->scene().find("Radar")->get<Collider>()->enabled = false;
+        b.engine->scene().find(object_names::kRadar)->get<Collider>()->enabled = false;
         state.ResumeTiming();
-        while (b.engine->scene().name() == "01") {
+        while (b.engine->scene().name() == scene_names::kBattle) {
             b.frame();
         }
         simulated +=

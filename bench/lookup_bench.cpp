@@ -4,6 +4,8 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Scene.h"
 
+#include "game/names/ObjectNames.h"
+#include "game/names/TagNames.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/LoggingUrlOpener.h"
 
@@ -33,13 +35,13 @@ struct Crowd {
                 name += std::to_string(i);
                 SceneObject& object = scene.create(std::move(name));
                 if (i % 10 == 0) {
-                    object.setTag("Enemy_Rocket");
+                    object.setTag(tag_names::kEnemyMissile);
                     object.add<Sought>();
                 } else {
                     object.add<Other>();
                 }
             }
-            scene.create("EnemyRocket(Clone)");
+            scene.create(object_names::kEnemyMissileCopy);
         });
         engine.loadSceneNow("crowd");
     }
@@ -49,7 +51,7 @@ struct Crowd {
 void BM_FindAllWithTag(benchmark::State& state) {
     Crowd crowd(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(crowd.scene().findAllWithTag("Enemy_Rocket").size());
+        benchmark::DoNotOptimize(crowd.scene().findAllWithTag(tag_names::kEnemyMissile).size());
     }
 }
 BENCHMARK(BM_FindAllWithTag)->Arg(1000)->Arg(4000);
@@ -57,7 +59,7 @@ BENCHMARK(BM_FindAllWithTag)->Arg(1000)->Arg(4000);
 void BM_FindWithTag(benchmark::State& state) {
     Crowd crowd(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(crowd.scene().findWithTag("Enemy_Rocket"));
+        benchmark::DoNotOptimize(crowd.scene().findWithTag(tag_names::kEnemyMissile));
     }
 }
 BENCHMARK(BM_FindWithTag)->Arg(1000)->Arg(4000);
@@ -74,7 +76,7 @@ BENCHMARK(BM_FindBehaviours)->Arg(1000)->Arg(4000);
 void BM_FindByName(benchmark::State& state) {
     Crowd crowd(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(crowd.scene().find("EnemyRocket(Clone)"));
+        benchmark::DoNotOptimize(crowd.scene().find(object_names::kEnemyMissileCopy));
     }
 }
 BENCHMARK(BM_FindByName)->Arg(1000)->Arg(4000);

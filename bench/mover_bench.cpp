@@ -8,6 +8,8 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Scene.h"
 
+#include "game/names/ObjectNames.h"
+#include "game/names/TagNames.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/LoggingUrlOpener.h"
 
@@ -67,7 +69,7 @@ class StandInHoming : public BehaviourOf<StandInHoming> {
 public:
     Tally* tally = nullptr;
     void onTriggerStay(Collider& other) override {
-        if (other.owner().compareTag("Enemy")) {
+        if (other.owner().compareTag(tag_names::kEnemy)) {
             ++tally->contacts;
         }
         ++tally->stays;
@@ -160,7 +162,7 @@ struct MoverField {
         const float fieldRadius = std::sqrt(static_cast<float>(count) * 4900.0f / 3.14159f);
         engine.registerScene("field", [this, count, fieldRadius](Scene& scene) {
             SceneObject& sweep = scene.create("RadarSweep");
-            sweep.setTag("Pin");
+            sweep.setTag(tag_names::kSweep);
             // A thin wedge covering the angle the arm turns in one step, so nothing slips between steps.
             const float a = 3.0f * kDegToRad;
             sweep.add<Collider>(Collider::polygon(
@@ -170,8 +172,10 @@ struct MoverField {
             SceneObject& launcher = scene.create("Launcher");
             StandInLauncher& launch = launcher.add<StandInLauncher>();
             launch.tally = &tally;
-            launch.interceptor = &makeMoverTemplate(scene, "bulletPrefab", "Bullet", false, tally);
-            launch.flare = &makeMoverTemplate(scene, "RadarMamac", "Radar_Mamac", true, tally);
+            launch.interceptor =
+                &makeMoverTemplate(scene, object_names::kInterceptor, tag_names::kInterceptor, false, tally);
+            launch.flare =
+                &makeMoverTemplate(scene, object_names::kPlayerFlare, tag_names::kPlayerFlare, true, tally);
             launch.target = count;
             launch.fieldRadius = fieldRadius;
         });
@@ -244,7 +248,7 @@ void BM_StackedCopiesDay(benchmark::State& state) {
         LoggingUrlOpener urls{log};
         Engine engine{PlatformServices{audio, urls, log, {}, {}}, 5};
         engine.registerScene("stack", [count](Scene& scene) {
-            SceneObject& original = scene.create("EnemyRocket");
+            SceneObject& original = scene.create(object_names::kEnemyMissile);
             original.transform().setPosition({-100000, -100000, 0});
             original.add<Collider>(Collider::circle(10));
             original.add<Parked>();

@@ -7,6 +7,7 @@
 #include "app/RunInputs.h"
 #include "app/StepWatcher.h"
 #include "engine/storage/OutputTarget.h"
+#include "game/names/SceneNames.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/LoggingUrlOpener.h"
 #include "proof/PlayedScript.h"
@@ -79,7 +80,8 @@ int runHeadless(const RunOptions& options, const std::filesystem::path& dataFold
         challenge = std::get<DailyChallenge>(loaded);
         session.game().daily.challenge = challenge;
     }
-    if (auto error = session.start(challenge ? std::optional<std::string>("01") : options.scene)) {
+    if (auto error =
+            session.start(challenge ? std::optional<std::string>(scene_names::kBattle) : options.scene)) {
         err << "radarline: " << *error << "\n";
         return 2;
     }

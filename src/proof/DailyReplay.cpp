@@ -2,14 +2,11 @@
 
 #include "engine/scene/Scene.h"
 #include "game/daily/DailyBattleParts.h"
+#include "game/names/SceneNames.h"
 #include "game/scenes/BattleScene.h"
 #include "game/scenes/GameScenes.h"
 
 namespace radarline {
-
-namespace {
-constexpr const char* kBattleScene = "01";
-} // namespace
 
 DailyReplay::DailyReplay(const DailyChallenge& challenge, int width, int height, int trackballPercent)
     : urls_(log_), engine_(PlatformServices{audio_, urls_, log_, {}, NumberLocale{}}, challenge.seed) {
@@ -19,19 +16,19 @@ DailyReplay::DailyReplay(const DailyChallenge& challenge, int width, int height,
     game_.options.trackballPercent = trackballPercent;
     engine_.screen().width = width;
     engine_.screen().height = height;
-    engine_.registerScene(kBattleScene, [this](Scene& scene) { buildBattleScene(scene, game_); });
+    engine_.registerScene(scene_names::kBattle, [this](Scene& scene) { buildBattleScene(scene, game_); });
     for (const std::string& name : gameSceneNames()) {
-        if (name != kBattleScene) {
+        if (name != scene_names::kBattle) {
             engine_.registerScene(name, [](Scene&) {});
         }
     }
-    engine_.registerScene(kDailyResultScene, [](Scene&) {});
+    engine_.registerScene(scene_names::kDailyResult, [](Scene&) {});
     game_.daily.challenge = challenge;
-    engine_.loadSceneNow(kBattleScene);
+    engine_.loadSceneNow(scene_names::kBattle);
 }
 
 bool DailyReplay::inBattle() const {
-    return !game_.daily.result && engine_.hasActiveScene() && engine_.scene().name() == kBattleScene;
+    return !game_.daily.result && engine_.hasActiveScene() && engine_.scene().name() == scene_names::kBattle;
 }
 
 } // namespace radarline

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 #include "game/GameContext.h"
 #include "game/campaign/LevelDifficulty.h"
+#include "game/names/SceneNames.h"
 #include "game/scenes/BattleScene.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/LoggingUrlOpener.h"
@@ -92,9 +93,10 @@ protected:
         engine_ = std::make_unique<Engine>(PlatformServices{audio_, urls_, log_, {}, {}}, 5);
         engine_->screen().width = kWidth;
         engine_->screen().height = kHeight;
-        engine_->registerScene("01", [this](Scene& scene) { buildBattleScene(scene, game_); });
-        engine_->registerScene("Tabela", [](Scene&) {});
-        engine_->loadSceneNow("01");
+        engine_->registerScene(scene_names::kBattle,
+                               [this](Scene& scene) { buildBattleScene(scene, game_); });
+        engine_->registerScene(scene_names::kTable, [](Scene&) {});
+        engine_->loadSceneNow(scene_names::kBattle);
         changes_.renderer().redrawChangesOnly();
     }
     // One frame of the battle at 60 a second, drawn both ways; the picture drawn by changes is then

@@ -5,6 +5,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiSystem.h"
+#include "game/names/SceneNames.h"
+#include "game/names/WidgetNames.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/LoggingUrlOpener.h"
 #include "proof/RunProof.h"
@@ -69,7 +71,7 @@ struct Window {
 TEST(DailyChallenge, APlayedBattleIsRecordedProvedAndLeavesTheCampaignAsItWas) {
     Window w;
     ASSERT_FALSE(w.session.applySets({{"Level", "7"}, {"Points", "1234"}, {"Money", "4000"}}));
-    ASSERT_FALSE(w.session.start(std::string("Menu3D")));
+    ASSERT_FALSE(w.session.start(std::string(scene_names::kMenu)));
     // Half an hour in the menu first (its draws, its clock): the battle still plays as the proof's
     // fresh run of it does.
     for (int i = 0; i < 7200; ++i) {
@@ -79,7 +81,7 @@ TEST(DailyChallenge, APlayedBattleIsRecordedProvedAndLeavesTheCampaignAsItWas) {
     w.engine().ui().enqueue({UiAction::Kind::Click, "btnDailyChallenge", 0, {}});
     w.frame();
     w.frame();
-    ASSERT_EQ(w.engine().scene().name(), "01");
+    ASSERT_EQ(w.engine().scene().name(), scene_names::kBattle);
     EXPECT_EQ(w.session.game().state.Level, 12);
     EXPECT_EQ(w.session.game().state.Money, 25000);
 
@@ -94,7 +96,7 @@ TEST(DailyChallenge, APlayedBattleIsRecordedProvedAndLeavesTheCampaignAsItWas) {
         w.engine().input().setAxis("Vertical", phase < 40 ? (frames % 450 < 225 ? 0.5f : -0.5f) : 0.0f);
         std::vector<Touch> touches;
         if (phase == 60 || phase == 61) {
-            const Vec2 fire = w.centreOf("btnFire");
+            const Vec2 fire = w.centreOf(widget_names::kFireButton);
             touches.push_back(Touch{1, fire, {}, phase == 60 ? TouchPhase::Began : TouchPhase::Ended});
             firstFire = firstFire == 0 ? frames : firstFire;
         }
@@ -112,7 +114,7 @@ TEST(DailyChallenge, APlayedBattleIsRecordedProvedAndLeavesTheCampaignAsItWas) {
 
     // The result screen sends the run; the board proves it with the points the player saw.
     w.frame();
-    ASSERT_EQ(w.engine().scene().name(), "DailyResult");
+    ASSERT_EQ(w.engine().scene().name(), scene_names::kDailyResult);
     EXPECT_EQ(w.label("txtDailyPoints"), std::to_string(daily.result->points));
     EXPECT_EQ(w.label("txtDailyRank"), "RANK 3 OF THE DAY") << w.label("txtDailyRank");
     EXPECT_EQ(w.service.submitted, daily.recording);
@@ -121,7 +123,7 @@ TEST(DailyChallenge, APlayedBattleIsRecordedProvedAndLeavesTheCampaignAsItWas) {
     w.engine().ui().enqueue({UiAction::Kind::Click, "btnDailyMenu", 0, {}});
     w.frame();
     w.frame();
-    ASSERT_EQ(w.engine().scene().name(), "Menu3D");
+    ASSERT_EQ(w.engine().scene().name(), scene_names::kMenu);
     EXPECT_EQ(w.session.game().state.Level, 7);
     EXPECT_EQ(w.session.game().state.Points, 1234);
     EXPECT_EQ(w.session.game().state.Money, 4000);
@@ -131,12 +133,12 @@ TEST(DailyChallenge, APlayedBattleIsRecordedProvedAndLeavesTheCampaignAsItWas) {
 TEST(DailyChallenge, LeftFromThePausePanelItRanksNothingAndGivesTheCampaignBack) {
     Window w;
     ASSERT_FALSE(w.session.applySets({{"Level", "7"}, {"Money", "4000"}}));
-    ASSERT_FALSE(w.session.start(std::string("Menu3D")));
+    ASSERT_FALSE(w.session.start(std::string(scene_names::kMenu)));
     w.frame();
     w.engine().ui().enqueue({UiAction::Kind::Click, "btnDailyChallenge", 0, {}});
     w.frame();
     w.frame();
-    ASSERT_EQ(w.engine().scene().name(), "01");
+    ASSERT_EQ(w.engine().scene().name(), scene_names::kBattle);
     for (int i = 0; i < 100; ++i) {
         w.frame();
     }
@@ -145,7 +147,7 @@ TEST(DailyChallenge, LeftFromThePausePanelItRanksNothingAndGivesTheCampaignBack)
     w.engine().ui().enqueue({UiAction::Kind::Click, "btnMainMenu", 0, {}});
     w.frame();
     w.frame();
-    ASSERT_EQ(w.engine().scene().name(), "Menu3D");
+    ASSERT_EQ(w.engine().scene().name(), scene_names::kMenu);
     EXPECT_EQ(w.session.game().state.Level, 7);
     EXPECT_EQ(w.session.game().state.Money, 4000);
     EXPECT_FALSE(w.session.game().daily.challenge);

@@ -1,5 +1,7 @@
 #include "game/menus/GameRun.h"
 
+#include "game/names/SceneNames.h"
+#include "game/names/WidgetNames.h"
 #include "platform/sdl/SoftwareCanvas.h"
 
 #include <gtest/gtest.h>
@@ -51,12 +53,12 @@ TEST(MenuMessage, AFailedSaveIsToldInsideTheColumnWithoutTheFilesPath) {
         run.engine.screen().width = screen.width;
         run.engine.screen().height = screen.height;
         std::filesystem::create_directory(run.folder / "Ana.dat");
-        run.open("Menu3D");
+        run.open(scene_names::kMenu);
         run.type("txtPlayerName", "Ana");
         run.click("btnNewGame");
-        ASSERT_EQ(run.scene(), "Menu3D");
+        ASSERT_EQ(run.scene(), scene_names::kMenu);
 
-        const std::string message = run.labelText("txtMessage");
+        const std::string message = run.labelText(widget_names::kMessageText);
         EXPECT_EQ(message, "The campaign could not be saved: it is a folder, not a regular file; only a "
                            "regular file is replaced");
         const std::string folder = run.folder.path().string();

@@ -2,6 +2,7 @@
 #include "app/IntroVideo.h"
 #include "engine/scene/Scene.h"
 #include "engine/video/VideoPlayer.h"
+#include "game/names/SceneNames.h"
 #include "intro/IntroDemo.h"
 #include "intro/TheoraWriter.h"
 #include "platform/headless/HeadlessAudio.h"
@@ -115,7 +116,7 @@ struct Session {
 TEST(IntroVideo, TheInstructionsPlayTheClipAndADamagedOneCostsOneLogLine) {
     const ScratchFolder goodFolder("good");
     Session good(goodFolder.path);
-    ASSERT_FALSE(good.session.start("Instructions"));
+    ASSERT_FALSE(good.session.start(scene_names::kInstructions));
     good.run(60);
     EXPECT_TRUE(good.player().isPlaying());
     // 1.2 s in: 30 frames shown, and the clip's whole length is known.
@@ -131,7 +132,7 @@ TEST(IntroVideo, TheInstructionsPlayTheClipAndADamagedOneCostsOneLogLine) {
     auto bytes = std::make_shared<std::vector<std::uint8_t>>(*introVideoClip());
     bytes->resize(64);
     damaged.session.game().introVideo = bytes;
-    ASSERT_FALSE(damaged.session.start("Instructions"));
+    ASSERT_FALSE(damaged.session.start(scene_names::kInstructions));
     damaged.run(60);
     EXPECT_FALSE(damaged.player().isPlaying());
     EXPECT_EQ(damaged.player().picture(), nullptr);

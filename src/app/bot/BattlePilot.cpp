@@ -1,5 +1,8 @@
 #include "app/bot/BattlePilot.h"
 
+#include "game/names/ObjectNames.h"
+#include "game/names/WidgetNames.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -162,8 +165,8 @@ void BattlePilot::defend(std::int64_t frame) {
         if (closing <= 0 || (length(toRadar) - kStrikeDistance) / closing > kFlareLeadSteps) {
             continue;
         }
-        const std::optional<double> power = moves_.shownNumber("txtMoney");
-        if (power && *power >= 1000 && moves_.press("btnFlares")) {
+        const std::optional<double> power = moves_.shownNumber(widget_names::kPowerReadout);
+        if (power && *power >= 1000 && moves_.press(widget_names::kFlaresButton)) {
             ++moves_.tally.flareRings;
             lastFlares_ = frame;
         }
@@ -174,17 +177,17 @@ void BattlePilot::defend(std::int64_t frame) {
 bool BattlePilot::pause() {
     switch (pauseBy_) {
     case PauseBy::Button:
-        return moves_.pressDoing("RestartOnButton.pausedScene", {"btnPause"});
+        return moves_.pressDoing("RestartOnButton.pausedScene", {object_names::kPauseButton});
     case PauseBy::Back:
         // Back pauses only while the pause button would: not while the battle is being lost.
-        if (!moves_.view.usable("btnPause")) {
+        if (!moves_.view.usable(object_names::kPauseButton)) {
             return false;
         }
         moves_.hands.back();
         ++moves_.tally.backPresses;
         return true;
     case PauseBy::FocusLoss:
-        if (!moves_.view.usable("btnPause")) {
+        if (!moves_.view.usable(object_names::kPauseButton)) {
             return false;
         }
         moves_.hands.loseFocus();
@@ -242,9 +245,9 @@ void BattlePilot::tryTheControlsWhilePaused(std::int64_t framesPaused) {
     BotHands& hands = moves_.hands;
     switch (framesPaused) {
     case 1:
-        hands.click("btnFire");
-        hands.click("btnFlares");
-        if (const std::optional<Vec2> fire = moves_.view.centreOf("btnFire")) {
+        hands.click(widget_names::kFireButton);
+        hands.click(widget_names::kFlaresButton);
+        if (const std::optional<Vec2> fire = moves_.view.centreOf(widget_names::kFireButton)) {
             hands.touchDown(*fire);
         }
         ++moves_.tally.pausedTries;
@@ -271,11 +274,11 @@ void BattlePilot::tryTheControlsWhilePaused(std::int64_t framesPaused) {
 bool BattlePilot::lookAwayAsTheDayEnds() {
     // The clock shows hundredths: at one step's worth left, the next frame may be the day's last. Until
     // it is, each look away pauses the battle and back resumes it.
-    const std::optional<double> left = moves_.shownNumber("txtTime");
+    const std::optional<double> left = moves_.shownNumber(widget_names::kTimeReadout);
     if (!lookAwayAtEnd_ || !left || *left <= 0 || *left > 0.021) {
         return false;
     }
-    if (moves_.view.shown("canvasPause")) {
+    if (moves_.view.shown(object_names::kPausePanel)) {
         moves_.hands.back();
         ++moves_.tally.backPresses;
     } else {
@@ -304,11 +307,11 @@ void BattlePilot::act(std::int64_t frame) {
     }
     steer(*crosshair, *aim);
     const float off = length(*aim - *crosshair);
-    const std::optional<double> missiles = moves_.shownNumber("txtAmmo");
+    const std::optional<double> missiles = moves_.shownNumber(widget_names::kMissilesLeftReadout);
     // A little hesitation, as a thumb has, so that shots do not all land on the first frame on target.
-    if (off < kOnTarget && missiles && *missiles > 0 && moves_.view.usable("btnFire") &&
+    if (off < kOnTarget && missiles && *missiles > 0 && moves_.view.usable(widget_names::kFireButton) &&
         moves_.chance(0.5f)) {
-        moves_.hands.click("btnFire");
+        moves_.hands.click(widget_names::kFireButton);
         ++moves_.tally.shots;
     }
 }

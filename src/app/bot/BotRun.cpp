@@ -13,6 +13,8 @@
 #include "engine/util/JsonWriter.h"
 #include "game/campaign/PlayerData.h"
 #include "game/campaign/SaveFiles.h"
+#include "game/names/SceneNames.h"
+#include "game/names/WidgetNames.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/LoggingUrlOpener.h"
 
@@ -27,10 +29,10 @@ namespace {
 // Longer than any scene lasts when the game goes as it should: a battle is 3000 steps plus the two
 // seconds after a defeat and a pause; a table tallies within a few hundred.
 std::int64_t patienceFor(const std::string& scene) {
-    if (scene == "01") {
+    if (scene == scene_names::kBattle) {
         return 4000;
     }
-    return scene == "Tabela" ? 4000 : 2000;
+    return scene == scene_names::kTable ? 4000 : 2000;
 }
 
 // The bot's own dice are seeded apart from the game's generator, so a change in how the bot plays does
@@ -155,7 +157,7 @@ void BotRun::sceneChanged(const std::string& from, const std::string& to) {
     if (app.hands.fingerDown()) {
         app.hands.touchUp();
     }
-    if (from == "01" && to == "Tabela") {
+    if (from == scene_names::kBattle && to == scene_names::kTable) {
         ++days_;
         (s.GameOver ? lost_ : won_) += 1;
         kills_ += static_cast<std::int64_t>(s.Hits);
@@ -174,7 +176,7 @@ void BotRun::sceneChanged(const std::string& from, const std::string& to) {
         fold(&record.level, sizeof record.level);
         fold(&record.BrojRestarta, sizeof record.BrojRestarta);
     }
-    if (climbPending_ && to != "01" && to != "Tabela") {
+    if (climbPending_ && to != scene_names::kBattle && to != scene_names::kTable) {
         // The lost campaign was saved on the way out; the next one starts one day past the highest,
         // set up as `save write` would, and the menu continues it.
         climbPending_ = false;
@@ -184,13 +186,13 @@ void BotRun::sceneChanged(const std::string& from, const std::string& to) {
         campaign_ = CampaignMemory{true, false};
         checks_->filesChangedOutside();
     }
-    if (to == "01") {
+    if (to == scene_names::kBattle) {
         if (firstLevel_ == 0) {
             firstLevel_ = s.Level;
         }
         sampleMemory();
         app.pilot.begin();
-    } else if (to == "Tabela") {
+    } else if (to == scene_names::kTable) {
         app.table.begin();
     } else {
         app.menu.begin();
@@ -213,9 +215,9 @@ bool BotRun::playFrame() {
     }
     ++framesInScene_;
     ++frames_;
-    if (scene_ == "01") {
+    if (scene_ == scene_names::kBattle) {
         app.pilot.act(framesInScene_);
-    } else if (scene_ == "Tabela") {
+    } else if (scene_ == scene_names::kTable) {
         app.table.act(framesInScene_);
         if (app.table.broke() && !campaign_.over && !climbPending_) {
             (options_.climb ? climbPending_ : campaign_.over) = true;
@@ -236,7 +238,7 @@ bool BotRun::playFrame() {
         return false;
     }
     if (engine.quitRequested()) {
-        if (scene_ != "Menu3D") {
+        if (scene_ != scene_names::kMenu) {
             failure_ = "the app closed itself in scene " + scene_;
             return false;
         }
@@ -287,8 +289,9 @@ int BotRun::run() {
     int status = 0;
     while (true) {
         // Done once the last day's table has tallied and offers the next step.
-        if (days_ >= options_.days && scene_ == "Tabela" && framesInScene_ > 1 &&
-            (app_->view.usable("btnNextLevel") || app_->view.shown("canvasContinue"))) {
+        if (days_ >= options_.days && scene_ == scene_names::kTable && framesInScene_ > 1 &&
+            (app_->view.usable(widget_names::kNextDayButton) ||
+             app_->view.shown(widget_names::kContinuePrompt))) {
             break;
         }
         if (!playFrame()) {

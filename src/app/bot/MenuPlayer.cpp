@@ -1,5 +1,8 @@
 #include "app/bot/MenuPlayer.h"
 
+#include "game/names/SceneNames.h"
+#include "game/names/WidgetNames.h"
+
 namespace radarline {
 
 namespace {
@@ -16,7 +19,7 @@ constexpr int kStartPresses = 3;
 } // namespace
 
 void MenuPlayer::begin() {
-    if (newGamePressed_ && moves_.view.sceneName() != "Menu3D") {
+    if (newGamePressed_ && moves_.view.sceneName() != scene_names::kMenu) {
         newGamePressed_ = false;
         campaign_ = CampaignMemory{true, false};
     }
@@ -72,7 +75,7 @@ void MenuPlayer::playMenu() {
         return;
     }
     if (startsAsked_ >= kStartPresses) {
-        const std::string told = view.label("txtMessage");
+        const std::string told = view.label(widget_names::kMessageText);
         fault_ = "the menu did not start the campaign after " + std::to_string(startsAsked_) + " presses" +
                  (told.empty() ? std::string() : " and says: " + told);
         return;
@@ -108,9 +111,9 @@ void MenuPlayer::act(std::int64_t frame) {
     }
     nextMove_ = frame + moves_.dice.range(5, 20);
     const std::string scene = moves_.view.sceneName();
-    if (scene == "Menu3D") {
+    if (scene == scene_names::kMenu) {
         playMenu();
-    } else if (scene == "Instructions") {
+    } else if (scene == scene_names::kInstructions) {
         playInstructions();
     }
     // The start-up scene opens the menu by itself.

@@ -3,18 +3,21 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/EngineNames.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTree.h"
+#include "game/names/ObjectNames.h"
+#include "game/names/TagNames.h"
 
 namespace radarline {
 
 namespace {
 
-constexpr std::string_view kCloneSuffix = "(Clone)";
+constexpr std::string_view kCloneSuffix = engine_names::kCloneSuffix;
 
 bool isCopy(const SceneObject& object) {
     const std::string& name = object.name();
@@ -49,7 +52,7 @@ std::vector<PlayerView::Blip> PlayerView::litAircraft() const {
         return out;
     }
     for (const SceneObject* object : engine_.scene().objects()) {
-        if (!object->isLive() || !object->compareTag("Enemy") || !isCopy(*object)) {
+        if (!object->isLive() || !object->compareTag(tag_names::kEnemy) || !isCopy(*object)) {
             continue;
         }
         const Animator* animator = object->get<Animator>();
@@ -67,7 +70,8 @@ std::vector<PlayerView::Blip> PlayerView::threats() const {
     }
     for (const SceneObject* object : engine_.scene().objects()) {
         const std::string& name = object->name();
-        if (object->isLive() && (name == "EnemyRocket(Clone)" || name == "EWPulse(Clone)")) {
+        if (object->isLive() &&
+            (name == object_names::kEnemyMissileCopy || name == object_names::kJammingPulseCopy)) {
             out.push_back({object->id(), object->transform().position().xy()});
         }
     }
@@ -78,7 +82,7 @@ std::optional<Vec2> PlayerView::crosshair() const {
     if (!engine_.hasActiveScene()) {
         return std::nullopt;
     }
-    const SceneObject* cross = engine_.scene().find("Presek");
+    const SceneObject* cross = engine_.scene().find(object_names::kCrosshair);
     if (cross == nullptr) {
         return std::nullopt;
     }

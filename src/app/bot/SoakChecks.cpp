@@ -6,6 +6,9 @@
 #include "engine/ui/TextLabel.h"
 #include "game/campaign/ContinuePrice.h"
 #include "game/campaign/TableSave.h"
+#include "game/names/ObjectNames.h"
+#include "game/names/SceneNames.h"
+#include "game/names/WidgetNames.h"
 #include "game/state/GameStateFields.h"
 
 #include <algorithm>
@@ -165,7 +168,7 @@ void SoakChecks::afterStep() {
     }
     checkState();
     checkObjects();
-    if (auto problem = saves_.look(*state_, sceneName_ != "01")) {
+    if (auto problem = saves_.look(*state_, sceneName_ != scene_names::kBattle)) {
         fail(*problem);
     }
 }
@@ -181,7 +184,7 @@ void SoakChecks::noteSaveProblem() {
 
 void SoakChecks::sceneChanged(const std::string& previous) {
     const Scene& scene = engine_->scene();
-    if (previous == "Tabela") {
+    if (previous == scene_names::kTable) {
         // Every way out of the table saves: the file holds the campaign as it leaves, or the player was
         // told why it does not.
         if (!tableToldProblem_ && !saves_.holds(*state_)) {
@@ -189,7 +192,7 @@ void SoakChecks::sceneChanged(const std::string& previous) {
         }
         tablesWithProblem_ += tableToldProblem_ ? 1 : 0;
     }
-    if (scene.name() == "Tabela") {
+    if (scene.name() == scene_names::kTable) {
         tableToldProblem_ = false;
     }
     pausedAtLastFrame_ = false;
@@ -213,18 +216,18 @@ void SoakChecks::checkDeltas(const std::vector<std::string>& clicked) {
     const float ammoChange = s.Ammo - before_.Ammo;
     const float moneyChange = s.Money - before_.Money;
     const bool mayLose = negativeKillsSeen_;
-    if (sceneName_ == "01") {
+    if (sceneName_ == scene_names::kBattle) {
         // A launch takes one missile and needs a press; nothing in a battle gives missiles back.
-        if (ammoChange > 0 || ammoChange < -clicks("btnFire")) {
+        if (ammoChange > 0 || ammoChange < -clicks(widget_names::kFireButton)) {
             fail("missiles went from " + number(before_.Ammo) + " to " + number(s.Ammo) +
                  " in one frame of battle");
         }
         // Kills pay; only a ring of flares costs, 1000 a press.
-        if (!mayLose && s.Money < before_.Money - 1000 * clicks("btnFlares")) {
+        if (!mayLose && s.Money < before_.Money - 1000 * clicks(widget_names::kFlaresButton)) {
             fail("power went from " + number(before_.Money) + " to " + number(s.Money) +
                  " in one frame of battle");
         }
-    } else if (sceneName_ == "Tabela") {
+    } else if (sceneName_ == scene_names::kTable) {
         const float missilesBought = 10 * (clicks("btnMissilesPlus") - clicks("btnMissilesMinus"));
         if (ammoChange != 0 && ammoChange != missilesBought) {
             fail("missiles went from " + number(before_.Ammo) + " to " + number(s.Ammo) + " at the table");
@@ -235,7 +238,7 @@ void SoakChecks::checkDeltas(const std::vector<std::string>& clicked) {
               "btnRadarSpeedMinus", "btnMissileSpeedMinus", "btnRearmSpeedMinus", "btnMissilesMinus"}) {
             shopKeys += clicks(key);
         }
-        const bool paid = clicks("btnPay") > 0;
+        const bool paid = clicks(widget_names::kPayButton) > 0;
         const float price = static_cast<float>(continuePrice(before_.Money));
         // Worked out as the game does, in floats: far up, a thousand is rounded to the power's own steps.
         const bool shopChange =
@@ -253,7 +256,7 @@ std::vector<SoakChecks::Placement> SoakChecks::placements() const {
     std::vector<Placement> out;
     for (const SceneObject* object : engine_->scene().objects()) {
         // The floating points label rises a step every frame, paused or not: a look, not the battle.
-        if (object->name() == "NewPoints") {
+        if (object->name() == object_names::kPointsCaption) {
             continue;
         }
         const Transform& t = object->transform();
@@ -264,7 +267,8 @@ std::vector<SoakChecks::Placement> SoakChecks::placements() const {
 
 void SoakChecks::checkPause() {
     // A frame that begins and ends with the pause panel up is a paused one: the battle stands still.
-    const bool paused = sceneName_ == "01" && engine_->scene().find("canvasPause") != nullptr;
+    const bool paused =
+        sceneName_ == scene_names::kBattle && engine_->scene().find(object_names::kPausePanel) != nullptr;
     std::vector<Placement> now;
     if (paused) {
         now = placements();
@@ -307,14 +311,14 @@ void SoakChecks::afterFrame(const std::vector<std::string>& clicked) {
         if (framesInScene_ > 1) {
             checkDeltas(clicked);
         }
-        if (sceneName_ == "Tabela") {
+        if (sceneName_ == scene_names::kTable) {
             noteSaveProblem();
         }
         checkPause();
     }
     checkState();
     checkObjects();
-    if (auto problem = saves_.look(*state_, sceneName_ != "01")) {
+    if (auto problem = saves_.look(*state_, sceneName_ != scene_names::kBattle)) {
         fail(*problem);
     }
     before_ = *state_;

@@ -1,5 +1,7 @@
 #include "app/bot/TablePlayer.h"
 
+#include "game/names/WidgetNames.h"
+
 #include <array>
 
 namespace radarline {
@@ -31,38 +33,39 @@ void TablePlayer::begin() {
 }
 
 bool TablePlayer::answerPrompts() {
-    if (moves_.view.shown("canvaRate")) {
+    if (moves_.view.shown(widget_names::kRatePrompt)) {
         ++moves_.tally.ratings;
-        return moves_.chance(0.5f) ? moves_.press("btnRateNow") : moves_.press("btnRateLater");
+        return moves_.chance(0.5f) ? moves_.press(widget_names::kRateNowButton)
+                                   : moves_.press(widget_names::kRateLaterButton);
     }
-    if (!moves_.view.shown("canvasContinue")) {
+    if (!moves_.view.shown(widget_names::kContinuePrompt)) {
         return behindTheClosedPrompt();
     }
     // The prompt says when the power is short. The shop lies behind it: close it, sell upgrades back
     // (behindTheClosedPrompt), and ask for the price again.
-    const bool shortOfPower = !moves_.view.label("txtPower").empty();
+    const bool shortOfPower = !moves_.view.label(widget_names::kShortageLabel).empty();
     if (shortOfPower && !soldOut_) {
         raising_ = true;
-        return moves_.press("btnClosePay");
+        return moves_.press(widget_names::kClosePayButton);
     }
     if (!closedOnce_ && moves_.chance(0.1f)) {
         closedOnce_ = true;
         ++moves_.tally.closedContinues;
-        return moves_.press("btnClosePay");
+        return moves_.press(widget_names::kClosePayButton);
     }
-    if (moves_.view.label("txtPower").empty() || moves_.chance(0.5f)) {
-        if (moves_.press("btnPay")) {
+    if (moves_.view.label(widget_names::kShortageLabel).empty() || moves_.chance(0.5f)) {
+        if (moves_.press(widget_names::kPayButton)) {
             ++moves_.tally.paidContinues;
             return true;
         }
     }
     // Nothing left to sell and not enough power: the campaign is over for this name. The quit key lies
     // behind the prompt too.
-    if (!moves_.view.label("txtPower").empty()) {
+    if (!moves_.view.label(widget_names::kShortageLabel).empty()) {
         broke_ = true;
         ++moves_.tally.tableQuits;
         quitting_ = true;
-        return moves_.press("btnClosePay");
+        return moves_.press(widget_names::kClosePayButton);
     }
     return false;
 }
@@ -70,7 +73,7 @@ bool TablePlayer::answerPrompts() {
 bool TablePlayer::behindTheClosedPrompt() {
     if (quitting_) {
         quitting_ = false;
-        return moves_.press("btnQuit");
+        return moves_.press(widget_names::kQuitButton);
     }
     if (!raising_) {
         return false;
@@ -82,7 +85,7 @@ bool TablePlayer::behindTheClosedPrompt() {
     soldOut_ = true;
     // FIGHT AGAIN opens the prompt again, priced for the power there is now; it takes a press
     // whatever it looks like.
-    moves_.hands.click("btnNextLevel");
+    moves_.hands.click(widget_names::kNextDayButton);
     return true;
 }
 
@@ -101,8 +104,8 @@ bool TablePlayer::shop() {
         return false;
     }
     --purchasesLeft_;
-    const std::optional<double> power = moves_.shownNumber("txtMoney");
-    const std::optional<double> missiles = moves_.shownNumber("txtMissiles");
+    const std::optional<double> power = moves_.shownNumber(widget_names::kPowerReadout);
+    const std::optional<double> missiles = moves_.shownNumber(widget_names::kMissilesReadout);
     if (!power) {
         return false;
     }
@@ -138,7 +141,7 @@ void TablePlayer::act(std::int64_t frame) {
     if (answerPrompts()) {
         return;
     }
-    if (moves_.view.shown("canvasContinue")) {
+    if (moves_.view.shown(widget_names::kContinuePrompt)) {
         return;
     }
     if (shop()) {
@@ -146,16 +149,16 @@ void TablePlayer::act(std::int64_t frame) {
     }
     if (quitToday_) {
         quitToday_ = false;
-        if (moves_.press("btnQuit")) {
+        if (moves_.press(widget_names::kQuitButton)) {
             ++moves_.tally.tableQuits;
         }
         return;
     }
     // The next-day key looks unusable while the tally runs, but still takes a press.
-    if (moves_.view.usable("btnNextLevel")) {
-        moves_.press("btnNextLevel");
+    if (moves_.view.usable(widget_names::kNextDayButton)) {
+        moves_.press(widget_names::kNextDayButton);
     } else if (moves_.chance(0.05f)) {
-        moves_.hands.click("btnNextLevel");
+        moves_.hands.click(widget_names::kNextDayButton);
     }
 }
 

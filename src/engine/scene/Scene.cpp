@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/EngineNames.h"
 #include "engine/scene/SortedErase.h"
 #include "engine/util/Prefetch.h"
 
@@ -116,7 +117,8 @@ SceneObject& Scene::instantiate(const SceneObject& original, Vec3 position, Quat
         if (source != &original) {
             parent = remap.objects.at(&source->transform().parent()->owner());
         }
-        SceneObject& copy = create(source == &original ? source->name() + "(Clone)" : source->name(), parent);
+        SceneObject& copy = create(
+            source == &original ? source->name() + engine_names::kCloneSuffix : source->name(), parent);
         copy.setTag(source->tag_);
         copy.setActive(source->active_);
         copy.transform().setLocalPosition(source->transform().localPosition());

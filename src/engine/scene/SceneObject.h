@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/EngineNames.h"
 #include "engine/scene/Transform.h"
 #include "engine/util/Prefetch.h"
 
@@ -127,7 +128,7 @@ private:
     // The behaviours among the components, in the same order: contacts are delivered through these.
     std::vector<Behaviour*> behaviours_;
     std::string name_;
-    std::string tag_ = "Untagged";
+    std::string tag_ = engine_names::kUntagged;
 };
 
 template <typename T> T* SceneObject::getInChildren() const {

@@ -9,6 +9,7 @@
 #include "game/battle/BattleParts.h"
 #include "game/battle/DefeatBanner.h"
 #include "game/battle/New_Enemy.h"
+#include "game/names/WidgetNames.h"
 
 namespace radarline::battle_parts {
 
@@ -67,13 +68,13 @@ SceneObject& addHud(Scene& scene, New_Enemy& director) {
     panel.matchWidthOrHeight = 1;
 
     director.txtLevel = &addReadout(scene, canvas, "DAY", "txtLevel", {36, -24}, 56);
-    director.txtTime = &addReadout(scene, canvas, "TIME LEFT", "txtTime", {36, -124}, 56);
+    director.txtTime = &addReadout(scene, canvas, "TIME LEFT", widget_names::kTimeReadout, {36, -124}, 56);
     director.txtHits = &addReadout(scene, canvas, "HITS", "txtHits", {36, -224});
     director.txtMiss = &addReadout(scene, canvas, "MISSED", "txtMiss", {196, -224});
-    director.txtAmmo = &addReadout(scene, canvas, "MISSILES", "txtAmmo", {36, -316});
+    director.txtAmmo = &addReadout(scene, canvas, "MISSILES", widget_names::kMissilesLeftReadout, {36, -316});
     director.txtPoints = &addReadout(scene, canvas, "POINTS", "txtPoints", {36, -408});
     director.txtToday = &addReadout(scene, canvas, "TODAY", "txtToday", {kTodayReadoutX, -408});
-    director.txtMoney = &addReadout(scene, canvas, "POWER (W)", "txtMoney", {36, -500});
+    director.txtMoney = &addReadout(scene, canvas, "POWER (W)", widget_names::kPowerReadout, {36, -500});
 
     director.sldMusic = &addVolumeSlider(scene, canvas, "MUSIC", "sldMusic", {-36, -24});
     director.sldSF = &addVolumeSlider(scene, canvas, "EFFECTS", "sldSF", {-36, -116});

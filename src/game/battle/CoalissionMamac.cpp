@@ -5,6 +5,8 @@
 #include "engine/scene/Scene.h"
 #include "game/battle/Heading.h"
 #include "game/battle/MoverRules.h"
+#include "game/names/ObjectNames.h"
+#include "game/names/TagNames.h"
 
 namespace radarline {
 
@@ -23,7 +25,7 @@ void CoalissionMamac::visitFields(FieldVisitor& visit) const {
 void CoalissionMamac::start() {
     // The template draws too, so a scene's draws do not depend on whether its copies exist yet.
     Dodatak = static_cast<float>(engine().random().range(-4, 4));
-    if (templateCheck_.is(gameObject(), kTemplateName)) {
+    if (templateCheck_.is(gameObject(), object_names::kPlayerFlare)) {
         return;
     }
     mover_rules::showWithTrail(gameObject(), trailMyMissile);
@@ -34,7 +36,7 @@ void CoalissionMamac::start() {
 }
 
 void CoalissionMamac::fixedUpdate() {
-    if (templateCheck_.is(gameObject(), kTemplateName)) {
+    if (templateCheck_.is(gameObject(), object_names::kPlayerFlare)) {
         return;
     }
     BrzinaMamca -= 0.08f;
@@ -53,10 +55,10 @@ void CoalissionMamac::fixedUpdate() {
 
 void CoalissionMamac::onCollisionEnter(Collider& other) {
     const SceneObject& body = other.owner();
-    if (body.compareTag("Pin")) {
+    if (body.compareTag(tag_names::kSweep)) {
         mover_rules::showWithTrail(gameObject(), trailMyMissile);
     }
-    if (body.compareTag("Enemy_Rocket")) {
+    if (body.compareTag(tag_names::kEnemyMissile)) {
         mover_rules::hideThenDestroy(gameObject());
     }
 }

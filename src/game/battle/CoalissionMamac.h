@@ -16,8 +16,6 @@ class CoalissionMamac : public BehaviourOf<CoalissionMamac> {
 public:
     explicit CoalissionMamac(GameState& state) : state_(&state) {}
 
-    static constexpr const char* kTemplateName = "RadarMamac";
-
     SceneObject* trailMyMissile = nullptr;
     SceneObject* pozicija = nullptr;
     std::shared_ptr<const AudioClip> launch;

@@ -4,6 +4,8 @@
 #include "engine/scene/Scene.h"
 #include "game/battle/Heading.h"
 #include "game/battle/MoverRules.h"
+#include "game/names/ObjectNames.h"
+#include "game/names/TagNames.h"
 
 #include <cmath>
 
@@ -22,7 +24,7 @@ void CoallisionBullet::visitFields(FieldVisitor& visit) const {
 }
 
 bool CoallisionBullet::isTemplate() const {
-    return templateCheck_.is(gameObject(), kTemplateName);
+    return templateCheck_.is(gameObject(), object_names::kInterceptor);
 }
 
 void CoallisionBullet::start() {
@@ -65,7 +67,7 @@ void CoallisionBullet::onTriggerStay(Collider& other) {
         return;
     }
     const SceneObject& target = other.owner();
-    if (!target.compareTag("Enemy") && !target.compareTag("Enemy_Rocket")) {
+    if (!target.compareTag(tag_names::kEnemy) && !target.compareTag(tag_names::kEnemyMissile)) {
         return;
     }
     if (std::fabs(maxUgaoSkretanja) >= kTurnBudget) {
@@ -95,10 +97,11 @@ void CoallisionBullet::onTriggerStay(Collider& other) {
 
 void CoallisionBullet::onCollisionEnter(Collider& other) {
     const SceneObject& body = other.owner();
-    if (body.compareTag("Pin")) {
+    if (body.compareTag(tag_names::kSweep)) {
         mover_rules::showWithTrail(gameObject(), trailMyMissile);
     }
-    if (body.compareTag("Enemy") || body.compareTag("Mamci") || body.compareTag("Enemy_Rocket")) {
+    if (body.compareTag(tag_names::kEnemy) || body.compareTag(tag_names::kEnemyFlare) ||
+        body.compareTag(tag_names::kEnemyMissile)) {
         mover_rules::hideThenDestroy(gameObject());
     }
 }

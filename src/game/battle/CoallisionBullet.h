@@ -16,7 +16,6 @@ class CoallisionBullet : public BehaviourOf<CoallisionBullet> {
 public:
     explicit CoallisionBullet(GameState& state) : state_(&state) {}
 
-    static constexpr const char* kTemplateName = "bulletPrefab";
     // The signed sum of homing turns may not pass this in magnitude.
     static constexpr float kTurnBudget = 120;
 

@@ -18,6 +18,9 @@
 #include "game/battle/LauncherLayout.h"
 #include "game/battle/PhysicsLayers.h"
 #include "game/battle/RearmGauge.h"
+#include "game/names/ObjectNames.h"
+#include "game/names/TagNames.h"
+#include "game/names/WidgetNames.h"
 
 #include <memory>
 
@@ -64,8 +67,8 @@ ButtonWord& addButtonWord(Button& button, GameState& state, std::shared_ptr<cons
 }
 
 SceneObject& addInterceptorTemplate(Scene& scene, GameState& state) {
-    SceneObject& missile = scene.create(CoallisionBullet::kTemplateName);
-    missile.setTag("Bullet");
+    SceneObject& missile = scene.create(object_names::kInterceptor);
+    missile.setTag(tag_names::kInterceptor);
     missile.transform().setPosition({kLauncherTemplateRow.x, kLauncherTemplateRow.y, 0});
     // The body that hits, and the wider trigger inside which the missile homes.
     missile.add<Collider>(physics_layers::friendly(Collider::circle(kInterceptorBodyRadius)));
@@ -127,7 +130,8 @@ Button& addRoundButton(Scene& scene, SceneObject& canvas, const char* name, cons
 Fire& addFireButton(Scene& scene, GameState& state, SceneObject& canvas, SceneObject& launchPoint,
                     SceneObject& crosshair, SceneObject& interceptor,
                     const std::shared_ptr<const AudioClip>& click) {
-    Button& button = addRoundButton(scene, canvas, "btnFire", "FIRE", kFireButtonAt, kFireButtonSize, 52);
+    Button& button =
+        addRoundButton(scene, canvas, widget_names::kFireButton, "FIRE", kFireButtonAt, kFireButtonSize, 52);
     Fire& fire = button.owner().add<Fire>(state);
     fire.bulletPrefab = &interceptor;
     fire.firePosition = &launchPoint;
@@ -169,7 +173,7 @@ Fire& addFireButton(Scene& scene, GameState& state, SceneObject& canvas, SceneOb
 void addFlareButton(Scene& scene, GameState& state, SceneObject& canvas, SceneObject& launchPoint,
                     SceneObject& crosshair, SceneObject& flareTemplate,
                     const std::shared_ptr<const AudioClip>& click) {
-    SceneObject& object = scene.create("btnFlares", &canvas);
+    SceneObject& object = scene.create(widget_names::kFlaresButton, &canvas);
     object.add<UiRect>(UiRect::at({0, 0}, kFlareButtonAt, kFlareButtonSize));
     Button& button = object.add<Button>("FLARES");
     button.keys = {"key:F", "pad:x"};

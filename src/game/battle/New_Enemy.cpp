@@ -9,6 +9,8 @@
 #include "engine/util/NumberFormat.h"
 #include "game/battle/CameraFit.h"
 #include "game/battle/SpawnTable.h"
+#include "game/names/ObjectNames.h"
+#include "game/names/SceneNames.h"
 
 #include <cstdint>
 
@@ -96,8 +98,8 @@ void New_Enemy::fixedUpdate() {
     GameState& s = *state_;
 
     if (imgWarning != nullptr) {
-        const bool threat =
-            scene().find("EnemyRocket(Clone)") != nullptr || scene().find("EWPulse(Clone)") != nullptr;
+        const bool threat = scene().find(object_names::kEnemyMissileCopy) != nullptr ||
+                            scene().find(object_names::kJammingPulseCopy) != nullptr;
         imgWarning->setActive(threat);
     }
 
@@ -122,7 +124,7 @@ void New_Enemy::fixedUpdate() {
         if (txtTime != nullptr) {
             txtTime->text = formatN2(Vreme, engine().numbers());
         }
-        engine().loadScene("Tabela");
+        engine().loadScene(scene_names::kTable);
     }
 
     ++Pauza;

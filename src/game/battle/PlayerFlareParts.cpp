@@ -9,6 +9,8 @@
 #include "game/battle/BattleParts.h"
 #include "game/battle/CoalissionMamac.h"
 #include "game/battle/PhysicsLayers.h"
+#include "game/names/ObjectNames.h"
+#include "game/names/TagNames.h"
 
 #include <memory>
 
@@ -34,8 +36,8 @@ std::shared_ptr<const AudioClip> releaseSound() {
 } // namespace
 
 SceneObject& addPlayerFlareTemplate(Scene& scene, GameState& state) {
-    SceneObject& flare = scene.create(CoalissionMamac::kTemplateName);
-    flare.setTag("Radar_Mamac");
+    SceneObject& flare = scene.create(object_names::kPlayerFlare);
+    flare.setTag(tag_names::kPlayerFlare);
     flare.transform().setPosition({kLauncherTemplateRow.x + kTemplateSpacing, kLauncherTemplateRow.y, 0});
     flare.add<Collider>(physics_layers::friendly(Collider::circle(6)));
     Animator& blink = flare.add<Animator>(Animator::blinker(1.0f));

@@ -8,6 +8,7 @@
 #include "game/battle/Kugla.h"
 #include "game/battle/TrackballArt.h"
 #include "game/battle/Vertikala.h"
+#include "game/names/ObjectNames.h"
 
 #include <cmath>
 
@@ -31,7 +32,7 @@ SightParts addSightLines(Scene& scene) {
     const ShapeStyle line{kPhosphor.withAlpha(0.55f), 1.5f};
 
     // The aiming point where the two lines cross.
-    SceneObject& crosshair = scene.create("Presek");
+    SceneObject& crosshair = scene.create(object_names::kCrosshair);
     crosshair.transform().setPosition({kRadarCentre.x, kRadarCentre.y, 0});
     auto& cArt = crosshair.add<ShapeRenderer>();
     cArt.sortingOrder = 21;

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "game/campaign/EffectSound.h"
 #include "game/campaign/TableSave.h"
+#include "game/names/SceneNames.h"
 
 namespace radarline {
 
@@ -18,7 +19,7 @@ void Quit::QuitApp() {
         toldFailure_ = true;
         return;
     }
-    engine().loadScene("Menu3D");
+    engine().loadScene(scene_names::kMenu);
 }
 
 } // namespace radarline

@@ -6,6 +6,7 @@
 #include "game/campaign/EffectSound.h"
 #include "game/campaign/LevelDifficulty.h"
 #include "game/campaign/TableSave.h"
+#include "game/names/SceneNames.h"
 
 #include <string>
 
@@ -53,7 +54,7 @@ void RestartScene::restartScene() {
     if (canvasLoading != nullptr) {
         canvasLoading->setActive(true);
     }
-    engine().loadScene("01");
+    engine().loadScene(scene_names::kBattle);
 }
 
 void RestartScene::offerContinue() {

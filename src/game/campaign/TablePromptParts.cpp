@@ -15,6 +15,7 @@
 #include "game/campaign/TableParts.h"
 #include "game/campaign/TableWidgetParts.h"
 #include "game/campaign/UsePowertoPlay.h"
+#include "game/names/WidgetNames.h"
 
 namespace radarline::table_parts {
 
@@ -41,21 +42,21 @@ TextLabel& promptTitle(Scene& scene, SceneObject& prompt, const std::string& nam
 // After a lost battle: fight the same day again for a price in power. There is nothing else on offer,
 // so the prompt has only the pay and close keys.
 UsePowertoPlay& addContinuePrompt(Scene& scene, GameState& state, SceneObject& canvas, RestartScene& next) {
-    SceneObject& prompt = addPrompt(scene, canvas, "canvasContinue", kPromptSize);
+    SceneObject& prompt = addPrompt(scene, canvas, widget_names::kContinuePrompt, kPromptSize);
     promptTitle(scene, prompt, "capContinue", "BATTLE LOST", kWarning);
     TextLabel& price = addLabel(scene, prompt, "txtPaytoPlay", "",
                                 UiRect::at({0.5f, 1}, {0, -92}, {660, 110}), 36, kPhosphor, HAlign::Centre);
-    TextLabel& shortage = addLabel(scene, prompt, "txtPower", "", UiRect::at({0.5f, 1}, {0, -206}, {660, 40}),
-                                   28, kWarning, HAlign::Centre);
+    TextLabel& shortage = addLabel(scene, prompt, widget_names::kShortageLabel, "",
+                                   UiRect::at({0.5f, 1}, {0, -206}, {660, 40}), 28, kWarning, HAlign::Centre);
 
-    Button& pay = addButton(scene, prompt, "btnPay", "PAY", promptKey(true), 40);
+    Button& pay = addButton(scene, prompt, widget_names::kPayButton, "PAY", promptKey(true), 40);
     UsePowertoPlay& use = pay.owner().add<UsePowertoPlay>(state);
     // Both keys close the one prompt the next-level button opens.
     use.canvasPower = &prompt;
     use.txtPower = &shortage;
     pay.onClick.bind(use, &UsePowertoPlay::UsePower, "UsePower");
 
-    Button& close = addButton(scene, prompt, "btnClosePay", "CLOSE", promptKey(false), 40);
+    Button& close = addButton(scene, prompt, widget_names::kClosePayButton, "CLOSE", promptKey(false), 40);
     CancePayW& cancel = close.owner().add<CancePayW>();
     cancel.canvasPay = &prompt;
     close.onClick.bind(cancel, &CancePayW::Close, "Close");
@@ -90,15 +91,15 @@ SceneObject& addBonusOffers(Scene& scene, GameState& state, SceneObject& canvas,
 }
 
 void addRatingPrompt(Scene& scene, SceneObject& canvas, Poeni& poeni) {
-    SceneObject& prompt = addPrompt(scene, canvas, "canvaRate", kPromptSize);
+    SceneObject& prompt = addPrompt(scene, canvas, widget_names::kRatePrompt, kPromptSize);
     promptTitle(scene, prompt, "capRate", "ENJOYING RADARLINE?", kPhosphor);
     addLabel(scene, prompt, "txtRate", "A rating in the store helps\nthe game find new players.",
              UiRect::at({0.5f, 1}, {0, -96}, {660, 110}), 32, kCaption, HAlign::Centre);
     RateNow& rate = prompt.add<RateNow>();
     rate.canvasRate = &prompt;
-    Button& now = addButton(scene, prompt, "btnRateNow", "RATE NOW", promptKey(true), 40);
+    Button& now = addButton(scene, prompt, widget_names::kRateNowButton, "RATE NOW", promptKey(true), 40);
     now.onClick.bind(rate, &RateNow::Rate, "Rate");
-    Button& later = addButton(scene, prompt, "btnRateLater", "LATER", promptKey(false), 40);
+    Button& later = addButton(scene, prompt, widget_names::kRateLaterButton, "LATER", promptKey(false), 40);
     later.onClick.bind(rate, &RateNow::CancelRate, "CancelRate");
     poeni.canvaRate = &prompt;
 }
@@ -123,13 +124,15 @@ void addPrompts(Scene& scene, GameState& state, const TableCanvas& table, Poeni&
     SceneObject& block = *table.block;
     SceneObject& canvas = *table.canvas;
 
-    Button& quit = addButton(scene, block, "btnQuit", "QUIT", fromTopLeft(900 - 160, 0, 160, 60), 30);
+    Button& quit =
+        addButton(scene, block, widget_names::kQuitButton, "QUIT", fromTopLeft(900 - 160, 0, 160, 60), 30);
     quit.owner().add<SoundSource>();
     Quit& quitter = quit.owner().add<Quit>(state);
     quitter.impact3 = click;
     quit.onClick.bind(quitter, &Quit::QuitApp, "QuitApp");
 
-    Button& next = addButton(scene, block, "btnNextLevel", "NEXT DAY", fromTopLeft(420, 550, 480, 90), 44);
+    Button& next =
+        addButton(scene, block, widget_names::kNextDayButton, "NEXT DAY", fromTopLeft(420, 550, 480, 90), 44);
     next.owner().add<SoundSource>();
     RestartScene& restart = next.owner().add<RestartScene>(state);
     restart.impact3 = click;

@@ -8,6 +8,7 @@
 #include "game/campaign/TableSounds.h"
 #include "game/campaign/TableWidgetParts.h"
 #include "game/campaign/TallyTick.h"
+#include "game/names/WidgetNames.h"
 
 namespace radarline::table_parts {
 
@@ -58,8 +59,9 @@ Poeni& addResults(Scene& scene, GameState& state, const TableCanvas& table) {
     poeni.txtHits = &addReadout(scene, block, "HITS", "txtHits", 0, 304, 120, 38);
     poeni.txtMiss = &addReadout(scene, block, "MISSED", "txtMiss", 130, 304, 120, 38);
     poeni.txtEfficiency = &addReadout(scene, block, "EFFICIENCY %", "txtEfficiency", 260, 304, 140, 38);
-    poeni.txtMoney = &addReadout(scene, block, "POWER (W)", "txtMoney", 0, 390, 190, 38);
-    poeni.txtMissiles = &addReadout(scene, block, "MISSILES", "txtMissiles", 210, 390, 190, 38);
+    poeni.txtMoney = &addReadout(scene, block, "POWER (W)", widget_names::kPowerReadout, 0, 390, 190, 38);
+    poeni.txtMissiles =
+        &addReadout(scene, block, "MISSILES", widget_names::kMissilesReadout, 210, 390, 190, 38);
 
     // Along the bottom of the screen, under the block, so a long reason still fits on one line.
     TextLabel& notice = addLabel(scene, *table.canvas, kSaveProblemLabel, "",

@@ -4,6 +4,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/campaign/ContinuePrice.h"
 #include "game/campaign/TableSave.h"
+#include "game/names/SceneNames.h"
 
 namespace radarline {
 
@@ -37,7 +38,7 @@ void UsePowertoPlay::UsePower() {
     }
     // Saved before the battle loads, so the defeat is paid for once.
     saveFromTable(s, engine());
-    engine().loadScene("01");
+    engine().loadScene(scene_names::kBattle);
 }
 
 } // namespace radarline

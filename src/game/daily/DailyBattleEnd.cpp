@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/daily/DailyBattleParts.h"
+#include "game/names/SceneNames.h"
 
 #include <cmath>
 #include <limits>
@@ -39,11 +40,11 @@ void DailyBattleEnd::update() {
     // two seconds after the radar fell; the frame's later steps still count, so the points are taken
     // now, after them, and the table is never built.
     const auto& pending = engine().pendingLoad();
-    if (run_->result || !pending || *pending != "Tabela") {
+    if (run_->result || !pending || *pending != scene_names::kTable) {
         return;
     }
     run_->result = DailyResult{wholePoints(state_->LevelPoints), state_->GameOver};
-    engine().loadScene(kDailyResultScene);
+    engine().loadScene(scene_names::kDailyResult);
 }
 
 } // namespace radarline

@@ -5,6 +5,7 @@
 #include "game/GameContext.h"
 #include "game/campaign/CampaignDay.h"
 #include "game/daily/DailyBattleEnd.h"
+#include "game/names/ObjectNames.h"
 
 namespace radarline {
 
@@ -22,7 +23,7 @@ void beginDailyBattle(Scene& scene, GameContext& game) {
 }
 
 void addDailyBattleEnd(Scene& scene, GameContext& game) {
-    scene.create("DailyChallenge").add<DailyBattleEnd>(game.state, game.daily);
+    scene.create(object_names::kDailyChallenge).add<DailyBattleEnd>(game.state, game.daily);
 }
 
 } // namespace radarline

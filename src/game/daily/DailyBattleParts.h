@@ -5,9 +5,6 @@ namespace radarline {
 class Scene;
 struct GameContext;
 
-// The scene that shows how a daily battle went.
-inline constexpr const char* kDailyResultScene = "DailyResult";
-
 // Starts a battle of the daily challenge in a battle scene being built: the fixed start of the
 // challenge (a new campaign's state at its level), the generator seeded with its seed and the game
 // clock at 0, so that the battle plays exactly as in any other run of it (the proof that replays a

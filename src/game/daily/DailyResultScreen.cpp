@@ -4,6 +4,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/GameContext.h"
 #include "game/daily/DailyChallengeEntry.h"
+#include "game/names/SceneNames.h"
 
 namespace radarline {
 
@@ -76,7 +77,7 @@ void DailyResultScreen::update() {
 
 void DailyResultScreen::BackToMenu() {
     leaveDailyChallenge(*game_);
-    engine().loadScene("Menu3D");
+    engine().loadScene(scene_names::kMenu);
 }
 
 } // namespace radarline

@@ -11,6 +11,8 @@
 #include "game/battle/MoverRules.h"
 #include "game/battle/RadarBlink.h"
 #include "game/enemies/AircraftScoring.h"
+#include "game/names/ObjectNames.h"
+#include "game/names/TagNames.h"
 #include "game/radar/KillRing.h"
 
 #include <algorithm>
@@ -244,16 +246,16 @@ void AircraftMove::reveal() {
 }
 
 void AircraftMove::onTriggerEnter(Collider& other) {
-    if (rules_->zoneReveals && other.owner().compareTag("Zona")) {
+    if (rules_->zoneReveals && other.owner().compareTag(tag_names::kVisibilityZone)) {
         reveal();
     }
 }
 
 void AircraftMove::onCollisionEnter(Collider& other) {
-    if (other.owner().compareTag("Pin")) {
+    if (other.owner().compareTag(tag_names::kSweep)) {
         reveal();
     }
-    if (other.owner().compareTag("Bullet")) {
+    if (other.owner().compareTag(tag_names::kInterceptor)) {
         hitByInterceptor();
     }
 }
@@ -267,7 +269,7 @@ int AircraftMove::usualBasePoints() const {
 }
 
 void AircraftMove::showHitAt(Vec3 where, bool withLabel) {
-    if (SceneObject* particles = scene().find("Cestice_Pogodak")) {
+    if (SceneObject* particles = scene().find(object_names::kHitSparks)) {
         particles->transform().setPosition(where);
     }
     if (withLabel && NewPoints != nullptr) {
@@ -279,7 +281,7 @@ void AircraftMove::showHitAt(Vec3 where, bool withLabel) {
             flash->flash(where);
         }
     }
-    if (SceneObject* particles = scene().find("Cestice_Pogodak")) {
+    if (SceneObject* particles = scene().find(object_names::kHitSparks)) {
         if (auto* effect = particles->get<ParticleEffect>()) {
             effect->play();
         }

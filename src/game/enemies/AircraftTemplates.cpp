@@ -16,6 +16,7 @@
 #include "game/enemies/EnemyParts.h"
 #include "game/enemies/FighterMove.h"
 #include "game/enemies/InvisibleMove.h"
+#include "game/names/TagNames.h"
 
 #include <optional>
 #include <string>
@@ -182,7 +183,7 @@ SceneObject& addDamageMark(Scene& scene, SceneObject& plane, Animator& blink) {
 SceneObject& makeTemplate(Scene& scene, const AircraftRow& row, const EnemyTargets& targets,
                           SceneObject* weapon, SceneObject* flare, Vec2 at) {
     SceneObject& plane = scene.create(row.name);
-    plane.setTag("Enemy");
+    plane.setTag(tag_names::kEnemy);
     plane.transform().setPosition({at.x, at.y, 0});
     plane.add<Collider>(
         physics_layers::enemy(Collider::circle(row.colliderRadius),

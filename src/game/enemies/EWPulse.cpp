@@ -11,6 +11,8 @@
 #include "game/battle/MoverRules.h"
 #include "game/battle/RadarBlink.h"
 #include "game/enemies/EnemyFire.h"
+#include "game/names/ObjectNames.h"
+#include "game/names/TagNames.h"
 
 #include <cmath>
 
@@ -27,7 +29,7 @@ void wear(float& upgrade) {
 } // namespace
 
 bool EWPulse::isTemplate() const {
-    return templateCheck_.is(gameObject(), "EWPulse");
+    return templateCheck_.is(gameObject(), object_names::kJammingPulse);
 }
 
 void EWPulse::visitReferences(ReferenceVisitor& visit) {
@@ -91,16 +93,16 @@ void EWPulse::strike() {
 
 void EWPulse::onCollisionEnter(Collider& other) {
     const SceneObject& body = other.owner();
-    if (body.compareTag("Pin")) {
+    if (body.compareTag(tag_names::kSweep)) {
         radar_blink::light(gameObject().get<Animator>());
         if (trailEnemyMissile != nullptr) {
             trailEnemyMissile->setActive(true);
         }
     }
-    if (body.compareTag("Bullet") || body.compareTag("Radar_Mamac")) {
+    if (body.compareTag(tag_names::kInterceptor) || body.compareTag(tag_names::kPlayerFlare)) {
         enemy_fire::stopWithHitEffect(scene(), gameObject());
     }
-    if (body.compareTag("Radar_Player") && !state_->GameOver) {
+    if (body.compareTag(tag_names::kPlayerRadar) && !state_->GameOver) {
         strike();
     }
 }

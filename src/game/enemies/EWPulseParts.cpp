@@ -8,14 +8,16 @@
 #include "game/enemies/EWPulse.h"
 #include "game/enemies/EnemyLookParts.h"
 #include "game/enemies/EnemyParts.h"
+#include "game/names/ObjectNames.h"
+#include "game/names/TagNames.h"
 
 namespace radarline::battle_parts {
 
 SceneObject& addEWPulseTemplate(Scene& scene, const EnemyTargets& targets, Vec2 at) {
-    SceneObject& pulse = scene.create("EWPulse");
+    SceneObject& pulse = scene.create(object_names::kJammingPulse);
     // Borne by enemy missiles too: interceptors home on it and player flares stop it as they stop
     // missiles, which is what the player's defences are for.
-    pulse.setTag("Enemy_Rocket");
+    pulse.setTag(tag_names::kEnemyMissile);
     pulse.transform().setPosition({at.x, at.y, 0});
     pulse.add<Collider>(physics_layers::enemy(Collider::circle(6), physics_layers::kHomingTargets));
     Animator& blink = pulse.add<Animator>(Animator::blinker(1.0f));

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "game/battle/Heading.h"
 #include "game/battle/MoverRules.h"
+#include "game/names/ObjectNames.h"
 
 #include <cmath>
 
@@ -30,7 +31,7 @@ float bearing(Vec2 from, Vec2 aim) {
 }
 
 void stopWithHitEffect(Scene& scene, SceneObject& mover) {
-    if (SceneObject* effect = scene.find("Cestice_Pogodak_Raketa")) {
+    if (SceneObject* effect = scene.find(object_names::kMissileHitSparks)) {
         effect->transform().setPosition(mover.transform().position());
         if (auto* particles = effect->get<ParticleEffect>()) {
             particles->play();

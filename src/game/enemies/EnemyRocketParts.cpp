@@ -8,12 +8,14 @@
 #include "game/enemies/EnemyLookParts.h"
 #include "game/enemies/EnemyParts.h"
 #include "game/enemies/EnemyRocketScript.h"
+#include "game/names/ObjectNames.h"
+#include "game/names/TagNames.h"
 
 namespace radarline::battle_parts {
 
 SceneObject& addEnemyRocketTemplate(Scene& scene, const EnemyTargets& targets, Vec2 at) {
-    SceneObject& rocket = scene.create("EnemyRocket");
-    rocket.setTag("Enemy_Rocket");
+    SceneObject& rocket = scene.create(object_names::kEnemyMissile);
+    rocket.setTag(tag_names::kEnemyMissile);
     rocket.transform().setPosition({at.x, at.y, 0});
     rocket.add<Collider>(physics_layers::enemy(Collider::circle(5), physics_layers::kHomingTargets));
     Animator& blink = rocket.add<Animator>(Animator::blinker(1.0f));

@@ -11,6 +11,9 @@
 #include "game/battle/MoverRules.h"
 #include "game/battle/RadarBlink.h"
 #include "game/enemies/EnemyFire.h"
+#include "game/names/ObjectNames.h"
+#include "game/names/SceneNames.h"
+#include "game/names/TagNames.h"
 
 #include <cmath>
 
@@ -35,7 +38,7 @@ void playTrail(SceneObject* trail) {
 } // namespace
 
 bool EnemyRocketScript::isTemplate() const {
-    return templateCheck_.is(gameObject(), "EnemyRocket");
+    return templateCheck_.is(gameObject(), object_names::kEnemyMissile);
 }
 
 int EnemyRocketScript::speed() const {
@@ -48,7 +51,7 @@ void EnemyRocketScript::visitReferences(ReferenceVisitor& visit) {
 
 void EnemyRocketScript::start() {
     if (btnPause == nullptr) {
-        if (SceneObject* button = scene().find("btnPause")) {
+        if (SceneObject* button = scene().find(object_names::kPauseButton)) {
             btnPause = button->get<Button>();
         }
     }
@@ -99,7 +102,7 @@ void EnemyRocketScript::fixedUpdate() {
                 btnPause->interactable = true;
             }
             scene().destroy(gameObject());
-            engine().loadScene("Tabela");
+            engine().loadScene(scene_names::kTable);
         }
     }
 }
@@ -127,7 +130,7 @@ void EnemyRocketScript::defeat() {
             blast->play();
         }
     }
-    if (SceneObject* glass = scene().find("Staklo")) {
+    if (SceneObject* glass = scene().find(object_names::kCrackedGlass)) {
         glass->setActive(false);
     }
     transform().setPosition(mover_rules::kOutOfSight);
@@ -137,14 +140,14 @@ void EnemyRocketScript::defeat() {
 
 void EnemyRocketScript::onCollisionEnter(Collider& other) {
     const SceneObject& body = other.owner();
-    if (body.compareTag("Pin")) {
+    if (body.compareTag(tag_names::kSweep)) {
         radar_blink::light(gameObject().get<Animator>());
         show(trailEnemyMissile, true);
     }
-    if (body.compareTag("Bullet") || body.compareTag("Radar_Mamac")) {
+    if (body.compareTag(tag_names::kInterceptor) || body.compareTag(tag_names::kPlayerFlare)) {
         stop();
     }
-    if (body.compareTag("Radar_Player") && !state_->GameOver) {
+    if (body.compareTag(tag_names::kPlayerRadar) && !state_->GameOver) {
         defeat();
     }
 }

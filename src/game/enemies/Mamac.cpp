@@ -8,13 +8,15 @@
 #include "game/battle/Heading.h"
 #include "game/battle/MoverRules.h"
 #include "game/battle/RadarBlink.h"
+#include "game/names/ObjectNames.h"
+#include "game/names/TagNames.h"
 
 #include <cmath>
 
 namespace radarline {
 
 bool Mamac::isTemplate() const {
-    return templateCheck_.is(gameObject(), "MamacObject");
+    return templateCheck_.is(gameObject(), object_names::kEnemyFlare);
 }
 
 Animator* Mamac::animator() const {
@@ -55,18 +57,18 @@ void Mamac::fixedUpdate() {
 }
 
 void Mamac::onTriggerEnter(Collider& other) {
-    if (other.owner().compareTag("Zona")) {
+    if (other.owner().compareTag(tag_names::kVisibilityZone)) {
         radar_blink::light(animator());
     }
 }
 
 void Mamac::onCollisionEnter(Collider& other) {
-    if (other.owner().compareTag("Pin")) {
+    if (other.owner().compareTag(tag_names::kSweep)) {
         radar_blink::light(animator());
     }
     // No interceptor bears this tag (they are "Bullet"), so a flare outlives the missile it stops and
     // goes on shielding the aircraft that dropped it.
-    if (other.owner().compareTag("bulletPrefab")) {
+    if (other.owner().compareTag(tag_names::kUnusedInterceptor)) {
         mover_rules::hideThenDestroy(gameObject());
     }
 }

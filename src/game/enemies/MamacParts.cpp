@@ -8,12 +8,14 @@
 #include "game/enemies/EnemyLookParts.h"
 #include "game/enemies/EnemyParts.h"
 #include "game/enemies/Mamac.h"
+#include "game/names/ObjectNames.h"
+#include "game/names/TagNames.h"
 
 namespace radarline::battle_parts {
 
 SceneObject& addMamacTemplate(Scene& scene, Vec2 at) {
-    SceneObject& flare = scene.create("MamacObject");
-    flare.setTag("Mamci");
+    SceneObject& flare = scene.create(object_names::kEnemyFlare);
+    flare.setTag(tag_names::kEnemyFlare);
     flare.transform().setPosition({at.x, at.y, 0});
     flare.add<Collider>(physics_layers::enemy(Collider::circle(7), physics_layers::kZoneWatchers));
     Animator& blink = flare.add<Animator>(Animator::blinker(1.0f));

@@ -4,6 +4,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/GameContext.h"
 #include "game/daily/DailyChallengeEntry.h"
+#include "game/names/SceneNames.h"
 
 namespace radarline {
 
@@ -45,7 +46,7 @@ void DailyChallengeButton::PlayDailyChallenge() {
             return;
         }
         enterDailyChallenge(*game_, *challenge);
-        engine().loadScene("01");
+        engine().loadScene(scene_names::kBattle);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "game/menus/MenuLook.h"
 #include "game/menus/MenuParts.h"
 #include "game/menus/MenuWidgetParts.h"
+#include "game/names/ObjectNames.h"
 
 namespace radarline::menu_parts {
 
@@ -19,7 +20,7 @@ namespace {
 constexpr int kRows = 10;
 
 void addScreen(Scene& scene, GameContext& game) {
-    SceneObject& holder = scene.create("LeaderboardScreen");
+    SceneObject& holder = scene.create(object_names::kLeaderboardScreen);
     LeaderboardScreen& screen = holder.add<LeaderboardScreen>(game.services);
 
     SceneObject& canvas = addCanvas(scene, "canvasLeaderboard", 60);

@@ -11,6 +11,8 @@
 #include "game/menus/MenuWidgetParts.h"
 #include "game/menus/NameEntryRule.h"
 #include "game/menus/NewGame.h"
+#include "game/names/ObjectNames.h"
+#include "game/names/WidgetNames.h"
 
 namespace radarline::menu_parts {
 
@@ -63,12 +65,12 @@ void addMainMenu(Scene& scene, GameContext& game) {
     // Under the buttons, in the column's width and as many as three lines: a refused name or a save
     // that failed, with its reason, never runs over the scope or off the screen.
     TextLabel& message =
-        addText(scene, canvas, "txtMessage", "", UiRect::at(kTopLeft, {kColumnX, -856}, {kColumnWidth, 96}),
-                26, kWarning, HAlign::Left);
+        addText(scene, canvas, widget_names::kMessageText, "",
+                UiRect::at(kTopLeft, {kColumnX, -856}, {kColumnWidth, 96}), 26, kWarning, HAlign::Left);
     message.wrap = true;
     message.vAlign = VAlign::Top;
 
-    SceneObject& manager = scene.create("MenuManager");
+    SceneObject& manager = scene.create(object_names::kMenuManager);
     NewGame& menu = manager.add<NewGame>(game.state, game.settings.privacyPolicyAddress);
     menu.txtPlayerName = &field;
     menu.txtMessage = &message;
@@ -89,7 +91,7 @@ void addMainMenu(Scene& scene, GameContext& game) {
         .onClick.bind(menu, &NewGame::Instruction, "Instruction");
     // The challenge's button sits in the side panel (addMenuSidePanel), so that the column below the
     // campaign's buttons stays free for the message.
-    SceneObject& dailyHolder = scene.create("DailyChallenge");
+    SceneObject& dailyHolder = scene.create(object_names::kDailyChallenge);
     DailyChallengeButton& daily = dailyHolder.add<DailyChallengeButton>(game);
     daily.canvasLoading = menu.canvasLoading;
     daily.txtMessage = &message;

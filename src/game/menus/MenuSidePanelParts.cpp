@@ -7,6 +7,7 @@
 #include "game/menus/MenuLook.h"
 #include "game/menus/MenuParts.h"
 #include "game/menus/MenuWidgetParts.h"
+#include "game/names/ObjectNames.h"
 
 namespace radarline::menu_parts {
 
@@ -21,7 +22,7 @@ void addMenuSidePanel(Scene& scene, GameContext& game) {
     addLeaderboard(scene, box, game);
     addSettings(scene, box, game);
     // Under SETTINGS, with the player's own things; its behaviour was made with the main menu.
-    if (SceneObject* holder = scene.find("DailyChallenge")) {
+    if (SceneObject* holder = scene.find(object_names::kDailyChallenge)) {
         if (auto* daily = holder->get<DailyChallengeButton>()) {
             addButton(scene, box, "btnDailyChallenge", "DAILY CHALLENGE",
                       UiRect::at({0.5f, 1}, {0, -490}, {460, 72}), 32)

@@ -10,6 +10,7 @@
 #include "game/menus/LeaderboardScreen.h"
 #include "game/menus/NameEntryRule.h"
 #include "game/menus/SettingsScreen.h"
+#include "game/names/SceneNames.h"
 
 namespace radarline {
 
@@ -96,7 +97,7 @@ void NewGame::newGame() {
         return;
     }
     s.StartInstruction = false;
-    engine().loadScene("Instructions");
+    engine().loadScene(scene_names::kInstructions);
 }
 
 void NewGame::ContinueGame() {
@@ -135,12 +136,12 @@ void NewGame::ContinueGame() {
     }
     // A campaign read from its save goes on even when it cannot be saved again (a read-only folder, a
     // full disk): the file still holds it, and the table, which saves as it opens, tells the player.
-    engine().loadScene("Tabela");
+    engine().loadScene(scene_names::kTable);
 }
 
 void NewGame::Instruction() {
     state_->StartInstruction = true;
-    engine().loadScene("Instructions");
+    engine().loadScene(scene_names::kInstructions);
 }
 
 void NewGame::PrivacyPolicy() {

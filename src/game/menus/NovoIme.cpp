@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/TextLabel.h"
+#include "game/names/SceneNames.h"
 
 namespace radarline {
 
@@ -20,7 +21,7 @@ void NovoIme::fixedUpdate() {
         btnQuit->owner().setActive(true);
     }
     if (t > 7) {
-        engine().loadScene("Menu3D");
+        engine().loadScene(scene_names::kMenu);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "game/menus/MenuParts.h"
 #include "game/menus/MenuWidgetParts.h"
 #include "game/menus/RestartOnButton.h"
+#include "game/names/ObjectNames.h"
 
 namespace radarline::menu_parts {
 
@@ -20,14 +21,14 @@ void addPausePanel(Scene& scene, GameContext& game) {
 
     // The pause button sits on its own canvas under the panel, so that the panel covers it.
     SceneObject& buttons = addCanvas(scene, "canvasPauseButton", 40);
-    Button& pauseButton =
-        addButton(scene, buttons, "btnPause", "PAUSE", UiRect::at({1, 1}, {-36, -222}, {320, 76}), 36);
+    Button& pauseButton = addButton(scene, buttons, object_names::kPauseButton, "PAUSE",
+                                    UiRect::at({1, 1}, {-36, -222}, {320, 76}), 36);
     // P and a pad's Start pause and resume; Escape does both as "back".
     pauseButton.keys = {"key:P", "pad:start"};
     pauseButton.onClick.bind(pause, &RestartOnButton::pausedScene, "pausedScene");
     pause.btnPause = &pauseButton;
 
-    SceneObject& panel = addCanvas(scene, "canvasPause", 50);
+    SceneObject& panel = addCanvas(scene, object_names::kPausePanel, 50);
     // Modal: while it is up the battle's controls (FIRE, FLARES, the volume sliders) are out of reach.
     panel.get<Panel>()->background = kOverlayFill.withAlpha(0.8f);
     panel.get<Panel>()->modal = true;

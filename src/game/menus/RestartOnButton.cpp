@@ -5,6 +5,7 @@
 #include "game/campaign/CampaignSaves.h"
 #include "game/campaign/EngineSaveContext.h"
 #include "game/campaign/LevelDifficulty.h"
+#include "game/names/SceneNames.h"
 
 namespace radarline {
 
@@ -74,12 +75,12 @@ void RestartOnButton::restartSceneOnButton() {
         canvas->setActive(false);
     }
     engine().clock().setTimeScale(1);
-    engine().loadScene("01");
+    engine().loadScene(scene_names::kBattle);
 }
 
 void RestartOnButton::QuitApp() {
     engine().clock().setTimeScale(1);
-    engine().loadScene("Menu3D");
+    engine().loadScene(scene_names::kMenu);
 }
 
 } // namespace radarline

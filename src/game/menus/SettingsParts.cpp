@@ -7,6 +7,7 @@
 #include "game/menus/MenuParts.h"
 #include "game/menus/MenuWidgetParts.h"
 #include "game/menus/SettingsScreen.h"
+#include "game/names/ObjectNames.h"
 
 namespace radarline::menu_parts {
 
@@ -54,7 +55,7 @@ TextLabel& addStepper(Scene& scene, SceneObject& box, SettingsScreen& screen, co
 } // namespace
 
 void addSettings(Scene& scene, SceneObject& parent, GameContext& game) {
-    SceneObject& holder = scene.create("SettingsScreen");
+    SceneObject& holder = scene.create(object_names::kSettingsScreen);
     SettingsScreen& screen = holder.add<SettingsScreen>(game.options);
 
     addText(scene, parent, "txtSettings", "PLAYER", UiRect::at({0.5f, 1}, {0, -316}, {460, 50}), 40,

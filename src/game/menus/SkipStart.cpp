@@ -1,6 +1,7 @@
 #include "game/menus/SkipStart.h"
 
 #include "engine/core/Engine.h"
+#include "game/names/SceneNames.h"
 
 #include <algorithm>
 
@@ -11,7 +12,7 @@ void SkipStart::update() {
     const bool touched = std::any_of(input.touches().begin(), input.touches().end(),
                                      [](const Touch& touch) { return touch.phase == TouchPhase::Began; });
     if (touched || !input.keysDown().empty() || input.backPressed()) {
-        engine().loadScene("Menu3D");
+        engine().loadScene(scene_names::kMenu);
     }
 }
 

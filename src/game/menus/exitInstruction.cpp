@@ -1,6 +1,7 @@
 #include "game/menus/exitInstruction.h"
 
 #include "engine/core/Engine.h"
+#include "game/names/SceneNames.h"
 
 namespace radarline {
 
@@ -13,12 +14,12 @@ void exitInstruction::update() {
 
 void exitInstruction::QuitInstruction() {
     engine().clock().setTimeScale(1);
-    engine().loadScene(state_->StartInstruction ? "Menu3D" : "01");
+    engine().loadScene(state_->StartInstruction ? scene_names::kMenu : scene_names::kBattle);
 }
 
 void exitInstruction::PonoviInstruction() {
     engine().clock().setTimeScale(1);
-    engine().loadScene("Instructions");
+    engine().loadScene(scene_names::kInstructions);
 }
 
 } // namespace radarline

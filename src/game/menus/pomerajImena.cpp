@@ -1,6 +1,7 @@
 #include "game/menus/pomerajImena.h"
 
 #include "engine/core/Engine.h"
+#include "game/names/SceneNames.h"
 
 namespace radarline {
 
@@ -28,7 +29,7 @@ void pomerajImena::fixedUpdate() {
         transform().setPosition(position);
     }
     if (t > 5) {
-        engine().loadScene("Menu3D");
+        engine().loadScene(scene_names::kMenu);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
 #include "game/battle/BattleLayout.h"
+#include "game/names/ObjectNames.h"
 #include "game/radar/Huk.h"
 #include "game/radar/KillRing.h"
 #include "game/radar/NewPointsScript.h"
@@ -41,7 +42,7 @@ ParticleEffect& addBurst(Scene& scene, const char* name, int count, ValueRange s
 }
 
 TextLabel& addFloatingPoints(Scene& scene) {
-    SceneObject& label = scene.create("NewPoints");
+    SceneObject& label = scene.create(object_names::kPointsCaption);
     // Resting above the picture until a kill places it.
     label.transform().setPosition({kRadarCentre.x, 1200, 0});
     TextLabel& text = label.add<TextLabel>("");
@@ -109,7 +110,7 @@ ParticleEffect& addDefeatExplosion(Scene& scene, GameState& state, std::shared_p
 
 void addGlass(Scene& scene) {
     // A sheen over the scope's face; it goes when the radar is hit.
-    SceneObject& glass = scene.create("Staklo");
+    SceneObject& glass = scene.create(object_names::kCrackedGlass);
     glass.transform().setPosition({kRadarCentre.x, kRadarCentre.y, 0});
     ShapeRenderer& art = glass.add<ShapeRenderer>();
     art.sortingOrder = 35;
@@ -171,11 +172,11 @@ BattleEffects addBattleEffects(Scene& scene, GameState& state, std::shared_ptr<c
                                bool reducedFlashing) {
     BattleEffects effects;
     // A kill's burst: many sparks, thrown wide and drawn as added light, so it reads on a phone.
-    ParticleEffect& kill =
-        addBurst(scene, "Cestice_Pogodak", 110, {60, 260}, Color{255, 255, 230, 255}, Color{255, 90, 0, 0});
+    ParticleEffect& kill = addBurst(scene, object_names::kHitSparks, 110, {60, 260},
+                                    Color{255, 255, 230, 255}, Color{255, 90, 0, 0});
     kill.sparkWidth = 4.5f;
     kill.size = {2.0f, 5.0f};
-    addBurst(scene, "Cestice_Pogodak_Raketa", 36, {30, 140}, Color{220, 255, 255, 255},
+    addBurst(scene, object_names::kMissileHitSparks, 36, {30, 140}, Color{220, 255, 255, 255},
              Color{60, 140, 255, 0});
     effects.points = &addFloatingPoints(scene);
     effects.explosionFire = &addDefeatExplosion(scene, state, std::move(defeatSound), reducedFlashing);

@@ -5,6 +5,7 @@
 #include "engine/render/ShapeRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/TextLabel.h"
+#include "game/names/TagNames.h"
 
 #include <algorithm>
 
@@ -12,7 +13,7 @@ namespace radarline {
 
 Vec2 NewPointsScript::wordsOffset(bool& shown) const {
     shown = true;
-    const SceneObject* cameraObject = scene().findWithTag("MainCamera");
+    const SceneObject* cameraObject = scene().findWithTag(tag_names::kMainCamera);
     const Camera* camera = cameraObject != nullptr ? cameraObject->get<Camera>() : nullptr;
     const Screen& screen = engine().screen();
     if (camera == nullptr || screen.width <= 0 || screen.height <= 0) {

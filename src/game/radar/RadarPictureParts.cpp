@@ -2,6 +2,8 @@
 #include "engine/render/ShapeRenderer.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/BattleLayout.h"
+#include "game/names/ObjectNames.h"
+#include "game/names/TagNames.h"
 #include "game/radar/RadarParts.h"
 #include "game/radar/ThreatMarkers.h"
 
@@ -61,8 +63,8 @@ void addRadarPicture(Scene& scene) {
     addAreaFrame(art);
 
     // The player's radar position at the centre: what enemy missiles fly at.
-    SceneObject& radar = scene.create("Radar");
-    radar.setTag("Radar_Player");
+    SceneObject& radar = scene.create(object_names::kRadar);
+    radar.setTag(tag_names::kPlayerRadar);
     radar.transform().setPosition({kRadarCentre.x, kRadarCentre.y, 0});
     radar.add<Collider>(Collider::circle(18));
     ShapeRenderer& mark = radar.add<ShapeRenderer>();

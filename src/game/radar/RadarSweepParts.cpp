@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "game/battle/BattleLayout.h"
 #include "game/battle/PhysicsLayers.h"
+#include "game/names/TagNames.h"
 #include "game/radar/PinRotation.h"
 #include "game/radar/RadarParts.h"
 #include "game/radar/ZonaVidljivosti.h"
@@ -54,12 +55,12 @@ std::vector<Vec2> sweptBand(float degrees, float inner, float outer) {
 
 void addSweep(Scene& scene, const GameState& state) {
     SceneObject& sweep = scene.create("RadarPin");
-    sweep.setTag("Pin");
+    sweep.setTag(tag_names::kSweep);
     sweep.transform().setPosition({kRadarCentre.x, kRadarCentre.y, 0});
     const PinRotation& rotation = sweep.add<PinRotation>(state);
     for (int band = 0; band < kSweepBands; ++band) {
         SceneObject& part = scene.create("RadarPinBand" + std::to_string(band), &sweep);
-        part.setTag("Pin");
+        part.setTag(tag_names::kSweep);
         const float inner = kSweepReach * static_cast<float>(band) / kSweepBands;
         const float outer = kSweepReach * static_cast<float>(band + 1) / kSweepBands;
         part.add<Collider>(
@@ -88,7 +89,7 @@ void addSweep(Scene& scene, const GameState& state) {
 void addVisibilityZone(Scene& scene) {
     // Close in, the radar sees aircraft whether or not the sweep is on them.
     SceneObject& zone = scene.create("ZonaVidljivosti");
-    zone.setTag("Zona");
+    zone.setTag(tag_names::kVisibilityZone);
     zone.transform().setPosition({kRadarCentre.x, kRadarCentre.y, 0});
     Collider& area = zone.add<Collider>(Collider::circle(kVisibilityZoneRadius));
     area.isTrigger = true;

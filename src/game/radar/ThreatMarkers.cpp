@@ -3,6 +3,7 @@
 #include "engine/render/ShapeRenderer.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/BattleLayout.h"
+#include "game/names/ObjectNames.h"
 
 #include <cmath>
 #include <numbers>
@@ -35,7 +36,8 @@ void ThreatMarkers::update() {
     std::vector<Bearing> now;
     for (const SceneObject* object : scene().objects()) {
         const std::string_view name = object->name();
-        if (!object->isLive() || (name != kMissileName && name != kPulseName)) {
+        if (!object->isLive() ||
+            (name != object_names::kEnemyMissileCopy && name != object_names::kJammingPulseCopy)) {
             continue;
         }
         const Vec3 at = object->transform().position();

@@ -13,9 +13,6 @@ class ShapeRenderer;
 // renderer on the radar's centre; nothing of the battle reads them.
 class ThreatMarkers : public BehaviourOf<ThreatMarkers> {
 public:
-    static constexpr const char* kMissileName = "EnemyRocket(Clone)";
-    static constexpr const char* kPulseName = "EWPulse(Clone)";
-
     ShapeRenderer* art = nullptr;
     float rimRadius = 0;
 

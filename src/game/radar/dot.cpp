@@ -3,13 +3,14 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
 #include "game/battle/RadarBlink.h"
+#include "game/names/TagNames.h"
 
 namespace radarline::radar {
 
 namespace {
 
 void blipContact(Animator* animator, const Collider& other) {
-    if (other.owner().compareTag("Pin")) {
+    if (other.owner().compareTag(tag_names::kSweep)) {
         radar_blink::light(animator);
     }
 }

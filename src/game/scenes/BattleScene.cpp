@@ -8,6 +8,7 @@
 #include "game/daily/DailyBattleParts.h"
 #include "game/enemies/EnemyParts.h"
 #include "game/menus/MenuParts.h"
+#include "game/names/ObjectNames.h"
 #include "game/radar/RadarParts.h"
 
 namespace radarline {
@@ -19,7 +20,7 @@ void buildBattleScene(Scene& scene, GameContext& game) {
     SceneObject& camera = battle_parts::addCamera(scene);
     // The director comes first so that its step, like the head-up display it refreshes, leads each
     // fixed step.
-    SceneObject& directorObject = scene.create("GameManager");
+    SceneObject& directorObject = scene.create(object_names::kBattleDirector);
     New_Enemy& director = directorObject.add<New_Enemy>(game.state);
     director.glavnaKamera = camera.get<Camera>();
 
@@ -29,9 +30,10 @@ void buildBattleScene(Scene& scene, GameContext& game) {
     EnemySounds sounds = EnemySounds::make();
     const battle_parts::BattleEffects effects =
         battle_parts::addBattleEffects(scene, game.state, sounds.defeat, game.options.reducedFlashing);
-    battle_parts::addEnemyForces(
-        scene, {&game.state, scene.find("Radar"), effects.points, effects.explosionFire, std::move(sounds)},
-        director);
+    battle_parts::addEnemyForces(scene,
+                                 {&game.state, scene.find(object_names::kRadar), effects.points,
+                                  effects.explosionFire, std::move(sounds)},
+                                 director);
     SceneObject& flareTemplate = battle_parts::addPlayerFlareTemplate(scene, game.state);
     SceneObject& canvas = battle_parts::addHud(scene, director);
     Fire& launcher = battle_parts::addLauncher(scene, game.state, canvas, crosshair, flareTemplate);

@@ -8,6 +8,7 @@
 #include "game/menus/MenuLook.h"
 #include "game/menus/MenuParts.h"
 #include "game/menus/MenuWidgetParts.h"
+#include "game/names/SceneNames.h"
 
 namespace radarline {
 
@@ -23,7 +24,8 @@ void buildDailyResultScene(Scene& scene, GameContext& game) {
     addText(scene, box, "txtDailyTitle", "DAILY CHALLENGE", UiRect::at({0.5f, 1}, {0, -40}, {920, 90}), 72,
             kPhosphor)
         .bold = true;
-    SceneObject& holder = scene.create("DailyResult");
+    // The screen's holder bears its scene's name.
+    SceneObject& holder = scene.create(scene_names::kDailyResult);
     DailyResultScreen& screen = holder.add<DailyResultScreen>(game);
     screen.txtDay = &addText(scene, box, "txtDailyDay", "", UiRect::at({0.5f, 1}, {0, -140}, {920, 44}),
                              kBodySize, kCaption);

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "game/GameContext.h"
 #include "game/daily/DailyBattleParts.h"
+#include "game/names/SceneNames.h"
 #include "game/scenes/BattleScene.h"
 #include "game/scenes/DailyResultScene.h"
 #include "game/scenes/InstructionsScene.h"
@@ -12,19 +13,39 @@
 
 namespace radarline {
 
-const char* const kOpeningScene = kStartSceneName;
+namespace {
+
+// Every scene of the game, once: registration and the list of names both read it.
+struct GameSceneRow {
+    const char* name;
+    void (*build)(Scene&, GameContext&);
+};
+
+constexpr GameSceneRow kGameScenes[] = {
+    {scene_names::kStart, [](Scene& scene, GameContext&) { buildStartScene(scene); }},
+    {scene_names::kMenu, buildMenuScene},
+    {scene_names::kInstructions, buildInstructionsScene},
+    {scene_names::kBattle, buildBattleScene},
+    {scene_names::kTable, buildTabelaScene},
+    {scene_names::kDailyResult, buildDailyResultScene},
+};
+
+} // namespace
+
+const char* const kOpeningScene = scene_names::kStart;
 
 void registerGameScenes(Engine& engine, GameContext& game) {
-    engine.registerScene(kStartSceneName, [](Scene& scene) { buildStartScene(scene); });
-    engine.registerScene("Menu3D", [&game](Scene& scene) { buildMenuScene(scene, game); });
-    engine.registerScene("Instructions", [&game](Scene& scene) { buildInstructionsScene(scene, game); });
-    engine.registerScene("01", [&game](Scene& scene) { buildBattleScene(scene, game); });
-    engine.registerScene("Tabela", [&game](Scene& scene) { buildTabelaScene(scene, game); });
-    engine.registerScene(kDailyResultScene, [&game](Scene& scene) { buildDailyResultScene(scene, game); });
+    for (const GameSceneRow& row : kGameScenes) {
+        engine.registerScene(row.name, [&game, build = row.build](Scene& scene) { build(scene, game); });
+    }
 }
 
 std::vector<std::string> gameSceneNames() {
-    return {kStartSceneName, "Menu3D", "Instructions", "01", "Tabela", kDailyResultScene};
+    std::vector<std::string> names;
+    for (const GameSceneRow& row : kGameScenes) {
+        names.emplace_back(row.name);
+    }
+    return names;
 }
 
 } // namespace radarline

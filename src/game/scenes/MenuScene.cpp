@@ -6,6 +6,7 @@
 #include "game/menus/MenuParts.h"
 #include "game/menus/NewGame.h"
 #include "game/menus/SettingsScreen.h"
+#include "game/names/ObjectNames.h"
 
 namespace radarline {
 
@@ -17,9 +18,9 @@ void buildMenuScene(Scene& scene, GameContext& game) {
     // The menu first: its start resets the volumes that the side panel's sliders then show.
     menu_parts::addMainMenu(scene, game);
     menu_parts::addMenuSidePanel(scene, game);
-    NewGame* menu = scene.find("MenuManager")->get<NewGame>();
-    menu->settingsScreen = scene.find("SettingsScreen")->get<SettingsScreen>();
-    menu->leaderboardScreen = scene.find("LeaderboardScreen")->get<LeaderboardScreen>();
+    NewGame* menu = scene.find(object_names::kMenuManager)->get<NewGame>();
+    menu->settingsScreen = scene.find(object_names::kSettingsScreen)->get<SettingsScreen>();
+    menu->leaderboardScreen = scene.find(object_names::kLeaderboardScreen)->get<LeaderboardScreen>();
 }
 
 } // namespace radarline

@@ -4,8 +4,6 @@
 
 namespace radarline {
 
-const char* const kStartSceneName = "Start";
-
 void buildStartScene(Scene& scene) {
     menu_parts::addMenuCamera(scene);
     menu_parts::addNameBanner(scene);

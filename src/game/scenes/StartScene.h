@@ -4,9 +4,6 @@ namespace radarline {
 
 class Scene;
 
-// The name of the scene the app opens with.
-extern const char* const kStartSceneName;
-
 // The start-up scene: the name banner flies in and spins away, a label follows, and the main menu
 // opens by itself.
 void buildStartScene(Scene& scene);

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/EngineNames.h"
 #include "engine/scene/FirstPart.h"
 #include "engine/scene/OwnNameCheck.h"
 
@@ -74,7 +75,7 @@ TEST(SceneLookup, TagsFindLiveObjectsInCreationOrder) {
     EXPECT_EQ(copy.tag(), "Enemy_Rocket");
     EXPECT_EQ(scene.findWithTag("Nobody"), nullptr);
     EXPECT_TRUE(scene.findAllWithTag("Nobody").empty());
-    EXPECT_EQ(namesOf(scene.findAllWithTag("Untagged")), (Names{"Panel"}));
+    EXPECT_EQ(namesOf(scene.findAllWithTag(engine_names::kUntagged)), (Names{"Panel"}));
 }
 
 TEST(SceneLookup, NamesFindTheFirstLiveObjectAndFollowRenamesAndSwitches) {

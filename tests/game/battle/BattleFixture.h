@@ -4,6 +4,7 @@
 
 #include "engine/render/Camera.h"
 #include "game/GameContext.h"
+#include "game/names/SceneNames.h"
 #include "game/scenes/BattleScene.h"
 
 #include <functional>
@@ -25,9 +26,9 @@ struct BattleFixture {
         game.state.trajanjePauzeMax = 1e6f;
         setUp(game.state);
         t.engine.screen() = screen;
-        t.engine.registerScene("01", [this](Scene& scene) { buildBattleScene(scene, game); });
-        t.engine.registerScene("Tabela", [](Scene&) {});
-        t.engine.loadSceneNow("01");
+        t.engine.registerScene(scene_names::kBattle, [this](Scene& scene) { buildBattleScene(scene, game); });
+        t.engine.registerScene(scene_names::kTable, [](Scene&) {});
+        t.engine.loadSceneNow(scene_names::kBattle);
         step();
     }
 

@@ -2,6 +2,8 @@
 
 #include "game/battle/BattleLayout.h"
 #include "game/battle/Kugla.h"
+#include "game/names/ObjectNames.h"
+#include "game/names/SceneNames.h"
 
 #include <gtest/gtest.h>
 
@@ -40,8 +42,8 @@ TEST(Aiming, DisplacementIsMeasuredInUnitsOfA1080PixelScreen) {
         EXPECT_FLOAT_EQ(a.lineX(), kRadarCentre.x + c.expected) << c.screen.width << "x" << c.screen.height;
         EXPECT_FLOAT_EQ(a.lineY(), kRadarCentre.y - c.expected / 2);
         // The crosshair follows the lines' crossing.
-        EXPECT_FLOAT_EQ(a.at("Presek").x, a.lineX());
-        EXPECT_FLOAT_EQ(a.at("Presek").y, a.lineY());
+        EXPECT_FLOAT_EQ(a.at(object_names::kCrosshair).x, a.lineX());
+        EXPECT_FLOAT_EQ(a.at(object_names::kCrosshair).y, a.lineY());
     }
 }
 
@@ -51,7 +53,7 @@ TEST(Aiming, TheTrackballSpeedScalesTheTravelAndTheStandardSpeedIsExact) {
     for (int percent : {100, 50, 150, 200}) {
         Aiming a({1280, 720});
         a.game.options.trackballPercent = percent;
-        a.t.engine.loadSceneNow("01");
+        a.t.engine.loadSceneNow(scene_names::kBattle);
         a.step();
         const Vec2 start = a.ball();
         const Vec2 to = start + Vec2{40, -20};
@@ -131,10 +133,10 @@ TEST(Aiming, AResetingOrCancelledTouchChangesNothingAndTheEndPlacesTheCrosshair)
     a.touch(TouchPhase::Canceled, start + Vec2{-90, 90});
     EXPECT_FLOAT_EQ(a.lineX(), kRadarCentre.x - 40);
     // Moved by keys while the finger is away, then a touch ends: the crosshair goes to the crossing.
-    a.object("Presek").transform().setPosition({0, 0, 0});
+    a.object(object_names::kCrosshair).transform().setPosition({0, 0, 0});
     a.touch(TouchPhase::Ended, start);
-    EXPECT_FLOAT_EQ(a.at("Presek").x, kRadarCentre.x - 40);
-    EXPECT_FLOAT_EQ(a.at("Presek").y, kRadarCentre.y + 25);
+    EXPECT_FLOAT_EQ(a.at(object_names::kCrosshair).x, kRadarCentre.x - 40);
+    EXPECT_FLOAT_EQ(a.at(object_names::kCrosshair).y, kRadarCentre.y + 25);
 }
 
 TEST(Aiming, TheBallRollsWithTheFinger) {
@@ -156,8 +158,8 @@ TEST(Aiming, AxesMoveTheLinesTwoUnitsAStepWithinTheirBounds) {
     a.step(10);
     EXPECT_FLOAT_EQ(a.lineX(), kRadarCentre.x - 20);
     EXPECT_FLOAT_EQ(a.lineY(), kRadarCentre.y + 10);
-    EXPECT_FLOAT_EQ(a.at("Presek").x, a.lineX());
-    EXPECT_FLOAT_EQ(a.at("Presek").y, a.lineY());
+    EXPECT_FLOAT_EQ(a.at(object_names::kCrosshair).x, a.lineX());
+    EXPECT_FLOAT_EQ(a.at(object_names::kCrosshair).y, a.lineY());
     // Held against the left bound: the line stops at the first step past it.
     a.step(400);
     EXPECT_LE(a.lineX(), -580);

@@ -1,10 +1,15 @@
 #include "support/TestEngine.h"
 
 #include "engine/render/Camera.h"
+#include "engine/scene/EngineNames.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
 #include "game/GameContext.h"
 #include "game/battle/New_Enemy.h"
+#include "game/names/ObjectNames.h"
+#include "game/names/SceneNames.h"
+#include "game/names/TagNames.h"
+#include "game/names/WidgetNames.h"
 #include "game/scenes/BattleScene.h"
 
 #include <gtest/gtest.h>
@@ -28,12 +33,12 @@ struct Battle {
         game.state.VremePucanjaMin = 100;
         game.state.VremePucanjaMax = 100;
         setUp(game.state);
-        t.engine.registerScene("01", [this](Scene& scene) { buildBattleScene(scene, game); });
-        t.engine.registerScene("Tabela", [](Scene&) {});
-        t.engine.loadSceneNow("01");
+        t.engine.registerScene(scene_names::kBattle, [this](Scene& scene) { buildBattleScene(scene, game); });
+        t.engine.registerScene(scene_names::kTable, [](Scene&) {});
+        t.engine.loadSceneNow(scene_names::kBattle);
     }
     Scene& scene() { return t.scene(); }
-    New_Enemy& director() { return *scene().find("GameManager")->get<New_Enemy>(); }
+    New_Enemy& director() { return *scene().find(object_names::kBattleDirector)->get<New_Enemy>(); }
     std::string label(const char* name) { return scene().find(name)->get<TextLabel>()->text; }
     int count(const std::string& name) const {
         int n = 0;
@@ -45,7 +50,7 @@ struct Battle {
     int aircraftCopies() const {
         int n = 0;
         for (const char* kind : {"FighterMove", "BomberMove", "EWMove", "AssaultMove", "InvisibleMove"}) {
-            n += count(std::string(kind) + "(Clone)");
+            n += count(std::string(kind) + engine_names::kCloneSuffix);
         }
         return n;
     }
@@ -88,11 +93,11 @@ TEST(BattleDirector, HeadUpDisplayShowsTheCountersGrouped) {
     b.t.step();
     EXPECT_EQ(b.label("txtHits"), "3");
     EXPECT_EQ(b.label("txtMiss"), "1");
-    EXPECT_EQ(b.label("txtAmmo"), "57");
+    EXPECT_EQ(b.label(widget_names::kMissilesLeftReadout), "57");
     EXPECT_EQ(b.label("txtPoints"), "1,234,568");
-    EXPECT_EQ(b.label("txtMoney"), "25,000");
+    EXPECT_EQ(b.label(widget_names::kPowerReadout), "25,000");
     EXPECT_EQ(b.label("txtLevel"), "12");
-    EXPECT_EQ(b.label("txtTime"), "59.98");
+    EXPECT_EQ(b.label(widget_names::kTimeReadout), "59.98");
     EXPECT_EQ(b.game.state.Rate, 75.0f);
 }
 
@@ -109,20 +114,21 @@ TEST(BattleDirector, TimerRunsOutAtZeroAndAsksForTheTable) {
     b.t.engine.setStepObserver([&] {
         if (b.t.engine.pendingLoad() && !pending) {
             pending = b.t.engine.pendingLoad();
-            timeAtLoad = b.label("txtTime");
+            timeAtLoad = b.label(widget_names::kTimeReadout);
             EXPECT_EQ(b.director().vremeLeft(), 0.0f);
         }
     });
     for (int i = 0; i < 2999; ++i) {
         b.t.step();
     }
-    EXPECT_EQ(b.scene().name(), "01");
+    EXPECT_EQ(b.scene().name(), scene_names::kBattle);
     EXPECT_FALSE(pending.has_value());
-    EXPECT_EQ(b.label("txtTime"), "0.02");
+    EXPECT_EQ(b.label(widget_names::kTimeReadout), "0.02");
     b.t.step();
-    EXPECT_EQ(pending, std::optional<std::string>("Tabela"));
+    EXPECT_EQ(pending, std::optional<std::string>(scene_names::kTable));
     EXPECT_EQ(timeAtLoad, "0.00");
-    EXPECT_EQ(b.scene().name(), "Tabela") << "the table replaces the battle at the end of that frame";
+    EXPECT_EQ(b.scene().name(), scene_names::kTable)
+        << "the table replaces the battle at the end of that frame";
 }
 
 TEST(BattleDirector, WholePauseSpawnsOnTheStepAfterIt) {
@@ -151,7 +157,7 @@ TEST(BattleDirector, CopiesStandWhereTheirTemplateStands) {
     const SceneObject* copy = b.scene().find("FighterMove(Clone)");
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->transform().position(), b.scene().find("FighterMove")->transform().position());
-    EXPECT_EQ(copy->tag(), "Enemy");
+    EXPECT_EQ(copy->tag(), tag_names::kEnemy);
 }
 
 struct LevelMix {
@@ -173,7 +179,7 @@ TEST_P(DirectorLevels, KindsJoinByLevel) {
     b.t.engine.setStepObserver([&] {
         for (SceneObject* o : b.scene().objects()) {
             const auto& name = o->name();
-            if (o->isLive() && name.ends_with("(Clone)")) {
+            if (o->isLive() && name.ends_with(engine_names::kCloneSuffix)) {
                 seen.insert(name.substr(0, name.size() - 7));
                 ++counts[name];
                 b.scene().destroy(*o);
@@ -201,8 +207,8 @@ TEST(BattleDirector, WarningShowsWhileAMissileOrPulseIsInFlight) {
     b.t.step();
     SceneObject* warning = b.scene().find("imgWarning");
     EXPECT_EQ(warning, nullptr) << "hidden with nothing in flight";
-    SceneObject& missile = b.scene().create("EnemyRocket(Clone)");
-    SceneObject& pulse = b.scene().create("EWPulse(Clone)");
+    SceneObject& missile = b.scene().create(object_names::kEnemyMissileCopy);
+    SceneObject& pulse = b.scene().create(object_names::kJammingPulseCopy);
     b.t.step();
     warning = b.scene().find("imgWarning");
     ASSERT_NE(warning, nullptr);

@@ -2,6 +2,8 @@
 
 #include "engine/physics/Collider.h"
 #include "game/battle/CoallisionBullet.h"
+#include "game/names/ObjectNames.h"
+#include "game/names/TagNames.h"
 #include "game/state/GameState.h"
 
 #include <gtest/gtest.h>
@@ -17,14 +19,14 @@ struct Homing {
     CoallisionBullet* missile = nullptr;
     SceneObject* target = nullptr;
 
-    explicit Homing(const char* name = "bulletPrefab(Clone)", float turnsSoFar = 0) {
+    explicit Homing(const char* name = object_names::kInterceptorCopy, float turnsSoFar = 0) {
         t.engine.registerScene("homing", [this, name, turnsSoFar](Scene& scene) {
             SceneObject& m = scene.create(name);
-            m.setTag("Bullet");
+            m.setTag(tag_names::kInterceptor);
             missile = &m.add<CoallisionBullet>(state);
             missile->maxUgaoSkretanja = turnsSoFar;
             target = &scene.create("aircraft");
-            target->setTag("Enemy");
+            target->setTag(tag_names::kEnemy);
             target->add<Collider>(Collider::circle(5));
         });
         t.engine.loadSceneNow("homing");
@@ -64,7 +66,7 @@ TEST(InterceptorHoming, TheBudgetIsTestedBeforeTheTurn) {
     };
     for (const Case& c : {Case{118, 50, 121}, Case{118, -50, 115}, Case{-118, -50, -121}, Case{121, 50, 121},
                           Case{-120, 50, -120}, Case{119.9f, 50, 122.9f}}) {
-        Homing h("bulletPrefab(Clone)", c.before);
+        Homing h(object_names::kInterceptorCopy, c.before);
         h.targetAt(50, c.targetY);
         h.stay();
         h.stay();
@@ -74,23 +76,23 @@ TEST(InterceptorHoming, TheBudgetIsTestedBeforeTheTurn) {
 }
 
 TEST(InterceptorHoming, TheTemplateAndOtherTargetsAreLeftAlone) {
-    Homing templ("bulletPrefab");
+    Homing templ(object_names::kInterceptor);
     templ.targetAt(50, 50);
     templ.stay();
     EXPECT_EQ(templ.missile->ugao, 0);
 
     Homing h;
     h.targetAt(50, 50);
-    h.target->setTag("Mamci");
+    h.target->setTag(tag_names::kEnemyFlare);
     h.stay();
     EXPECT_EQ(h.missile->ugao, 0) << "it homes on aircraft and enemy missiles only";
-    h.target->setTag("Enemy_Rocket");
+    h.target->setTag(tag_names::kEnemyMissile);
     h.stay();
     EXPECT_FLOAT_EQ(h.missile->ugao, 3);
 }
 
 TEST(InterceptorContacts, HittingAnAircraftAMissileOrAFlareRemovesIt) {
-    for (const char* tag : {"Enemy", "Mamci", "Enemy_Rocket"}) {
+    for (const char* tag : {tag_names::kEnemy, tag_names::kEnemyFlare, tag_names::kEnemyMissile}) {
         Homing h;
         h.target->setTag(tag);
         h.missile->onCollisionEnter(*h.target->get<Collider>());
@@ -98,7 +100,7 @@ TEST(InterceptorContacts, HittingAnAircraftAMissileOrAFlareRemovesIt) {
         EXPECT_EQ(h.missile->owner().transform().position().x, -1000) << tag;
     }
     Homing h;
-    h.target->setTag("Radar_Mamac");
+    h.target->setTag(tag_names::kPlayerFlare);
     h.missile->onCollisionEnter(*h.target->get<Collider>());
     EXPECT_FALSE(h.missile->owner().isDestroyed());
 }

@@ -4,6 +4,8 @@
 #include "game/battle/BattleLayout.h"
 #include "game/battle/CoallisionBullet.h"
 #include "game/battle/Fire.h"
+#include "game/names/ObjectNames.h"
+#include "game/names/WidgetNames.h"
 
 #include <gtest/gtest.h>
 
@@ -13,15 +15,17 @@ namespace {
 using battle_layout::kRadarCentre;
 using testing::BattleFixture;
 
-constexpr const char* kMissile = "bulletPrefab(Clone)";
+constexpr const char* kMissile = object_names::kInterceptorCopy;
 
 struct Launcher : BattleFixture {
     explicit Launcher(std::function<void(GameState&)> setUp = [](GameState&) {}) : BattleFixture(setUp) {}
 
     void aimAt(Vec2 offset) {
-        object("Presek").transform().setPosition({kRadarCentre.x + offset.x, kRadarCentre.y + offset.y, 0});
+        object(object_names::kCrosshair)
+            .transform()
+            .setPosition({kRadarCentre.x + offset.x, kRadarCentre.y + offset.y, 0});
     }
-    bool fireUsable() { return object("btnFire").get<Button>()->isUsable(); }
+    bool fireUsable() { return object(widget_names::kFireButton).get<Button>()->isUsable(); }
     // The heading the launcher handed the missile: its own, before any weave or homing.
     float launchedHeading() {
         const auto missiles = live(kMissile);
@@ -38,7 +42,7 @@ TEST(Launcher, APressLaunchesOneInterceptorOnTheHeadingToTheCrosshair) {
                           Case{{100, 100}, 45}, Case{{-100, -100}, 225}, Case{{100, -100}, -45}}) {
         Launcher l;
         l.aimAt(c.offset);
-        l.click("btnFire");
+        l.click(widget_names::kFireButton);
         ASSERT_EQ(l.live(kMissile).size(), 1u) << c.offset.x << "," << c.offset.y;
         EXPECT_NEAR(l.launchedHeading(), c.heading, 1e-4) << c.offset.x << "," << c.offset.y;
         EXPECT_EQ(l.game.state.Ammo, 59);
@@ -49,23 +53,23 @@ TEST(Launcher, APressLaunchesOneInterceptorOnTheHeadingToTheCrosshair) {
 TEST(Launcher, NothingHappensWithoutMissilesWhileRearmingOrWithTheCrosshairOnTheLaunchPoint) {
     Launcher empty([](GameState& s) { s.Ammo = 0; });
     empty.aimAt({50, 50});
-    empty.click("btnFire");
+    empty.click(widget_names::kFireButton);
     EXPECT_TRUE(empty.live(kMissile).empty());
     EXPECT_TRUE(empty.fireUsable());
 
     Launcher onPoint;
     onPoint.aimAt({0, 0});
-    onPoint.click("btnFire");
+    onPoint.click(widget_names::kFireButton);
     EXPECT_TRUE(onPoint.live(kMissile).empty());
     EXPECT_EQ(onPoint.game.state.Ammo, 60);
     EXPECT_TRUE(onPoint.fireUsable());
 
     Launcher rearming;
     rearming.aimAt({50, 50});
-    rearming.click("btnFire");
+    rearming.click(widget_names::kFireButton);
     // Even a press that reaches the behaviour past the unusable button launches nothing.
-    rearming.behaviour<Fire>("btnFire").press();
-    rearming.click("btnFire");
+    rearming.behaviour<Fire>(widget_names::kFireButton).press();
+    rearming.click(widget_names::kFireButton);
     rearming.step();
     EXPECT_EQ(rearming.live(kMissile).size(), 1u);
     EXPECT_EQ(rearming.game.state.Ammo, 59);
@@ -76,7 +80,7 @@ TEST(Launcher, NothingHappensWithoutMissilesWhileRearmingOrWithTheCrosshairOnThe
 int rearmSteps(float rearmUpdate) {
     Launcher l([rearmUpdate](GameState& s) { s.RearmUpdate = rearmUpdate; });
     l.aimAt({80, 0});
-    l.click("btnFire");
+    l.click(widget_names::kFireButton);
     int steps = 1;
     while (!l.fireUsable() && steps < 1000) {
         l.step();
@@ -96,7 +100,7 @@ TEST(Launcher, TheRearmTimeLastsWholeFixedSteps) {
 TEST(Launcher, AnInterceptorFliesFourUnitsAStepInATwentyDegreeZigzag) {
     Launcher l;
     l.aimAt({200, 0});
-    l.click("btnFire");
+    l.click(widget_names::kFireButton);
     SceneObject& missile = *l.live(kMissile).front();
     Vec3 previous = missile.transform().position();
     float lowest = 0;
@@ -118,7 +122,7 @@ TEST(Launcher, AnInterceptorFliesFourUnitsAStepInATwentyDegreeZigzag) {
 TEST(Launcher, AnInterceptorIsRemovedOnceItPassesItsArea) {
     Launcher l;
     l.aimAt({200, 0});
-    l.click("btnFire");
+    l.click(widget_names::kFireButton);
     SceneObject* missile = l.live(kMissile).front();
     int steps = 0;
     while (!missile->isDestroyed() && steps < 500) {
@@ -135,15 +139,15 @@ TEST(Launcher, AnInterceptorIsRemovedOnceItPassesItsArea) {
 
 TEST(Launcher, TheFlareButtonSellsARingOfThirteenForAThousand) {
     Launcher rich([](GameState& s) { s.Money = 1000; });
-    rich.click("btnFlares");
-    EXPECT_EQ(rich.live("RadarMamac(Clone)").size(), 13u);
+    rich.click(widget_names::kFlaresButton);
+    EXPECT_EQ(rich.live(object_names::kPlayerFlareCopy).size(), 13u);
     EXPECT_EQ(rich.game.state.Money, 0);
-    rich.click("btnFlares");
-    EXPECT_EQ(rich.live("RadarMamac(Clone)").size(), 13u);
+    rich.click(widget_names::kFlaresButton);
+    EXPECT_EQ(rich.live(object_names::kPlayerFlareCopy).size(), 13u);
 
     Launcher poor([](GameState& s) { s.Money = 999; });
-    poor.click("btnFlares");
-    EXPECT_TRUE(poor.live("RadarMamac(Clone)").empty());
+    poor.click(widget_names::kFlaresButton);
+    EXPECT_TRUE(poor.live(object_names::kPlayerFlareCopy).empty());
     EXPECT_EQ(poor.game.state.Money, 999);
 }
 

@@ -2,6 +2,9 @@
 
 #include "engine/physics/Collider.h"
 #include "game/battle/CoalissionMamac.h"
+#include "game/names/ObjectNames.h"
+#include "game/names/TagNames.h"
+#include "game/names/WidgetNames.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +16,7 @@ namespace {
 
 using testing::BattleFixture;
 
-constexpr const char* kFlare = "RadarMamac(Clone)";
+constexpr const char* kFlare = object_names::kPlayerFlareCopy;
 
 struct FlareRing : BattleFixture {
     FlareRing() : BattleFixture([](GameState& s) { s.Money = 5000; }) {}
@@ -21,7 +24,7 @@ struct FlareRing : BattleFixture {
 
 TEST(PlayerFlares, EachCurlsByItsOwnWholeTurnSlowsAndIsGoneOnItsSixtyThirdStep) {
     FlareRing r;
-    r.click("btnFlares");
+    r.click(widget_names::kFlaresButton);
     auto flares = r.live(kFlare);
     ASSERT_EQ(flares.size(), 13u);
     std::map<SceneObject*, Vec3> last;
@@ -67,17 +70,18 @@ TEST(PlayerFlares, EachCurlsByItsOwnWholeTurnSlowsAndIsGoneOnItsSixtyThirdStep) 
 
 TEST(PlayerFlares, AnEnemyMissileStopsOneAndNothingElseDoes) {
     FlareRing r;
-    r.click("btnFlares");
+    r.click(widget_names::kFlaresButton);
     SceneObject& flare = *r.live(kFlare).front();
     SceneObject& other = r.scene().create("something");
     Collider& body = other.add<Collider>(Collider::circle(3));
     auto& behaviour = *flare.get<CoalissionMamac>();
-    for (const char* tag : {"Enemy", "Mamci", "Bullet", "Pin"}) {
+    for (const char* tag :
+         {tag_names::kEnemy, tag_names::kEnemyFlare, tag_names::kInterceptor, tag_names::kSweep}) {
         other.setTag(tag);
         behaviour.onCollisionEnter(body);
         EXPECT_FALSE(flare.isDestroyed()) << tag;
     }
-    other.setTag("Enemy_Rocket");
+    other.setTag(tag_names::kEnemyMissile);
     behaviour.onCollisionEnter(body);
     EXPECT_TRUE(flare.isDestroyed());
     EXPECT_EQ(flare.transform().position().y, -1000);

@@ -5,6 +5,8 @@
 #include "game/campaign/LevelDifficulty.h"
 #include "game/campaign/Poeni.h"
 #include "game/campaign/RatingPreference.h"
+#include "game/names/SceneNames.h"
+#include "game/names/WidgetNames.h"
 
 #include <cmath>
 
@@ -99,15 +101,15 @@ TEST(Poeni, LabelsShowTheBattleJustFought) {
     EXPECT_EQ(t.label("txtHits"), "1,234");
     EXPECT_EQ(t.label("txtMiss"), "5");
     EXPECT_EQ(t.label("txtEfficiency"), "66.67");
-    EXPECT_EQ(t.label("txtMoney"), "25,000");
-    EXPECT_EQ(t.label("txtMissiles"), "57");
+    EXPECT_EQ(t.label(widget_names::kPowerReadout), "25,000");
+    EXPECT_EQ(t.label(widget_names::kMissilesReadout), "57");
     EXPECT_FALSE(s.pogledanaReklama);
     // Shop purchases show at the next step.
     s.Money = 24000;
     s.Ammo = 67;
     t.step();
-    EXPECT_EQ(t.label("txtMoney"), "24,000");
-    EXPECT_EQ(t.label("txtMissiles"), "67");
+    EXPECT_EQ(t.label(widget_names::kPowerReadout), "24,000");
+    EXPECT_EQ(t.label(widget_names::kMissilesReadout), "67");
 }
 
 // The state the lost battle left: earnings and spending that the table must drop.
@@ -156,8 +158,8 @@ TEST(Poeni, LostBattleRestoresTheSaveAndRecordsEachDefeat) {
         EXPECT_FALSE(poeniOf(t).savedAfterCounting());
         // The labels keep the lost battle's numbers; money and missiles follow the restore.
         EXPECT_EQ(t.label("txtHits"), "9");
-        EXPECT_EQ(t.label("txtMoney"), "12,000");
-        EXPECT_FALSE(t.shown("canvaRate"));
+        EXPECT_EQ(t.label(widget_names::kPowerReadout), "12,000");
+        EXPECT_FALSE(t.shown(widget_names::kRatePrompt));
 
         const PlayerData saved = t.saved();
         EXPECT_TRUE(saved.GameOver);
@@ -189,12 +191,12 @@ TEST(Poeni, RatingPromptAtDays18And33UntilThePlayerRated) {
         // Counting ends in the step that takes the last point, or at the first step with nothing to count.
         const int lastStep = c.levelPoints > 0 ? static_cast<int>(c.levelPoints) : 1;
         t.step(lastStep - 1);
-        EXPECT_FALSE(t.shown("canvaRate")) << "shown before counting ended";
+        EXPECT_FALSE(t.shown(widget_names::kRatePrompt)) << "shown before counting ended";
         t.step();
-        EXPECT_EQ(t.shown("canvaRate"), c.prompt);
+        EXPECT_EQ(t.shown(widget_names::kRatePrompt), c.prompt);
         // Once shown it stays until a button hides it.
         t.step(20);
-        EXPECT_EQ(t.shown("canvaRate"), c.prompt);
+        EXPECT_EQ(t.shown(widget_names::kRatePrompt), c.prompt);
     }
 }
 
@@ -234,8 +236,8 @@ TEST(Poeni, FailedSaveIsShownAndTheGameGoesOn) {
     EXPECT_TRUE(std::filesystem::is_directory(t.data / "Player.dat"));
 
     // The next-level button's save fails the same way, and the next battle still starts.
-    t.click("btnNextLevel");
-    EXPECT_EQ(t.pending(), "01");
+    t.click(widget_names::kNextDayButton);
+    EXPECT_EQ(t.pending(), scene_names::kBattle);
 }
 
 TEST(Poeni, RefusedSaveAfterALostBattleIsShownAndNothingIsRestored) {

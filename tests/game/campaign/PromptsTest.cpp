@@ -12,6 +12,8 @@
 #include "game/campaign/ReturnTable.h"
 #include "game/campaign/ReturnTableParts.h"
 #include "game/campaign/StoreSettings.h"
+#include "game/names/SceneNames.h"
+#include "game/names/WidgetNames.h"
 
 #include <cmath>
 #include <limits>
@@ -43,23 +45,23 @@ TEST(NextLevel, WhileCountingOnlyClicksThenStartsTheNextBattle) {
     s.sldSFVol = 1;
     t.open();
     t.step(5);
-    EXPECT_FALSE(t.object("btnNextLevel").get<Button>()->isUsable());
-    t.click("btnNextLevel");
+    EXPECT_FALSE(t.object(widget_names::kNextDayButton).get<Button>()->isUsable());
+    t.click(widget_names::kNextDayButton);
     EXPECT_EQ(t.plays("impact3"), 1);
     EXPECT_EQ(t.pending(), "");
     EXPECT_FALSE(t.shown("canvasLoading"));
 
     t.step(5);
     ASSERT_EQ(s.LevelPoints, 0.0f);
-    EXPECT_TRUE(t.object("btnNextLevel").get<Button>()->isUsable());
-    EXPECT_EQ(t.object("btnNextLevel").get<Button>()->label, "NEXT DAY");
+    EXPECT_TRUE(t.object(widget_names::kNextDayButton).get<Button>()->isUsable());
+    EXPECT_EQ(t.object(widget_names::kNextDayButton).get<Button>()->label, "NEXT DAY");
     s.Hits = 4;
     s.Miss = 2;
     s.Rate = 66;
     s.Money = 777;
-    t.click("btnNextLevel");
+    t.click(widget_names::kNextDayButton);
     EXPECT_EQ(t.plays("impact3"), 2);
-    EXPECT_EQ(t.pending(), "01");
+    EXPECT_EQ(t.pending(), scene_names::kBattle);
     EXPECT_TRUE(t.loadingShownAtLoad);
     EXPECT_EQ(s.Hits, 0.0f);
     EXPECT_EQ(s.Miss, 0.0f);
@@ -95,11 +97,11 @@ TEST(NextLevel, ADayOfNoPointsOrFewerEndsTheCountAtOnceAndIsFoughtAgain) {
         EXPECT_EQ(s.Level, 280);
         ASSERT_TRUE(t.hasSave()) << "the count did not end";
         EXPECT_EQ(t.saved().BrojRestarta, 0);
-        auto& next = *t.object("btnNextLevel").get<Button>();
+        auto& next = *t.object(widget_names::kNextDayButton).get<Button>();
         EXPECT_TRUE(next.isUsable());
         EXPECT_EQ(next.label, "NEXT DAY");
-        t.click("btnNextLevel");
-        EXPECT_EQ(t.pending(), "01");
+        t.click(widget_names::kNextDayButton);
+        EXPECT_EQ(t.pending(), scene_names::kBattle);
         EXPECT_EQ(t.saved().level, 280);
     }
 }
@@ -111,7 +113,7 @@ TEST(NextLevel, SilentAndInertWhileTheBonusOfferIsUp) {
     t.open();
     t.step();
     t.object("canvaBonus").setActive(true);
-    t.click("btnNextLevel");
+    t.click(widget_names::kNextDayButton);
     EXPECT_EQ(t.plays("impact3"), 0);
     EXPECT_EQ(t.pending(), "");
 
@@ -119,8 +121,8 @@ TEST(NextLevel, SilentAndInertWhileTheBonusOfferIsUp) {
     EXPECT_FALSE(t.shown("canvaBonus"));
     EXPECT_EQ(t.state().LevelMoney, 0.0f);
     EXPECT_EQ(t.state().TDRate, 0.0f);
-    t.click("btnNextLevel");
-    EXPECT_EQ(t.pending(), "01");
+    t.click(widget_names::kNextDayButton);
+    EXPECT_EQ(t.pending(), scene_names::kBattle);
 }
 
 TEST(MissilesBonus, CancelLetsTimeRunAgain) {
@@ -151,19 +153,19 @@ struct LostTable : Table {
 
 TEST(Continue, PayingClearsTheDefeatSpendsThePriceSavesAndFightsAgain) {
     LostTable t(25000);
-    EXPECT_EQ(t.object("btnNextLevel").get<Button>()->label, "FIGHT AGAIN");
-    t.click("btnNextLevel");
-    EXPECT_TRUE(t.shown("canvasContinue"));
+    EXPECT_EQ(t.object(widget_names::kNextDayButton).get<Button>()->label, "FIGHT AGAIN");
+    t.click(widget_names::kNextDayButton);
+    EXPECT_TRUE(t.shown(widget_names::kContinuePrompt));
     EXPECT_EQ(t.label("txtPaytoPlay"), "To continue,\nuse 8000W power.");
     EXPECT_EQ(t.pending(), "");
     EXPECT_TRUE(t.state().GameOver);
 
-    t.click("btnPay");
+    t.click(widget_names::kPayButton);
     EXPECT_FALSE(t.state().GameOver);
     EXPECT_EQ(t.state().Money, 17000.0f);
     EXPECT_EQ(t.state().Level, 6);
     EXPECT_TRUE(t.loadingShownAtLoad);
-    EXPECT_EQ(t.pending(), "01");
+    EXPECT_EQ(t.pending(), scene_names::kBattle);
     const PlayerData saved = t.saved();
     EXPECT_FALSE(saved.GameOver);
     EXPECT_EQ(saved.money, 17000.0f);
@@ -174,44 +176,44 @@ TEST(Continue, PayingClearsTheDefeatSpendsThePriceSavesAndFightsAgain) {
 
 TEST(Continue, PriceFollowsShopPurchasesMadeWhileThePromptIsOpen) {
     LostTable t(9000);
-    t.click("btnNextLevel");
+    t.click(widget_names::kNextDayButton);
     EXPECT_EQ(t.label("txtPaytoPlay"), "To continue,\nuse 3000W power.");
     // Still playable under the prompt's price: selling missiles back raises the money.
     t.state().Money = 6500;
-    t.click("btnPay");
+    t.click(widget_names::kPayButton);
     EXPECT_EQ(t.state().Money, 4500.0f);
 }
 
 TEST(Continue, TooLittleMoneyShowsTheMessageAndChangesNothing) {
     LostTable t(900);
-    t.click("btnNextLevel");
+    t.click(widget_names::kNextDayButton);
     EXPECT_EQ(t.label("txtPaytoPlay"), "To continue,\nuse 1000W power.");
     const GameState before = t.state();
     const std::vector<std::uint8_t> file = testing::readBytes(t.data / "Player.dat");
-    t.click("btnPay");
-    EXPECT_EQ(t.label("txtPower"), "You don't have enough power");
+    t.click(widget_names::kPayButton);
+    EXPECT_EQ(t.label(widget_names::kShortageLabel), "You don't have enough power");
     EXPECT_EQ(t.state(), before);
     EXPECT_EQ(testing::readBytes(t.data / "Player.dat"), file);
-    EXPECT_TRUE(t.shown("canvasContinue"));
+    EXPECT_TRUE(t.shown(widget_names::kContinuePrompt));
     EXPECT_EQ(t.pending(), "");
 }
 
 TEST(Continue, AThousandIsEnoughAndLeavesNothing) {
     LostTable t(1000);
-    t.click("btnNextLevel");
-    t.click("btnPay");
+    t.click(widget_names::kNextDayButton);
+    t.click(widget_names::kPayButton);
     EXPECT_EQ(t.state().Money, 0.0f);
-    EXPECT_EQ(t.pending(), "01");
+    EXPECT_EQ(t.pending(), scene_names::kBattle);
 }
 
 TEST(Continue, ClosingKeepsTheLostStateAndTheButtonOffersItAgain) {
     LostTable t(25000);
-    t.click("btnNextLevel");
-    t.click("btnClosePay");
-    EXPECT_FALSE(t.shown("canvasContinue"));
+    t.click(widget_names::kNextDayButton);
+    t.click(widget_names::kClosePayButton);
+    EXPECT_FALSE(t.shown(widget_names::kContinuePrompt));
     EXPECT_TRUE(t.state().GameOver);
-    t.click("btnNextLevel");
-    EXPECT_TRUE(t.shown("canvasContinue"));
+    t.click(widget_names::kNextDayButton);
+    EXPECT_TRUE(t.shown(widget_names::kContinuePrompt));
     EXPECT_EQ(t.pending(), "");
 }
 
@@ -223,8 +225,8 @@ TEST(Quit, SavesThePurchasesAndGoesToTheMenu) {
     t.step();
     t.click("btnRadarSpeedPlus");
     t.click("btnMissilesPlus");
-    t.click("btnQuit");
-    EXPECT_EQ(t.pending(), "Menu3D");
+    t.click(widget_names::kQuitButton);
+    EXPECT_EQ(t.pending(), scene_names::kMenu);
     EXPECT_EQ(t.plays("impact3"), 3);
     const PlayerData saved = t.saved();
     EXPECT_EQ(saved.money, 3000.0f);
@@ -242,19 +244,19 @@ TEST(Quit, AFailedSaveNotYetToldStaysOnTheTableForOnePress) {
     t.open();
     t.step();
     ASSERT_EQ(t.label("txtSaveProblem"), "");
-    t.click("btnQuit");
+    t.click(widget_names::kQuitButton);
     EXPECT_EQ(t.pending(), "");
     EXPECT_EQ(t.label("txtSaveProblem").rfind("Campaign not saved: ", 0), 0u) << t.label("txtSaveProblem");
-    t.click("btnQuit");
-    EXPECT_EQ(t.pending(), "Menu3D");
+    t.click(widget_names::kQuitButton);
+    EXPECT_EQ(t.pending(), scene_names::kMenu);
 
     Table told;
     std::filesystem::create_directory(told.data / "Player.dat");
     told.open();
     told.step();
     ASSERT_NE(told.label("txtSaveProblem"), "");
-    told.click("btnQuit");
-    EXPECT_EQ(told.pending(), "Menu3D");
+    told.click(widget_names::kQuitButton);
+    EXPECT_EQ(told.pending(), scene_names::kMenu);
 }
 
 // "hasRated" lives in the data folder's preference store: a new engine on the same folder, as in a
@@ -266,9 +268,9 @@ TEST(Rating, RateOpensTheStoreOnceAndTheChoiceOutlivesTheRun) {
     t.state().LevelPoints = 3;
     t.open();
     t.step(3);
-    ASSERT_TRUE(t.shown("canvaRate"));
-    t.click("btnRateNow");
-    EXPECT_FALSE(t.shown("canvaRate"));
+    ASSERT_TRUE(t.shown(widget_names::kRatePrompt));
+    t.click(widget_names::kRateNowButton);
+    EXPECT_FALSE(t.shown(widget_names::kRatePrompt));
     ASSERT_EQ(t.urls.opened.size(), 1u);
     EXPECT_EQ(t.urls.opened[0], kStorePageAddress);
 
@@ -283,7 +285,7 @@ TEST(Rating, RateOpensTheStoreOnceAndTheChoiceOutlivesTheRun) {
         t.state().LevelPoints = 3;
         t.open();
         t.step(10);
-        EXPECT_FALSE(t.shown("canvaRate")) << "day " << level + 1;
+        EXPECT_FALSE(t.shown(widget_names::kRatePrompt)) << "day " << level + 1;
     }
 }
 
@@ -292,23 +294,24 @@ TEST(Rating, LaterOnlyClosesAndThePromptComesBack) {
     t.state().Level = 18;
     t.open();
     t.step();
-    ASSERT_TRUE(t.shown("canvaRate"));
-    t.click("btnRateLater");
-    EXPECT_FALSE(t.shown("canvaRate"));
+    ASSERT_TRUE(t.shown(widget_names::kRatePrompt));
+    t.click(widget_names::kRateLaterButton);
+    EXPECT_FALSE(t.shown(widget_names::kRatePrompt));
     EXPECT_TRUE(t.urls.opened.empty());
     EXPECT_FALSE(std::filesystem::exists(t.data / std::string(PreferenceStore::kFileName)));
 
     t.makeEngine();
     t.open();
     t.step();
-    EXPECT_TRUE(t.shown("canvaRate"));
+    EXPECT_TRUE(t.shown(widget_names::kRatePrompt));
 }
 
 TEST(Prompts, EachHoldsTheTableBehindItDimmedUntilItGoes) {
     // The keys a player could reach for behind a prompt: the shop, NEXT DAY and QUIT.
-    const char* keys[] = {"btnRadarSpeedPlus", "btnMissilesMinus", "btnNextLevel", "btnQuit"};
-    for (const char* prompt :
-         {"canvasContinue", "canvaRate", "canvaBonus", "canvasBonusMissiles", "canvasLoading"}) {
+    const char* keys[] = {"btnRadarSpeedPlus", "btnMissilesMinus", widget_names::kNextDayButton,
+                          widget_names::kQuitButton};
+    for (const char* prompt : {widget_names::kContinuePrompt, widget_names::kRatePrompt, "canvaBonus",
+                               "canvasBonusMissiles", "canvasLoading"}) {
         SCOPED_TRACE(prompt);
         Table t;
         t.state().Money = 25000;
@@ -351,12 +354,12 @@ TEST(ReturnTable, AnySceneCanCarryTheButton) {
         canvas.add<Panel>();
         addReturnTableButton(scene, canvas, "btnReturnTable", UiRect::centred({200, 80}), "TABLE");
     });
-    t.engine.registerScene("Tabela", [](Scene&) {});
+    t.engine.registerScene(scene_names::kTable, [](Scene&) {});
     UiAction click;
     click.target = "btnReturnTable";
     t.engine.ui().enqueue(click);
     t.step();
-    EXPECT_EQ(t.engine.scene().name(), "Tabela");
+    EXPECT_EQ(t.engine.scene().name(), scene_names::kTable);
 }
 
 } // namespace

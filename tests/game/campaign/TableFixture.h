@@ -8,6 +8,7 @@
 #include "game/GameContext.h"
 #include "game/campaign/CampaignSaves.h"
 #include "game/campaign/SaveFiles.h"
+#include "game/names/SceneNames.h"
 #include "game/scenes/TabelaScene.h"
 
 #include <gtest/gtest.h>
@@ -33,15 +34,15 @@ struct Table {
     void makeEngine(Screen screen = {}) {
         engine = std::make_unique<Engine>(PlatformServices{audio, urls, log, data.path(), {}}, 1);
         engine->screen() = screen;
-        engine->registerScene("Tabela", [this](Scene& scene) { buildTabelaScene(scene, game); });
-        engine->registerScene("01", [](Scene&) {});
-        engine->registerScene("Menu3D", [](Scene&) {});
+        engine->registerScene(scene_names::kTable, [this](Scene& scene) { buildTabelaScene(scene, game); });
+        engine->registerScene(scene_names::kBattle, [](Scene&) {});
+        engine->registerScene(scene_names::kMenu, [](Scene&) {});
         // A load replaces the table at the end of the frame; what the table looked like when it asked
         // is caught right after the step, as the dumps do.
         engine->setStepObserver([this] {
             if (engine->pendingLoad() && loadAsked.empty()) {
                 loadAsked = *engine->pendingLoad();
-                loadingShownAtLoad = engine->scene().name() == "Tabela" && shown("canvasLoading");
+                loadingShownAtLoad = engine->scene().name() == scene_names::kTable && shown("canvasLoading");
             }
         });
     }
@@ -56,7 +57,7 @@ struct Table {
     // Opens the table; its start runs with the first frame.
     void open() {
         loadAsked.clear();
-        engine->loadSceneNow("Tabela");
+        engine->loadSceneNow(scene_names::kTable);
     }
     void step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {

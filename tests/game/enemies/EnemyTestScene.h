@@ -5,6 +5,9 @@
 #include "engine/physics/Collider.h"
 #include "game/battle/New_Enemy.h"
 #include "game/enemies/EnemyParts.h"
+#include "game/names/ObjectNames.h"
+#include "game/names/SceneNames.h"
+#include "game/names/TagNames.h"
 #include "game/radar/RadarParts.h"
 #include "game/state/GameState.h"
 
@@ -22,12 +25,12 @@ struct EnemyScene {
         state.VremePucanjaMin = 100;
         state.VremePucanjaMax = 100;
         setUp(state);
-        t.engine.registerScene("01", [this](Scene& scene) {
-            SceneObject& radar = scene.create("Radar");
-            radar.setTag("Radar_Player");
+        t.engine.registerScene(scene_names::kBattle, [this](Scene& scene) {
+            SceneObject& radar = scene.create(object_names::kRadar);
+            radar.setTag(tag_names::kPlayerRadar);
             radar.transform().setPosition({-150, 75, 0});
             radar.add<Collider>(Collider::circle(18));
-            SceneObject& manager = scene.create("GameManager");
+            SceneObject& manager = scene.create(object_names::kBattleDirector);
             New_Enemy& director = manager.add<New_Enemy>(state);
             director.enabled = false;
             const auto sounds = EnemySounds::make();
@@ -35,8 +38,8 @@ struct EnemyScene {
             battle_parts::addEnemyForces(
                 scene, {&state, &radar, effects.points, effects.explosionFire, sounds}, director);
         });
-        t.engine.registerScene("Tabela", [](Scene&) {});
-        t.engine.loadSceneNow("01");
+        t.engine.registerScene(scene_names::kTable, [](Scene&) {});
+        t.engine.loadSceneNow(scene_names::kBattle);
         t.step();
     }
 

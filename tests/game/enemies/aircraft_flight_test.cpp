@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "game/enemies/AircraftMove.h"
 #include "game/enemies/Mamac.h"
+#include "game/names/ObjectNames.h"
 
 #include <gtest/gtest.h>
 
@@ -155,7 +156,7 @@ TEST(AircraftFlight, TurningByKind) {
         bomberLast = bomber.heading();
     }
     e.t.step(8);
-    EXPECT_GE(e.live("EnemyRocket(Clone)"), 1) << "the fighter fired at half a second";
+    EXPECT_GE(e.live(object_names::kEnemyMissileCopy), 1) << "the fighter fired at half a second";
     float last = fighter.heading();
     for (int i = 0; i < 10; ++i) {
         e.t.step();
@@ -169,7 +170,7 @@ TEST(AircraftFlight, AttackAircraftDropsRingsOfSevenEvery3Point6Seconds) {
     e.copyOf("AssaultMove");
     auto stepsToRing = [&] {
         int steps = 0;
-        while (e.live("MamacObject(Clone)") == 0 && steps < 400) {
+        while (e.live(object_names::kEnemyFlareCopy) == 0 && steps < 400) {
             e.t.step();
             ++steps;
         }
@@ -179,14 +180,14 @@ TEST(AircraftFlight, AttackAircraftDropsRingsOfSevenEvery3Point6Seconds) {
     EXPECT_NEAR(first, 180, 1) << "3.6 s of 0.02 s steps";
     std::multiset<float> headings;
     for (SceneObject* o : e.scene().objects()) {
-        if (o->isLive() && o->name() == "MamacObject(Clone)") {
+        if (o->isLive() && o->name() == object_names::kEnemyFlareCopy) {
             headings.insert(o->get<Mamac>()->ugao);
         }
     }
     EXPECT_EQ(headings, (std::multiset<float>{0, 60, 120, 180, 240, 300, 360}));
     // The ring burns out after two seconds; the next falls 3.6 s after the first.
     e.t.step(101);
-    EXPECT_EQ(e.live("MamacObject(Clone)"), 0);
+    EXPECT_EQ(e.live(object_names::kEnemyFlareCopy), 0);
     EXPECT_NEAR(101 + stepsToRing(), 180, 1);
 }
 

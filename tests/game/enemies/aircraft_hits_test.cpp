@@ -2,10 +2,13 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/render/ShapeRenderer.h"
+#include "engine/scene/EngineNames.h"
 #include "engine/ui/TextLabel.h"
 #include "game/enemies/AircraftMove.h"
 #include "game/enemies/AircraftScoring.h"
 #include "game/enemies/BomberMove.h"
+#include "game/names/ObjectNames.h"
+#include "game/names/TagNames.h"
 #include "game/radar/KillRing.h"
 
 #include <gtest/gtest.h>
@@ -37,10 +40,10 @@ struct Hit {
     }
     // An interceptor's plain collider on the aircraft.
     void shoot() {
-        e.body("Bullet", plane->transform().position().xy());
+        e.body(tag_names::kInterceptor, plane->transform().position().xy());
         e.t.step();
     }
-    std::string label() { return e.find("NewPoints").get<TextLabel>()->text; }
+    std::string label() { return e.find(object_names::kPointsCaption).get<TextLabel>()->text; }
 };
 
 struct KillCase {
@@ -74,7 +77,7 @@ TEST(AircraftHits, KillsPayByKind) {
         EXPECT_EQ(h.label(), c.label);
         EXPECT_TRUE(h.plane->isDestroyed());
         EXPECT_EQ(h.plane->transform().position(), (Vec3{-1000, -1000, 0}));
-        EXPECT_NEAR(h.e.find("Cestice_Pogodak").transform().position().x, where.x, 2);
+        EXPECT_NEAR(h.e.find(object_names::kHitSparks).transform().position().x, where.x, 2);
         ASSERT_FALSE(h.e.t.audio.plays.empty());
         EXPECT_EQ(h.e.t.audio.plays.back().clip, "explosion");
     }
@@ -127,7 +130,7 @@ TEST(AircraftHits, ABombersFirstHitMarksItAndTheKillRings) {
 
 TEST(AircraftHits, AnInterceptorsHomingAreaIsNoHit) {
     Hit h("FighterMove", 100);
-    h.e.body("Bullet", h.plane->transform().position().xy(), 40, true);
+    h.e.body(tag_names::kInterceptor, h.plane->transform().position().xy(), 40, true);
     h.e.t.step(3);
     EXPECT_FALSE(h.plane->isDestroyed());
     EXPECT_EQ(h.e.state.Hits, 0);
@@ -144,14 +147,14 @@ struct RevealCase {
 
 TEST(AircraftHits, SweepAndZoneRevealByKind) {
     const RevealCase cases[] = {
-        {"FighterMove", "Pin", false, true, "imgFighterMove", true},
-        {"FighterMove", "Zona", true, true, "imgFighterMove", true},
-        {"BomberMove", "Zona", true, true, "imgBomberMove", true},
-        {"InvisibleMove", "Pin", false, true, nullptr, false},
-        {"InvisibleMove", "Zona", true, true, nullptr, false},
-        {"EW", "Pin", false, true, "canvasName", true},
-        {"EW", "Zona", true, false, nullptr, false},
-        {"FighterMove", "Untagged", false, false, nullptr, false},
+        {"FighterMove", tag_names::kSweep, false, true, "imgFighterMove", true},
+        {"FighterMove", tag_names::kVisibilityZone, true, true, "imgFighterMove", true},
+        {"BomberMove", tag_names::kVisibilityZone, true, true, "imgBomberMove", true},
+        {"InvisibleMove", tag_names::kSweep, false, true, nullptr, false},
+        {"InvisibleMove", tag_names::kVisibilityZone, true, true, nullptr, false},
+        {"EW", tag_names::kSweep, false, true, "canvasName", true},
+        {"EW", tag_names::kVisibilityZone, true, false, nullptr, false},
+        {"FighterMove", engine_names::kUntagged, false, false, nullptr, false},
     };
     for (const RevealCase& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + " by " + c.tag);
@@ -180,7 +183,7 @@ TEST(AircraftHits, SweepAndZoneRevealByKind) {
 
 TEST(AircraftHits, TheRevealEndsAfterHalfTheBlink) {
     Hit h("FighterMove", 100);
-    SceneObject& zone = h.e.body("Zona", h.plane->transform().position().xy(), 60, true);
+    SceneObject& zone = h.e.body(tag_names::kVisibilityZone, h.plane->transform().position().xy(), 60, true);
     h.e.t.step();
     zone.setActive(false);
     SceneObject* tag = nullptr;

@@ -3,6 +3,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Behaviour.h"
 #include "game/GameContext.h"
+#include "game/names/ObjectNames.h"
+#include "game/names/SceneNames.h"
+#include "game/names/TagNames.h"
 #include "game/scenes/BattleScene.h"
 
 #include <gtest/gtest.h>
@@ -37,21 +40,28 @@ TEST(StressDay, NoTemplateIsEverReached) {
     game.state.BrzinaMin = 1;
     game.state.BrzinaMax = 2;
     testing::TestEngine t;
-    t.engine.registerScene("01", [&](Scene& scene) {
+    t.engine.registerScene(scene_names::kBattle, [&](Scene& scene) {
         buildBattleScene(scene, game);
         for (int i = 0; i < 6; ++i) {
             SceneObject& bullet = scene.create("comb");
-            bullet.setTag("Bullet");
+            bullet.setTag(tag_names::kInterceptor);
             bullet.add<Collider>(Collider::circle(12));
             bullet.add<Comb>().step = i * 1000;
         }
         // So that a missile through does not end the day early.
-        scene.find("Radar")->get<Collider>()->enabled = false;
+        scene.find(object_names::kRadar)->get<Collider>()->enabled = false;
     });
-    t.engine.registerScene("Tabela", [](Scene&) {});
-    t.engine.loadSceneNow("01");
-    const char* templates[] = {"FighterMove", "BomberMove",  "EWMove",  "AssaultMove", "InvisibleMove",
-                               "EW",          "EnemyRocket", "EWPulse", "MamacObject"};
+    t.engine.registerScene(scene_names::kTable, [](Scene&) {});
+    t.engine.loadSceneNow(scene_names::kBattle);
+    const char* templates[] = {"FighterMove",
+                               "BomberMove",
+                               "EWMove",
+                               "AssaultMove",
+                               "InvisibleMove",
+                               "EW",
+                               object_names::kEnemyMissile,
+                               object_names::kJammingPulse,
+                               object_names::kEnemyFlare};
     std::vector<Vec3> placed;
     for (const char* name : templates) {
         placed.push_back(t.scene().find(name)->transform().position());
@@ -61,7 +71,7 @@ TEST(StressDay, NoTemplateIsEverReached) {
         t.step();
         most = std::max(most, static_cast<int>(t.scene().objects().size()));
     }
-    ASSERT_EQ(t.scene().name(), "01");
+    ASSERT_EQ(t.scene().name(), scene_names::kBattle);
     for (std::size_t i = 0; i < std::size(templates); ++i) {
         const SceneObject* object = t.scene().find(templates[i]);
         ASSERT_NE(object, nullptr) << templates[i];

@@ -1,5 +1,7 @@
 #include "GameRun.h"
 
+#include "game/names/SceneNames.h"
+
 #include <gtest/gtest.h>
 
 namespace radarline {
@@ -85,7 +87,7 @@ struct Menu {
             };
         }
         run.game.settings.leaderboardId = "board-7";
-        run.open("Menu3D");
+        run.open(scene_names::kMenu);
         run.state().Points = 1234.9f;
         services.calls.clear();
     }
@@ -225,7 +227,7 @@ TEST(Leaderboard, ASignInAnsweredAfterTheMenuIsGoneIsStillLogged) {
     m.services.answerLater = true;
     m.run.click("btnLogIn");
     ASSERT_TRUE(m.services.later);
-    m.run.open("Instructions");
+    m.run.open(scene_names::kInstructions);
     m.services.later(SignInStatus::Success);
     EXPECT_TRUE(m.logged("Login Sucess"));
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/Slider.h"
 #include "game/menus/GameMusic.h"
 #include "game/menus/Muzika.h"
+#include "game/names/SceneNames.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ TEST(Music, EachScenePlaysOneOfFourPiecesRoundAndRound) {
     std::set<std::string> drawn;
     GameRun run;
     for (std::size_t load = 1; load <= 24; ++load) {
-        run.open("Menu3D");
+        run.open(scene_names::kMenu);
         EXPECT_EQ(run.audio.plays.size(), load - 1) << "the first frame plays nothing";
         run.step();
         ASSERT_EQ(run.audio.plays.size(), load);
@@ -83,7 +84,7 @@ TEST(Music, ThePiecesAreWholeBarsOfDifferentMusic) {
 TEST(Music, APieceIsComposedWhenASceneFirstPlaysItAndKeptForTheRest) {
     GameRun run(GameRun::Music::ComposedByThisRun);
     std::map<std::string, std::shared_ptr<const AudioClip>> heard;
-    const char* scenes[] = {"Menu3D", "01", "Instructions"};
+    const char* scenes[] = {scene_names::kMenu, scene_names::kBattle, scene_names::kInstructions};
     for (std::size_t load = 0; load < 24; ++load) {
         run.engine.loadSceneNow(scenes[load % 3]);
         EXPECT_EQ(composedPieces(run).size(), heard.size()) << "building a scene composes nothing";
@@ -117,7 +118,7 @@ TEST(Music, EachPieceComposedOnItsOwnIsTheSameAsAllFourComposedAtOnce) {
 
     // And what a scene plays is the piece its field names.
     GameRun run(GameRun::Music::ComposedByThisRun);
-    run.open("Menu3D");
+    run.open(scene_names::kMenu);
     run.step();
     const AudioClip& played = *run.object("Muzika").get<SoundSource>()->clip;
     const auto index = static_cast<std::size_t>(
@@ -130,7 +131,7 @@ TEST(Music, TheDumpNamesAllFourPiecesWithoutComposingThem) {
     const std::map<std::string, std::string> names{
         {"A01", "Night Watch"}, {"A02", "Scramble"}, {"A03", "Sweep"}, {"A04", "Homecoming"}};
     GameRun run(GameRun::Music::ComposedByThisRun);
-    run.engine.loadSceneNow("Menu3D");
+    run.engine.loadSceneNow(scene_names::kMenu);
     EXPECT_EQ(musicFields(run), names);
     EXPECT_TRUE(composedPieces(run).empty());
     run.step(3);
@@ -158,7 +159,7 @@ TEST(Music, ARunNobodyHearsPlaysSilenceUnderEachNameAndDrawsAsTheGameDoes) {
     // The same pieces are drawn, in the same order, as by a run that hears them.
     for (int load = 0; load < 12; ++load) {
         for (GameRun* run : {&heard, &silent}) {
-            run->open("Menu3D");
+            run->open(scene_names::kMenu);
             run->step();
         }
         ASSERT_EQ(heard.audio.plays.size(), silent.audio.plays.size());
@@ -170,7 +171,7 @@ TEST(Music, TheMenuResetsTheVolumesAndTheMusicFollowsItsSliderAtTheNextFrame) {
     GameRun run;
     run.state().sldMusicVol = 0.8f;
     run.state().sldSFVol = 0.1f;
-    run.open("Menu3D");
+    run.open(scene_names::kMenu);
     EXPECT_EQ(run.object("sldMusic").get<Slider>()->value(), 0.3f);
     EXPECT_EQ(run.object("sldSF").get<Slider>()->value(), 1.0f);
     SoundSource& music = *run.object("Muzika").get<SoundSource>();
@@ -190,18 +191,18 @@ TEST(Music, TheMenuResetsTheVolumesAndTheMusicFollowsItsSliderAtTheNextFrame) {
 
 TEST(Music, TheBattlesSlidersShowAndSetTheVolumesAndTheMenuPutsThemBack) {
     GameRun run;
-    run.open("Menu3D");
+    run.open(scene_names::kMenu);
     run.click("btnInstructions");
     run.click("btnQuitInstruction");
     run.state().sldSFVol = 0.4f;
-    run.engine.loadSceneNow("01");
+    run.engine.loadSceneNow(scene_names::kBattle);
     run.step();
     EXPECT_EQ(run.object("sldSF").get<Slider>()->value(), 0.4f);
     run.engine.ui().enqueue({UiAction::Kind::SetSlider, "sldSF", 0.2f, {}});
     run.step();
     EXPECT_EQ(run.state().sldSFVol, 0.2f);
     EXPECT_EQ(run.object("Muzika").get<SoundSource>()->volume, 0.3f);
-    run.engine.loadSceneNow("Menu3D");
+    run.engine.loadSceneNow(scene_names::kMenu);
     run.step();
     EXPECT_EQ(run.state().sldSFVol, 1.0f);
     EXPECT_EQ(run.object("sldSF").get<Slider>()->value(), 1.0f);

@@ -4,6 +4,9 @@
 #include "game/battle/Fire24.h"
 #include "game/battle/New_Enemy.h"
 #include "game/campaign/CampaignSaves.h"
+#include "game/names/ObjectNames.h"
+#include "game/names/SceneNames.h"
+#include "game/names/WidgetNames.h"
 
 #include <gtest/gtest.h>
 
@@ -19,17 +22,17 @@ struct Battle {
         run.state().PlayerName = "Ana";
         run.state().Money = 25000;
         EXPECT_TRUE(LevelSave(run.state(), SaveContext{run.folder.path(), run.log}).ok());
-        run.open("01");
+        run.open(scene_names::kBattle);
         run.step(10);
     }
-    bool panelShown() { return run.anyObject("canvasPause").activeSelf(); }
+    bool panelShown() { return run.anyObject(object_names::kPausePanel).activeSelf(); }
     float timeScale() { return run.engine.clock().timeScale(); }
 };
 
 TEST(PausePanel, PauseStopsTheClockUntilResumed) {
     Battle b;
     const auto steps = b.run.engine.clock().fixedStepCount();
-    b.run.click("btnPause");
+    b.run.click(object_names::kPauseButton);
     EXPECT_TRUE(b.panelShown());
     EXPECT_EQ(b.timeScale(), 0.0f);
     b.run.step(20);
@@ -43,11 +46,11 @@ TEST(PausePanel, AStoppedClockHoldsTheLauncherAndTheTrackball) {
     // The clock also stops for a hidden page, without the panel to cover the buttons: whatever reaches
     // the launcher or the trackball then must change nothing either.
     Battle b;
-    SceneObject& crosshair = b.run.anyObject("Presek");
+    SceneObject& crosshair = b.run.anyObject(object_names::kCrosshair);
     crosshair.transform().setPosition({-200, 120, 0});
     b.run.engine.clock().setTimeScale(0);
-    b.run.anyObject("btnFire").get<Fire>()->press();
-    b.run.anyObject("btnFlares").get<Fire24>()->press();
+    b.run.anyObject(widget_names::kFireButton).get<Fire>()->press();
+    b.run.anyObject(widget_names::kFlaresButton).get<Fire24>()->press();
     Input& input = b.run.engine.input();
     input.setTouches({Touch{0, {1700, 300}, {}, TouchPhase::Began}});
     b.run.step();
@@ -60,8 +63,8 @@ TEST(PausePanel, AStoppedClockHoldsTheLauncherAndTheTrackball) {
     EXPECT_EQ(crosshair.transform().position(), (Vec3{-200, 120, 0}));
 
     b.run.engine.clock().setTimeScale(1);
-    b.run.anyObject("btnFire").get<Fire>()->press();
-    b.run.anyObject("btnFlares").get<Fire24>()->press();
+    b.run.anyObject(widget_names::kFireButton).get<Fire>()->press();
+    b.run.anyObject(widget_names::kFlaresButton).get<Fire24>()->press();
     EXPECT_EQ(b.run.state().Ammo, 59.0f) << "running again, the same press launches";
     EXPECT_EQ(b.run.state().Money, 24000.0f);
 }
@@ -87,7 +90,7 @@ TEST(PausePanel, LosingFocusPausesAndBackTogglesThePanel) {
 TEST(PausePanel, NothingPausesWhileThePauseButtonIsUnusable) {
     Battle b;
     // The defeat takes the pause button away; focus loss and back must not bring the pause back.
-    b.run.object("btnPause").get<Button>()->interactable = false;
+    b.run.object(object_names::kPauseButton).get<Button>()->interactable = false;
     b.run.engine.input().setFocusLost();
     b.run.step();
     b.run.engine.input().setBackPressed();
@@ -103,17 +106,18 @@ TEST(PausePanel, LookingAwayAsTheDayEndsDoesNotFreezeTheTable) {
         // No aircraft come, so the day runs to its end rather than being lost.
         run.state().trajanjePauzeMin = run.state().trajanjePauzeMax = 1e6f;
         ASSERT_TRUE(LevelSave(run.state(), SaveContext{run.folder.path(), run.log}).ok());
-        run.open("01");
+        run.open(scene_names::kBattle);
         const float frame = run.engine.clock().fixedDeltaTime();
-        while (run.scene() == "01" &&
-               run.engine.scene().find("GameManager")->get<New_Enemy>()->vremeLeft() > 1.5f * frame) {
+        while (run.scene() == scene_names::kBattle &&
+               run.engine.scene().find(object_names::kBattleDirector)->get<New_Enemy>()->vremeLeft() >
+                   1.5f * frame) {
             run.step();
         }
-        ASSERT_EQ(run.scene(), "01");
+        ASSERT_EQ(run.scene(), scene_names::kBattle);
         // The frame that ends the day is the one the player looks away in (or presses back in).
         back ? run.engine.input().setBackPressed() : run.engine.input().setFocusLost();
         run.step(2);
-        ASSERT_EQ(run.scene(), "Tabela") << (back ? "back" : "focus lost");
+        ASSERT_EQ(run.scene(), scene_names::kTable) << (back ? "back" : "focus lost");
         EXPECT_EQ(run.engine.clock().timeScale(), 1.0f) << (back ? "back" : "focus lost");
         const auto steps = run.engine.clock().fixedStepCount();
         run.step(10);
@@ -128,9 +132,9 @@ TEST(PausePanel, RestartBringsBackTheLastSaveAndStartsTheDayAgain) {
     s.Money = 31000;
     s.Hits = 4;
     s.LevelPoints = 900;
-    b.run.click("btnPause");
+    b.run.click(object_names::kPauseButton);
     b.run.click("btnRestart");
-    EXPECT_EQ(b.run.scene(), "01");
+    EXPECT_EQ(b.run.scene(), scene_names::kBattle);
     EXPECT_EQ(s.Ammo, 60.0f);
     EXPECT_EQ(s.Money, 25000.0f);
     EXPECT_EQ(s.Hits, 0.0f);
@@ -138,14 +142,14 @@ TEST(PausePanel, RestartBringsBackTheLastSaveAndStartsTheDayAgain) {
     EXPECT_EQ(b.timeScale(), 1.0f);
     EXPECT_FALSE(b.panelShown());
     // A fresh battle: its timer starts again.
-    EXPECT_GT(b.run.engine.scene().find("GameManager")->get<New_Enemy>()->vremeLeft(), 59.9f);
+    EXPECT_GT(b.run.engine.scene().find(object_names::kBattleDirector)->get<New_Enemy>()->vremeLeft(), 59.9f);
 }
 
 TEST(PausePanel, RestartDoesNothingOnceTheBattleIsLost) {
     Battle b;
     b.run.state().GameOver = true;
     b.run.state().Ammo = 50;
-    b.run.click("btnPause");
+    b.run.click(object_names::kPauseButton);
     const auto* before = &b.run.engine.scene();
     b.run.click("btnRestart");
     EXPECT_EQ(&b.run.engine.scene(), before);
@@ -157,9 +161,9 @@ TEST(PausePanel, BackToTheMenuSavesNothingAndRunsAtFullSpeed) {
     Battle b;
     const auto saved = testing::readBytes(b.run.folder / "Ana.dat");
     b.run.state().Ammo = 10;
-    b.run.click("btnPause");
+    b.run.click(object_names::kPauseButton);
     b.run.click("btnMainMenu");
-    EXPECT_EQ(b.run.scene(), "Menu3D");
+    EXPECT_EQ(b.run.scene(), scene_names::kMenu);
     EXPECT_EQ(b.timeScale(), 1.0f);
     EXPECT_EQ(testing::readBytes(b.run.folder / "Ana.dat"), saved);
     // The menu's start loaded the last save again.

@@ -3,6 +3,7 @@
 #include "engine/script/InputRecorder.h"
 #include "engine/script/InputScript.h"
 #include "engine/ui/UiSystem.h"
+#include "game/names/SceneNames.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ using testing::GameRun;
 // NEW GAME: the recording replays to the same campaign.
 TEST(RecordTyping, ANameTypedIntoTheFieldReplaysFromTheRecording) {
     GameRun live;
-    live.open("Menu3D");
+    live.open(scene_names::kMenu);
     const Vec2 field = UiSystem::screenRect(live.object("txtPlayerName"), live.engine.screen()).centre();
     const Vec2 button = UiSystem::screenRect(live.object("btnNewGame"), live.engine.screen()).centre();
     InputRecorder recorder;
@@ -47,7 +48,7 @@ TEST(RecordTyping, ANameTypedIntoTheFieldReplaysFromTheRecording) {
     EXPECT_NE(recorder.text().find("type txtPlayerName Milca\n"), std::string::npos) << recorder.text();
 
     GameRun replay;
-    replay.open("Menu3D");
+    replay.open(scene_names::kMenu);
     auto script = InputScript::parse(recorder.text());
     ASSERT_TRUE(std::holds_alternative<InputScript>(script)) << std::get<std::string>(script);
     for (std::int64_t f = 1; f < frame; ++f) {

@@ -1,6 +1,8 @@
 #include "GameRun.h"
 
 #include "engine/storage/PreferenceStore.h"
+#include "game/names/SceneNames.h"
+#include "game/names/WidgetNames.h"
 #include "game/settings/PlayerOptions.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +30,7 @@ TEST(Settings, EachSettingIsShownChangedWithAThumbAndKeptForTheNextRun) {
     GameRun run;
     // The rating prompt's preference lives in the same file and must survive the settings' writes.
     ASSERT_FALSE(PreferenceStore::inFolder(run.folder.path()).setInt("hasRated", 1));
-    run.open("Menu3D");
+    run.open(scene_names::kMenu);
     EXPECT_FALSE(run.anyObject("canvasSettings").activeSelf());
     run.click("btnSettings");
     ASSERT_TRUE(run.anyObject("canvasSettings").activeSelf());
@@ -86,7 +88,7 @@ TEST(Settings, AValueTheGameDoesNotKnowIsItsDefaultWithOneLogLine) {
 
 TEST(Settings, BackClosesTheScreenBeforeItLeavesTheGame) {
     GameRun run;
-    run.open("Menu3D");
+    run.open(scene_names::kMenu);
     run.click("btnSettings");
     run.engine.input().setBackPressed();
     run.step();
@@ -122,13 +124,13 @@ TEST(Settings, ColoursAndFlashingChangeThePictureAndNothingOfTheBattle) {
         if (withOptions) {
             run.engine.pictureOptions() = {ColourScheme::HighContrast, true};
         }
-        run.open("01");
+        run.open(scene_names::kBattle);
         for (int i = 0; i < 1000; ++i) {
             // The crosshair wanders off the radar with the stick, and FIRE is pressed whenever it is ready.
             run.engine.input().setAxis("Horizontal", i < 60 ? -0.8f : 0.0f);
             run.engine.input().setAxis("Vertical", i < 60 ? 0.5f : 0.0f);
             if (i % 430 == 70) {
-                run.engine.ui().enqueue({UiAction::Kind::Click, "btnFire", 0, {}});
+                run.engine.ui().enqueue({UiAction::Kind::Click, widget_names::kFireButton, 0, {}});
             }
             run.step();
             run.engine.render(picture);

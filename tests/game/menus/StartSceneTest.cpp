@@ -2,6 +2,7 @@
 
 #include "game/menus/DepthScale.h"
 #include "game/menus/MenuParts.h"
+#include "game/names/SceneNames.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ TEST(StartScene, TheBannerFliesInRestsSpinsAwayAndOpensTheMenuAfterFiveSeconds) 
     run.step(48);
     EXPECT_EQ(run.scene(), "banner");
     run.step(2);
-    EXPECT_EQ(run.scene(), "Menu3D");
+    EXPECT_EQ(run.scene(), scene_names::kMenu);
 }
 
 TEST(StartScene, TheLabelShowsAfterTwoSecondsAndOpensTheMenuAfterSevenOnItsOwn) {
@@ -55,15 +56,15 @@ TEST(StartScene, TheLabelShowsAfterTwoSecondsAndOpensTheMenuAfterSevenOnItsOwn) 
     run.step(248);
     EXPECT_EQ(run.scene(), "label");
     run.step(2);
-    EXPECT_EQ(run.scene(), "Menu3D");
+    EXPECT_EQ(run.scene(), scene_names::kMenu);
 }
 
 TEST(StartScene, TheAppOpensOnItAndReachesTheMenuByItself) {
     GameRun run;
     run.open(kOpeningScene);
-    EXPECT_EQ(run.scene(), "Start");
+    EXPECT_EQ(run.scene(), scene_names::kStart);
     run.step(260);
-    EXPECT_EQ(run.scene(), "Menu3D");
+    EXPECT_EQ(run.scene(), scene_names::kMenu);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/ui/VideoImage.h"
 #include "engine/video/VideoCodec.h"
 #include "engine/video/VideoPlayer.h"
+#include "game/names/SceneNames.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ struct Intro {
             run.engine.setVideoCodec(&codec);
         }
         run.game.introVideo = std::make_shared<std::vector<std::uint8_t>>(16, std::uint8_t{1});
-        run.open("Instructions");
+        run.open(scene_names::kInstructions);
     }
     bool pictureShown() { return run.anyObject("rawImage").activeSelf(); }
     bool creditsShown() { return run.anyObject("txtCredits").activeSelf(); }

@@ -4,6 +4,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/ui/TextLabel.h"
+#include "game/names/ObjectNames.h"
+#include "game/names/TagNames.h"
 #include "game/radar/Huk.h"
 #include "game/radar/NewPointsScript.h"
 #include "game/radar/OpisNeprijatelja.h"
@@ -68,7 +70,7 @@ TEST(EnemyCaptions, GoAfterSixSecondsOfGameTimeAndWaitOutAPause) {
 TEST(FloatingLabel, RisesEightAFrameInsideTheBandAndRestsOutsideIt) {
     SceneObject* label = nullptr;
     testing::TestEngine t([&](Scene& scene) {
-        label = &scene.create("NewPoints");
+        label = &scene.create(object_names::kPointsCaption);
         label->add<NewPointsScript>();
     });
     // Four frames, the first of them paused: the label moves per frame, not with game time.
@@ -87,10 +89,10 @@ TEST(FloatingLabel, ItsWordsKeepInsideTheView) {
     SceneObject* label = nullptr;
     testing::TestEngine t([&](Scene& scene) {
         SceneObject& camera = scene.create("Main Camera");
-        camera.setTag("MainCamera");
+        camera.setTag(tag_names::kMainCamera);
         camera.transform().setPosition({100, 50, -10});
         camera.add<Camera>().orthographicSize = 200;
-        label = &scene.create("NewPoints");
+        label = &scene.create(object_names::kPointsCaption);
         label->add<TextLabel>("+280");
         label->add<ShapeRenderer>().add(
             TextShape{{0, 18}, "", 30, HAlign::Centre, VAlign::Bottom, true, {Color{255, 215, 120, 255}, 1}});
@@ -158,12 +160,12 @@ TEST(ParticleLogger, NamesTheEffectInTheDebugLog) {
     SceneObject* sparks = nullptr;
     testing::TestEngine t([&](Scene& scene) {
         logger = &scene.create("Target").add<ParticlesCoalision>();
-        sparks = &scene.create("Cestice_Pogodak");
+        sparks = &scene.create(object_names::kHitSparks);
     });
     t.step();
     logger->onParticleCollision(*sparks);
     ASSERT_FALSE(t.log.lines().empty());
-    EXPECT_EQ(t.log.lines().back(), "Cestice_Pogodak");
+    EXPECT_EQ(t.log.lines().back(), object_names::kHitSparks);
 }
 
 } // namespace
