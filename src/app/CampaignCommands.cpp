@@ -4,6 +4,7 @@
 #include "game/campaign/LevelDifficulty.h"
 #include "game/campaign/PlayerData.h"
 #include "game/campaign/SaveFiles.h"
+#include "game/campaign/SaveRecordFields.h"
 #include "game/state/GameState.h"
 #include "game/state/GameStateFields.h"
 
@@ -36,18 +37,10 @@ constexpr std::string_view kDifficultyUsage = "usage: radarline difficulty LEVEL
 std::string playerDataJson(const PlayerData& record) {
     JsonWriter json;
     json.beginObject();
-    json.key("missiles").value(record.missiles);
-    json.key("points").value(record.points);
-    json.key("level").value(static_cast<int>(record.level));
-    json.key("money").value(record.money);
-    json.key("RadarUpdate").value(record.RadarUpdate);
-    json.key("RocketUpdate").value(record.RocketUpdate);
-    json.key("LevelMoney").value(record.LevelMoney);
-    json.key("RearmUpdate").value(record.RearmUpdate);
-    json.key("TDRate").value(record.TDRate);
-    json.key("GameOver").value(record.GameOver);
-    json.key("PlayerName").value(record.PlayerName);
-    json.key("BrojRestarta").value(static_cast<int>(record.BrojRestarta));
+    for (const SaveRecordField& field : kSaveRecordFields) {
+        json.key(field.name);
+        std::visit([&](auto saved) { json.value(record.*saved.record); }, field.member);
+    }
     json.endObject();
     return json.str();
 }

@@ -79,9 +79,13 @@ void writeRect(JsonWriter& json, const char* key, const Rect& r) {
     json.key(key).beginArray().value(r.min.x).value(r.min.y).value(r.max.x).value(r.max.y).endArray();
 }
 
+// A button or a field draws its text on its own fill; a label's text lies on whatever is behind it.
+enum class TextBackdrop { OwnFill, Behind };
+
 // The text's size in pixels and its contrast against what lies behind it, in each colour scheme.
 void writeText(JsonWriter& json, const Layout& layout, const SceneObject& object, float fontSize, Color color,
-               bool onOwnFill) {
+               TextBackdrop textOn) {
+    const bool onOwnFill = textOn == TextBackdrop::OwnFill;
     json.key("textSize").value(UiTree::textPixels(fontSize, layout.scale(object), layout.screen()));
     const auto ratios =
         dump_contrast::contrasts(color, dump_contrast::backdrop(layout.scene(), object, onOwnFill));
@@ -125,7 +129,8 @@ void writeDumpWidgets(JsonWriter& json, const Scene& scene, const Screen& screen
                 json.key("usable").value(button->isUsable());
                 writeBinds(json, {&button->onPress, &button->onRelease, &button->onClick});
                 if (!button->label.empty()) {
-                    writeText(json, layout, *object, button->fontSize, button->textColor, true);
+                    writeText(json, layout, *object, button->fontSize, button->textColor,
+                              TextBackdrop::OwnFill);
                 }
                 endWidget(json, *object, layout);
             } else if (const auto* slider = dynamic_cast<const Slider*>(c)) {
@@ -138,7 +143,7 @@ void writeDumpWidgets(JsonWriter& json, const Scene& scene, const Screen& screen
                 json.key("usable").value(field->isUsable());
                 json.key("text").value(field->text());
                 writeBinds(json, {&field->onValueChanged, &field->onEndEdit});
-                writeText(json, layout, *object, field->fontSize, field->textColor, true);
+                writeText(json, layout, *object, field->fontSize, field->textColor, TextBackdrop::OwnFill);
                 endWidget(json, *object, layout);
             }
         }
@@ -159,7 +164,7 @@ void writeDumpLabels(JsonWriter& json, const Scene& scene, const Screen& screen)
                 // scripts have read them.
                 json.beginObject();
                 writeRect(json, "rect", layout.rect(*object));
-                writeText(json, layout, *object, label->fontSize, label->color, false);
+                writeText(json, layout, *object, label->fontSize, label->color, TextBackdrop::Behind);
                 json.key("covered").value(layout.covered(*object));
                 json.key("object").value(object->name());
                 json.key("text").value(label->text);

@@ -20,7 +20,8 @@ protected:
     int sync() override;
 
 private:
-    bool passLine(bool withBreak);
+    enum class LineEnd { Break, None };
+    bool passLine(LineEnd end);
 
     std::streambuf& target_;
     std::string line_;

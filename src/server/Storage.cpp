@@ -102,7 +102,7 @@ Storage::Storage(ConnectionPool& pool) : pool_(pool) {
 
 void Storage::migrate() {
     auto connection = pool_.acquire();
-    inTransaction(*connection, true, [&] {
+    inTransaction(*connection, TransactionKind::Write, [&] {
         if (connection->dialect() == SqlDialect::Postgres) {
             // Servers that start together on one database migrate it one after the other.
             connection->query("SELECT pg_advisory_xact_lock(72010024)");
@@ -134,7 +134,7 @@ int Storage::schemaVersion() {
 std::optional<long long> Storage::createPlayer(const std::string& name, const std::string& key,
                                                const std::string& salt, const std::string& hash) {
     auto connection = pool_.acquire();
-    return inTransaction(*connection, true, [&]() -> std::optional<long long> {
+    return inTransaction(*connection, TransactionKind::Write, [&]() -> std::optional<long long> {
         const auto rows =
             connection->query("INSERT INTO players (name, name_key, secret_salt, secret_hash, created_at)"
                               " VALUES ($1, $2, $3, $4, $5) ON CONFLICT (name_key) DO NOTHING RETURNING id",
@@ -159,7 +159,7 @@ std::optional<StoredPlayer> Storage::playerByKey(const std::string& key) {
 
 void Storage::addToken(long long playerId, const std::string& tokenHash) {
     auto connection = pool_.acquire();
-    inTransaction(*connection, true, [&] {
+    inTransaction(*connection, TransactionKind::Write, [&] {
         connection->query("INSERT INTO tokens (token_hash, player_id, created_at) VALUES ($1, $2, $3)",
                           {tokenHash, playerId, secondsNow()});
     });
@@ -181,7 +181,7 @@ CountedRun Storage::recordDailyRun(long long day, const std::string& week, long 
                                    long long points, const std::string& gameVersion,
                                    const std::string& recording) {
     auto connection = pool_.acquire();
-    return inTransaction(*connection, true, [&] {
+    return inTransaction(*connection, TransactionKind::Write, [&] {
         // The primary key (day, player) keeps the first run, whichever server stores it first.
         const auto inserted = connection->query(
             "INSERT INTO daily_runs (day, player_id, week, points, game_version, recording, proved_at)"
@@ -220,7 +220,7 @@ std::optional<std::string> Storage::dailyRecording(long long day, const std::str
 
 long long Storage::reportCampaign(long long playerId, long long points) {
     auto connection = pool_.acquire();
-    return inTransaction(*connection, true, [&] {
+    return inTransaction(*connection, TransactionKind::Write, [&] {
         const auto rows = connection->query(
             "INSERT INTO campaign_scores (player_id, points, reported, updated_at) VALUES ($1, $2, 1, $3)"
             " ON CONFLICT (player_id) DO UPDATE SET"

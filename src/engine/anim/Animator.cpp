@@ -7,8 +7,8 @@ namespace radarline {
 
 Animator Animator::blinker(float blinkSeconds) {
     Animator animator;
-    animator.addState({"Dark", 1.0f, true, false});
-    animator.addState({"Blink", blinkSeconds, false, true});
+    animator.addState({.name = "Dark", .lengthSeconds = 1.0f, .loop = true, .lights = false});
+    animator.addState({.name = "Blink", .lengthSeconds = blinkSeconds, .loop = false, .lights = true});
     animator.addTransition({"Col", "Blink"});
     // Fades in about as long as the game usually keeps the flag set (half the clip), so the blip is
     // dark again by the next pass of the sweep.

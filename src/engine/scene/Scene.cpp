@@ -324,20 +324,20 @@ void Scene::fixedStep(float seconds) {
     // new bodies in the pass, the contacts they begin in it would come before anyone of theirs could hear
     // them, and a contact begins only once: it would be lost for good. They join the next pass instead,
     // where both parties hear it begin, as a body made inside a trigger does in any physics engine.
-    markStartingAfterPass(true);
+    markStartingAfterPass();
     std::vector<ContactEvent> contacts = physics_.step(seconds);
-    markStartingAfterPass(false);
+    unmarkStartingAfterPass();
     dispatchContacts(contacts);
 }
 
-void Scene::markStartingAfterPass(bool marked) {
-    if (!marked) {
-        for (SceneObject* object : startingAfterPass_) {
-            object->startsAfterPass_ = false;
-        }
-        startingAfterPass_.clear();
-        return;
+void Scene::unmarkStartingAfterPass() {
+    for (SceneObject* object : startingAfterPass_) {
+        object->startsAfterPass_ = false;
     }
+    startingAfterPass_.clear();
+}
+
+void Scene::markStartingAfterPass() {
     for (Behaviour* behaviour : pendingStart_) {
         SceneObject& object = behaviour->owner();
         if (behaviour->enabled && !object.startsAfterPass_ && object.hasColliders_ && object.isLive()) {

@@ -85,8 +85,9 @@ private:
     void frameTickerAttached(Component& component);
     std::vector<Behaviour*> collectBehaviours(BehaviourKind isKind) const;
     void dispatchContacts(const std::vector<ContactEvent>& events);
-    // Marks (or unmarks) the live objects with behaviours still waiting to start, around a pass.
-    void markStartingAfterPass(bool marked);
+    // Marks the live objects with behaviours still waiting to start before a pass, and unmarks them after.
+    void markStartingAfterPass();
+    void unmarkStartingAfterPass();
     void collectSubtree(const SceneObject& root, std::vector<const SceneObject*>& out) const;
     // Takes the destroyed objects out of every list the scene keeps; reorders `gone`.
     void removeFromLists(std::vector<SceneObject*>& gone);

@@ -98,7 +98,7 @@ SceneObject* objectById(const Scene& scene, std::uint64_t id) {
 void slideTo(Slider& slider, const Screen& screen, float x) {
     const Rect rect = UiSystem::screenRect(slider.owner(), screen);
     const float t = rect.width() > 0 ? (x - rect.min.x) / rect.width() : 0;
-    slider.setNormalizedValue(t, true);
+    slider.setNormalizedValue(t);
 }
 
 const char* kindName(UiAction::Kind kind) {
@@ -458,7 +458,7 @@ void UiSystem::apply(Scene& scene, const UiAction& action, const Screen& screen,
             return;
         }
         if (slider->isUsable()) {
-            slider->setValue(action.value, true);
+            slider->setValue(action.value);
         }
         return;
     }

@@ -25,11 +25,9 @@ void New_Enemy::visitReferences(ReferenceVisitor& visit) {
 }
 
 void New_Enemy::visitFields(FieldVisitor& visit) const {
-    constexpr const char* kPrefabNames[kAircraftKindCount] = {"enemyPrefabFighter", "enemyPrefabBomber",
-                                                              "enemyPrefabEW", "enemyPrefabAssault",
-                                                              "enemyPrefabInvisible"};
+    const auto kinds = sentAircraftKinds();
     for (std::size_t i = 0; i < enemyPrefabs.size(); ++i) {
-        visit(kPrefabNames[i], enemyPrefabs[i]);
+        visit(kinds[i]->templateField, enemyPrefabs[i]);
     }
     visit("txtHits", txtHits);
     visit("txtMiss", txtMiss);
@@ -137,7 +135,7 @@ void New_Enemy::fixedUpdate() {
 
 void New_Enemy::spawnAircraft() {
     const int draw = engine().random().range(1, spawnDrawBound(state_->Level));
-    SceneObject* chosen = enemyPrefab(aircraftForDraw(draw));
+    SceneObject* chosen = enemyPrefabs[sentKindForDraw(draw)];
     if (chosen != nullptr) {
         scene().instantiate(*chosen);
     }

@@ -2,11 +2,12 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/util/NumberFormat.h"
-#include "game/battle/SpawnTable.h"
+#include "game/enemies/AircraftKinds.h"
 #include "game/state/GameState.h"
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace radarline {
 
@@ -20,9 +21,9 @@ class New_Enemy : public BehaviourOf<New_Enemy> {
 public:
     explicit New_Enemy(GameState& state) : state_(&state) {}
 
-    // The aircraft templates by kind (fighter, bomber, electronic warfare, attack, stealth); the dumps
-    // show them as enemyPrefabFighter ... enemyPrefabInvisible.
-    std::array<SceneObject*, kAircraftKindCount> enemyPrefabs{};
+    // The templates of the kinds the battle sends, one for each of sentAircraftKinds(); the dumps show
+    // each under its row's template field (enemyPrefabFighter ... enemyPrefabInvisible).
+    std::vector<SceneObject*> enemyPrefabs = std::vector<SceneObject*>(sentAircraftKinds().size());
     TextLabel* txtHits = nullptr;
     TextLabel* txtMiss = nullptr;
     TextLabel* txtAmmo = nullptr;
@@ -37,8 +38,6 @@ public:
     Slider* sldSF = nullptr;
     SceneObject* imgWarning = nullptr;
     Camera* glavnaKamera = nullptr;
-
-    SceneObject*& enemyPrefab(AircraftKind kind) { return enemyPrefabs[static_cast<std::size_t>(kind)]; }
 
     void start() override;
     void fixedUpdate() override;

@@ -1,37 +1,30 @@
 #include "game/battle/SpawnTable.h"
 
+#include "game/enemies/AircraftKinds.h"
+
 namespace radarline {
 
 int spawnDrawBound(int level) {
-    switch (level) {
-    case 1:
-        return 3;
-    case 2:
-        return 5;
-    case 3:
-        return 6;
-    case 4:
-        return 8;
-    // Level 5 and above, and a level below 1 (only a damaged save can hold one), field every kind.
-    default:
-        return 10;
+    int bound = 1;
+    for (const AircraftKindRow* kind : sentAircraftKinds()) {
+        // A level below 1 (only a damaged save can hold one) fields every kind.
+        if (kind->joinsOnDay <= level || level < 1) {
+            bound += kind->draws;
+        }
     }
+    return bound;
 }
 
-AircraftKind aircraftForDraw(int draw) {
-    if (draw <= 2) {
-        return AircraftKind::Fighter;
+std::size_t sentKindForDraw(int draw) {
+    const auto kinds = sentAircraftKinds();
+    int last = 0;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        last += kinds[i]->draws;
+        if (draw <= last) {
+            return i;
+        }
     }
-    if (draw <= 4) {
-        return AircraftKind::Bomber;
-    }
-    if (draw == 5) {
-        return AircraftKind::ElectronicWarfare;
-    }
-    if (draw <= 7) {
-        return AircraftKind::Assault;
-    }
-    return AircraftKind::Stealth;
+    return kinds.size() - 1;
 }
 
 } // namespace radarline

@@ -1,37 +1,21 @@
 #include "game/campaign/PlayerData.h"
 
+#include "game/campaign/SaveRecordFields.h"
+
 namespace radarline {
 
 PlayerData playerDataFromState(const GameState& state) {
     PlayerData record;
-    record.missiles = state.Ammo;
-    record.points = state.Points;
-    record.level = state.Level;
-    record.money = state.Money;
-    record.RadarUpdate = state.RadarUpdate;
-    record.RocketUpdate = state.RocketUpdate;
-    record.LevelMoney = state.LevelMoney;
-    record.RearmUpdate = state.RearmUpdate;
-    record.TDRate = state.TDRate;
-    record.GameOver = state.GameOver;
-    record.PlayerName = state.PlayerName;
-    record.BrojRestarta = state.BrojRestarta;
+    for (const SaveRecordField& field : kSaveRecordFields) {
+        std::visit([&](auto saved) { record.*saved.record = state.*saved.state; }, field.member);
+    }
     return record;
 }
 
 void copyPlayerDataIntoState(const PlayerData& record, GameState& state) {
-    state.Ammo = record.missiles;
-    state.Points = record.points;
-    state.Level = record.level;
-    state.Money = record.money;
-    state.RadarUpdate = record.RadarUpdate;
-    state.RocketUpdate = record.RocketUpdate;
-    state.LevelMoney = record.LevelMoney;
-    state.RearmUpdate = record.RearmUpdate;
-    state.TDRate = record.TDRate;
-    state.GameOver = record.GameOver;
-    state.PlayerName = record.PlayerName;
-    state.BrojRestarta = record.BrojRestarta;
+    for (const SaveRecordField& field : kSaveRecordFields) {
+        std::visit([&](auto saved) { state.*saved.state = record.*saved.record; }, field.member);
+    }
 }
 
 } // namespace radarline

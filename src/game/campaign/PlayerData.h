@@ -8,7 +8,8 @@
 namespace radarline {
 
 // The campaign part of the game state as it is kept in a save file. The fields keep the order and the
-// names they have in the stream; a fresh record is all zeros with no name.
+// names they have in the stream; a fresh record is all zeros with no name. Each has its row in
+// SaveRecordFields.h, which ties it to its game-state field and drives the stream.
 struct PlayerData {
     float missiles = 0;
     float points = 0;
@@ -26,8 +27,8 @@ struct PlayerData {
     bool operator==(const PlayerData&) const = default;
 };
 
-// The one mapping between the two, used in both directions so that a load restores exactly what a
-// save took.
+// The one mapping between the two (the rows of SaveRecordFields.h), used in both directions so that a
+// load restores exactly what a save took.
 PlayerData playerDataFromState(const GameState& state);
 void copyPlayerDataIntoState(const PlayerData& record, GameState& state);
 

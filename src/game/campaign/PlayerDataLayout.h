@@ -1,8 +1,12 @@
 #pragma once
 
+#include "game/campaign/SaveRecordFields.h"
+
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <variant>
 
 // The one shape of a PlayerData stream, shared by the writer and the reader so the two cannot drift
 // apart. It is a small, fixed subset of the .NET binary serialisation format (MS-NRBF): one class
@@ -39,25 +43,32 @@ inline constexpr std::string_view kClassName = "PlayerData";
 
 struct Member {
     std::string_view name;
-    std::uint8_t binaryType;
+    std::uint8_t binaryType = 0;
     // Only for primitive members.
-    std::uint8_t primitiveType;
+    std::uint8_t primitiveType = 0;
 };
 
-inline constexpr std::array<Member, 12> kMembers = {{
-    {"missiles", kBinaryTypePrimitive, kPrimitiveSingle},
-    {"points", kBinaryTypePrimitive, kPrimitiveSingle},
-    {"level", kBinaryTypePrimitive, kPrimitiveInt32},
-    {"money", kBinaryTypePrimitive, kPrimitiveSingle},
-    {"RadarUpdate", kBinaryTypePrimitive, kPrimitiveSingle},
-    {"RocketUpdate", kBinaryTypePrimitive, kPrimitiveSingle},
-    {"LevelMoney", kBinaryTypePrimitive, kPrimitiveSingle},
-    {"RearmUpdate", kBinaryTypePrimitive, kPrimitiveSingle},
-    {"TDRate", kBinaryTypePrimitive, kPrimitiveSingle},
-    {"GameOver", kBinaryTypePrimitive, kPrimitiveBoolean},
-    {"PlayerName", kBinaryTypeString, 0},
-    {"BrojRestarta", kBinaryTypePrimitive, kPrimitiveInt32},
-}};
+// The members' names and types, as the save record's rows give them.
+inline constexpr std::array<Member, kSaveRecordFields.size()> kMembers = [] {
+    std::array<Member, kSaveRecordFields.size()> members{};
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const auto& member = kSaveRecordFields[i].member;
+        members[i].name = kSaveRecordFields[i].name;
+        if (std::holds_alternative<SavedMember<std::string>>(member)) {
+            members[i].binaryType = kBinaryTypeString;
+        } else {
+            members[i].binaryType = kBinaryTypePrimitive;
+            members[i].primitiveType = std::holds_alternative<SavedMember<float>>(member)  ? kPrimitiveSingle
+                                       : std::holds_alternative<SavedMember<bool>>(member) ? kPrimitiveBoolean
+                                                                                           : kPrimitiveInt32;
+        }
+    }
+    return members;
+}();
+
+// The writer gives the one string, the player's name, the one object id of its own (kNameObjectId).
+static_assert(std::count_if(kMembers.begin(), kMembers.end(),
+                            [](const Member& m) { return m.binaryType == kBinaryTypeString; }) == 1);
 
 // A LengthPrefixedString's length: seven bits per byte, low bits first, at most five bytes, and never
 // more than a non-negative int32 can hold.

@@ -3,11 +3,13 @@
 #include "engine/util/BitCast.h"
 #include "game/campaign/NonFiniteName.h"
 #include "game/campaign/PlayerDataLayout.h"
+#include "game/campaign/SaveRecordFields.h"
 #include "game/state/LevelRange.h"
 
 #include <cmath>
 #include <cstdio>
 #include <string_view>
+#include <type_traits>
 
 namespace radarline {
 
@@ -256,26 +258,42 @@ bool readName(StreamCursor& in, std::string& name) {
 
 // A level outside the campaign's range could only come from a damaged or crafted file, and the battle's
 // arithmetic on it would overflow.
-bool readLevel(StreamCursor& in, std::int32_t& level) {
+bool readInt32(StreamCursor& in, std::int32_t& value, const std::string& what, GameStateField::Limit limit) {
     const std::size_t start = in.position();
-    if (!in.int32(level, "'level'")) {
+    if (!in.int32(value, what)) {
         return false;
     }
-    if (!levelInRange(level)) {
-        return in.fail("'level' is " + std::to_string(level) + ", not a level " + levelRangeText(), start);
+    if (limit == GameStateField::Limit::LevelRange && !levelInRange(value)) {
+        return in.fail(what + " is " + std::to_string(value) + ", not a level " + levelRangeText(), start);
     }
     return true;
 }
 
+bool readValue(StreamCursor& in, PlayerData& record, const SaveRecordField& field) {
+    const std::string what = "'" + std::string(field.name) + "'";
+    return std::visit(
+        [&]<typename T>(SavedMember<T> saved) {
+            T& value = record.*saved.record;
+            if constexpr (std::is_same_v<T, float>) {
+                return in.finiteSingle(value, what);
+            } else if constexpr (std::is_same_v<T, std::int32_t>) {
+                return readInt32(in, value, what, field.limit());
+            } else if constexpr (std::is_same_v<T, bool>) {
+                return in.boolean(value, what);
+            } else {
+                return readName(in, value);
+            }
+        },
+        field.member);
+}
+
 bool readValues(StreamCursor& in, PlayerData& record) {
-    return in.finiteSingle(record.missiles, "'missiles'") && in.finiteSingle(record.points, "'points'") &&
-           readLevel(in, record.level) && in.finiteSingle(record.money, "'money'") &&
-           in.finiteSingle(record.RadarUpdate, "'RadarUpdate'") &&
-           in.finiteSingle(record.RocketUpdate, "'RocketUpdate'") &&
-           in.finiteSingle(record.LevelMoney, "'LevelMoney'") &&
-           in.finiteSingle(record.RearmUpdate, "'RearmUpdate'") &&
-           in.finiteSingle(record.TDRate, "'TDRate'") && in.boolean(record.GameOver, "'GameOver'") &&
-           readName(in, record.PlayerName) && in.int32(record.BrojRestarta, "'BrojRestarta'");
+    for (const SaveRecordField& field : kSaveRecordFields) {
+        if (!readValue(in, record, field)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace

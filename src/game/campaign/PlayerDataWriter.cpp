@@ -3,11 +3,13 @@
 #include "engine/util/BitCast.h"
 #include "game/campaign/NonFiniteName.h"
 #include "game/campaign/PlayerDataLayout.h"
+#include "game/campaign/SaveRecordFields.h"
 #include "game/state/LevelRange.h"
 #include "game/state/SaveSettings.h"
 
 #include <cmath>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace radarline {
@@ -50,23 +52,52 @@ private:
     std::vector<std::uint8_t> bytes_;
 };
 
+// Why the record would not read back, if it would not: the reader refuses these too, and a save holding
+// one would stand in the way of the campaign it is of. A level out of range is told before a number
+// that is not finite.
+std::optional<std::string> unreadable(const PlayerData& record) {
+    for (const SaveRecordField& field : kSaveRecordFields) {
+        const auto* level = std::get_if<SavedMember<std::int32_t>>(&field.member);
+        if (level != nullptr && field.limit() == GameStateField::Limit::LevelRange &&
+            !levelInRange(record.*level->record)) {
+            return "the level " + std::to_string(record.*level->record) +
+                   " is outside the campaign's range, " + levelRangeText() + ", and would not read back";
+        }
+    }
+    for (const SaveRecordField& field : kSaveRecordFields) {
+        const auto* number = std::get_if<SavedMember<float>>(&field.member);
+        if (number != nullptr && !std::isfinite(record.*number->record)) {
+            return "'" + std::string(field.name) + "' is " + nonFiniteName(record.*number->record) +
+                   ", not a finite number, and would not read back";
+        }
+    }
+    return std::nullopt;
+}
+
+void writeValue(StreamBytes& stream, const PlayerData& record, const SaveRecordField& field) {
+    std::visit(
+        [&]<typename T>(SavedMember<T> saved) {
+            const T& value = record.*saved.record;
+            if constexpr (std::is_same_v<T, float>) {
+                stream.single(value);
+            } else if constexpr (std::is_same_v<T, std::int32_t>) {
+                stream.int32(value);
+            } else if constexpr (std::is_same_v<T, bool>) {
+                stream.boolean(value);
+            } else {
+                stream.byte(layout::kBinaryObjectString);
+                stream.int32(layout::kNameObjectId);
+                stream.lengthPrefixed(value);
+            }
+        },
+        field.member);
+}
+
 } // namespace
 
 std::optional<std::string> encodePlayerData(const PlayerData& record, std::vector<std::uint8_t>& out) {
-    if (!levelInRange(record.level)) {
-        return "the level " + std::to_string(record.level) + " is outside the campaign's range, " +
-               levelRangeText() + ", and would not read back";
-    }
-    // The reader refuses these too: a save holding one would stand in the way of the campaign it is of.
-    for (const auto& [name, value] :
-         {std::pair{"missiles", record.missiles}, std::pair{"points", record.points},
-          std::pair{"money", record.money}, std::pair{"RadarUpdate", record.RadarUpdate},
-          std::pair{"RocketUpdate", record.RocketUpdate}, std::pair{"LevelMoney", record.LevelMoney},
-          std::pair{"RearmUpdate", record.RearmUpdate}, std::pair{"TDRate", record.TDRate}}) {
-        if (!std::isfinite(value)) {
-            return std::string("'") + name + "' is " + nonFiniteName(value) +
-                   ", not a finite number, and would not read back";
-        }
+    if (auto refusal = unreadable(record)) {
+        return refusal;
     }
     // Everything but the name is a few hundred bytes; checking the name against the whole limit first
     // keeps the length prefix arithmetic far from overflowing.
@@ -103,20 +134,9 @@ std::optional<std::string> encodePlayerData(const PlayerData& record, std::vecto
     }
     stream.int32(layout::kLibraryId);
 
-    stream.single(record.missiles);
-    stream.single(record.points);
-    stream.int32(record.level);
-    stream.single(record.money);
-    stream.single(record.RadarUpdate);
-    stream.single(record.RocketUpdate);
-    stream.single(record.LevelMoney);
-    stream.single(record.RearmUpdate);
-    stream.single(record.TDRate);
-    stream.boolean(record.GameOver);
-    stream.byte(layout::kBinaryObjectString);
-    stream.int32(layout::kNameObjectId);
-    stream.lengthPrefixed(record.PlayerName);
-    stream.int32(record.BrojRestarta);
+    for (const SaveRecordField& field : kSaveRecordFields) {
+        writeValue(stream, record, field);
+    }
 
     stream.byte(layout::kMessageEnd);
 

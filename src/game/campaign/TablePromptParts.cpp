@@ -27,7 +27,10 @@ using namespace table_widgets;
 constexpr Vec2 kPromptSize{720, 400};
 constexpr Vec2 kPromptKey{290, 90};
 
-UiRect promptKey(bool left) {
+enum class KeySide { Left, Right };
+
+UiRect promptKey(KeySide side) {
+    const bool left = side == KeySide::Left;
     return UiRect::at({left ? 0.0f : 1.0f, 0}, {left ? 40.0f : -40.0f, 36}, kPromptKey);
 }
 
@@ -49,14 +52,15 @@ UsePowertoPlay& addContinuePrompt(Scene& scene, GameState& state, SceneObject& c
     TextLabel& shortage = addLabel(scene, prompt, widget_names::kShortageLabel, "",
                                    UiRect::at({0.5f, 1}, {0, -206}, {660, 40}), 28, kWarning, HAlign::Centre);
 
-    Button& pay = addButton(scene, prompt, widget_names::kPayButton, "PAY", promptKey(true), 40);
+    Button& pay = addButton(scene, prompt, widget_names::kPayButton, "PAY", promptKey(KeySide::Left), 40);
     UsePowertoPlay& use = pay.owner().add<UsePowertoPlay>(state);
     // Both keys close the one prompt the next-level button opens.
     use.canvasPower = &prompt;
     use.txtPower = &shortage;
     pay.onClick.bind(use, &UsePowertoPlay::UsePower, "UsePower");
 
-    Button& close = addButton(scene, prompt, widget_names::kClosePayButton, "CLOSE", promptKey(false), 40);
+    Button& close =
+        addButton(scene, prompt, widget_names::kClosePayButton, "CLOSE", promptKey(KeySide::Right), 40);
     CancePayW& cancel = close.owner().add<CancePayW>();
     cancel.canvasPay = &prompt;
     close.onClick.bind(cancel, &CancePayW::Close, "Close");
@@ -73,7 +77,7 @@ SceneObject& addBonusOffers(Scene& scene, GameState& state, SceneObject& canvas,
     promptTitle(scene, bonus, "capBonus", "BONUS", kPhosphor);
     poeni.txtBonus = &addLabel(scene, bonus, "txtBonus", "", UiRect::at({0.5f, 1}, {0, -100}, {660, 100}), 32,
                                kPhosphor, HAlign::Centre);
-    Button& cancel = addButton(scene, bonus, "btnCancelBonus", "CLOSE", promptKey(false), 40);
+    Button& cancel = addButton(scene, bonus, "btnCancelBonus", "CLOSE", promptKey(KeySide::Right), 40);
     CancelWatchAds& closeBonus = cancel.owner().add<CancelWatchAds>(state);
     closeBonus.canvasBonus = &bonus;
     cancel.onClick.bind(closeBonus, &CancelWatchAds::CancelWatch, "CancelWatch");
@@ -82,7 +86,7 @@ SceneObject& addBonusOffers(Scene& scene, GameState& state, SceneObject& canvas,
     SceneObject& missiles = addPrompt(scene, canvas, "canvasBonusMissiles", kPromptSize);
     promptTitle(scene, missiles, "capBonusMissiles", "MISSILES", kPhosphor);
     Button& cancelMissiles =
-        addButton(scene, missiles, "btnCancelBonusMissiles", "CLOSE", promptKey(false), 40);
+        addButton(scene, missiles, "btnCancelBonusMissiles", "CLOSE", promptKey(KeySide::Right), 40);
     CancelWatchAdsMissiles& closeMissiles = cancelMissiles.owner().add<CancelWatchAdsMissiles>(state);
     closeMissiles.canvasBonus = &missiles;
     cancelMissiles.onClick.bind(closeMissiles, &CancelWatchAdsMissiles::CancelWatchMissiles,
@@ -97,9 +101,11 @@ void addRatingPrompt(Scene& scene, SceneObject& canvas, Poeni& poeni) {
              UiRect::at({0.5f, 1}, {0, -96}, {660, 110}), 32, kCaption, HAlign::Centre);
     RateNow& rate = prompt.add<RateNow>();
     rate.canvasRate = &prompt;
-    Button& now = addButton(scene, prompt, widget_names::kRateNowButton, "RATE NOW", promptKey(true), 40);
+    Button& now =
+        addButton(scene, prompt, widget_names::kRateNowButton, "RATE NOW", promptKey(KeySide::Left), 40);
     now.onClick.bind(rate, &RateNow::Rate, "Rate");
-    Button& later = addButton(scene, prompt, widget_names::kRateLaterButton, "LATER", promptKey(false), 40);
+    Button& later =
+        addButton(scene, prompt, widget_names::kRateLaterButton, "LATER", promptKey(KeySide::Right), 40);
     later.onClick.bind(rate, &RateNow::CancelRate, "CancelRate");
     poeni.canvaRate = &prompt;
 }

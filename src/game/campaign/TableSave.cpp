@@ -26,8 +26,8 @@ void showNotice(Engine& engine, const std::string& text) {
 
 } // namespace
 
-std::string saveProblemText(const SaveResult& result, bool loading) {
-    std::string text = loading ? "Saved campaign not readable: " : "Campaign not saved: ";
+std::string saveProblemText(const SaveResult& result, SaveStep step) {
+    std::string text = step == SaveStep::Loading ? "Saved campaign not readable: " : "Campaign not saved: ";
     text += result.reason;
     return text;
 }
@@ -35,7 +35,7 @@ std::string saveProblemText(const SaveResult& result, bool loading) {
 SaveResult saveFromTable(const GameState& state, Engine& engine) {
     SaveResult result = LevelSave(state, saveContextFor(engine));
     if (result.status == SaveResult::Status::Failed) {
-        showNotice(engine, saveProblemText(result, false));
+        showNotice(engine, saveProblemText(result, SaveStep::Saving));
     }
     return result;
 }
@@ -47,7 +47,7 @@ bool saveProblemShown(Engine& engine) {
 
 void reportLoad(const SaveResult& result, Engine& engine) {
     if (result.status == SaveResult::Status::Failed) {
-        showNotice(engine, saveProblemText(result, true));
+        showNotice(engine, saveProblemText(result, SaveStep::Loading));
     }
 }
 

@@ -24,7 +24,9 @@ bool saveProblemShown(Engine& engine);
 // Shows a refused load the same way. A missing save is no problem and shows nothing.
 void reportLoad(const SaveResult& result, Engine& engine);
 
+enum class SaveStep { Saving, Loading };
+
 // The player's line for a failed save or load: what failed and the reason, without the file's path.
-std::string saveProblemText(const SaveResult& result, bool loading);
+std::string saveProblemText(const SaveResult& result, SaveStep step);
 
 } // namespace radarline

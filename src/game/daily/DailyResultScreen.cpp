@@ -48,23 +48,22 @@ void DailyResultScreen::start() {
     std::weak_ptr<int> alive = alive_;
     service->submit(challenge, run.recording, result.points, [this, alive](DailySubmission answer) {
         if (!alive.expired()) {
-            submitted(answer.points, answer.rank, answer.ranked, answer.counted, answer.message);
+            submitted(answer);
         }
     });
 }
 
-void DailyResultScreen::submitted(long long points, long long rank, bool ranked, bool counted,
-                                  const std::string& message) {
+void DailyResultScreen::submitted(const DailySubmission& answer) {
     if (txtRank == nullptr) {
         return;
     }
-    if (!ranked) {
-        txtRank->text = message;
-    } else if (!counted) {
-        txtRank->text = "Your first run of the day counts: " + std::to_string(points) + " points, rank " +
-                        std::to_string(rank) + ".";
+    if (!answer.ranked) {
+        txtRank->text = answer.message;
+    } else if (!answer.counted) {
+        txtRank->text = "Your first run of the day counts: " + std::to_string(answer.points) +
+                        " points, rank " + std::to_string(answer.rank) + ".";
     } else {
-        txtRank->text = "RANK " + std::to_string(rank) + " OF THE DAY";
+        txtRank->text = "RANK " + std::to_string(answer.rank) + " OF THE DAY";
     }
     engine().log().write("daily challenge: " + txtRank->text);
 }

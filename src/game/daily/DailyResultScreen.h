@@ -8,6 +8,7 @@
 namespace radarline {
 
 class TextLabel;
+struct DailySubmission;
 struct GameContext;
 
 // The result of a daily challenge's battle: the points of the day, and what the board made of the run
@@ -34,7 +35,7 @@ public:
     void visitFields(FieldVisitor& visit) const override;
 
 private:
-    void submitted(long long points, long long rank, bool ranked, bool counted, const std::string& message);
+    void submitted(const DailySubmission& answer);
 
     GameContext* game_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -261,14 +261,15 @@ void AircraftMove::onCollisionEnter(Collider& other) {
 }
 
 void AircraftMove::hitByInterceptor() {
-    kill(usualBasePoints(), true, true, true);
+    kill(usualBasePoints(), kBattleKill);
 }
 
 int AircraftMove::usualBasePoints() const {
     return aircraft_scoring::basePoints(state().KoefPoeni, Brzina, Velicina);
 }
 
-void AircraftMove::showHitAt(Vec3 where, bool withLabel) {
+void AircraftMove::showHitAt(Vec3 where, HitMark mark) {
+    const bool withLabel = mark == HitMark::KillLabel;
     if (SceneObject* particles = scene().find(object_names::kHitSparks)) {
         particles->transform().setPosition(where);
     }
@@ -295,12 +296,12 @@ void AircraftMove::playExplosion() {
     }
 }
 
-void AircraftMove::kill(int basePoints, bool fallbackToBase, bool countsHit, bool paysLevelMoney) {
+void AircraftMove::kill(int basePoints, KillTerms terms) {
     GameState& s = state();
-    showHitAt(transform().position(), true);
+    showHitAt(transform().position(), HitMark::KillLabel);
     transform().setPosition(mover_rules::kOutOfSight);
     const int multiplier = aircraft_scoring::rateMultiplier(s.Rate);
-    const int value = aircraft_scoring::killValue(basePoints, multiplier, fallbackToBase);
+    const int value = aircraft_scoring::killValue(basePoints, multiplier, terms.fallbackToBase);
     if (NewPoints != nullptr) {
         // Built from the digits up: GCC 12 at -O3 warns falsely (-Wrestrict) on "+" + string.
         std::string text = std::to_string(value);
@@ -309,11 +310,11 @@ void AircraftMove::kill(int basePoints, bool fallbackToBase, bool countsHit, boo
     }
     s.LevelPoints += static_cast<float>(basePoints);
     s.Money += static_cast<float>(value);
-    if (paysLevelMoney) {
+    if (terms.paysLevelMoney) {
         s.LevelMoney += static_cast<float>(value);
     }
     playExplosion();
-    if (countsHit) {
+    if (terms.countsHit) {
         s.Hits += 1;
     }
     scene().destroy(gameObject());

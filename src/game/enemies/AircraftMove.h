@@ -4,6 +4,7 @@
 #include "engine/scene/FirstPart.h"
 #include "engine/scene/OwnNameCheck.h"
 #include "game/enemies/AircraftRules.h"
+#include "game/enemies/KillTerms.h"
 #include "game/state/GameState.h"
 
 #include <memory>
@@ -58,11 +59,12 @@ protected:
     virtual bool hasTrail() const { return true; }
 
     void reveal();
-    // Shows the hit particles at the aircraft, and the floating label when `withLabel`.
-    void showHitAt(Vec3 where, bool withLabel);
+    // A damaging hit shows the particles only; a kill also puts up the points label and the kill ring.
+    enum class HitMark { ParticlesOnly, KillLabel };
+    void showHitAt(Vec3 where, HitMark mark);
     void playExplosion();
     // The kill: particles and label at the aircraft, out of sight, paid, exploded, gone.
-    void kill(int basePoints, bool fallbackToBase, bool countsHit, bool paysLevelMoney);
+    void kill(int basePoints, KillTerms terms);
     int usualBasePoints() const;
 
     // Dump helpers: the shared references from `impact` to `EnemyRocketRB`, and the course fields from

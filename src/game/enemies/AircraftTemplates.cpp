@@ -8,19 +8,14 @@
 #include "game/battle/Heading.h"
 #include "game/battle/New_Enemy.h"
 #include "game/battle/PhysicsLayers.h"
-#include "game/enemies/AssaultMove.h"
+#include "game/enemies/AircraftKinds.h"
+#include "game/enemies/AircraftMove.h"
 #include "game/enemies/BomberMove.h"
-#include "game/enemies/EW.h"
-#include "game/enemies/EWMove.h"
 #include "game/enemies/EnemyLookParts.h"
 #include "game/enemies/EnemyParts.h"
-#include "game/enemies/FighterMove.h"
-#include "game/enemies/InvisibleMove.h"
 #include "game/names/TagNames.h"
 
-#include <optional>
 #include <string>
-#include <vector>
 
 namespace radarline::battle_parts {
 
@@ -28,116 +23,19 @@ namespace {
 
 using namespace battle_layout;
 
-// The parts a kind's behaviour is wired to, beyond what every kind shares.
-struct KindParts {
-    SceneObject* tag = nullptr;
-    SceneObject* disturbance = nullptr;
-    SceneObject* flare = nullptr;
-};
-
-using AttachBehaviour = AircraftMove& (*)(SceneObject& plane, GameState& state, const KindParts& parts);
-
-// One aircraft kind: what the director sends it as (none for a kind that only stands in the yard),
-// its name, its look, and its behaviour. A new kind is one row here and one behaviour.
-struct AircraftRow {
-    std::optional<AircraftKind> kind;
-    const char* name;
-    // The letter shown beside the blip; the stealth aircraft has none.
-    const char* tagLetter;
-    // Outline in the aircraft's own units, nose along +x.
-    std::vector<Vec2> outline;
-    float colliderRadius;
-    // Fires pulses rather than missiles, and trails electromagnetic disturbance.
-    bool electronicWarfare;
-    AttachBehaviour attach;
-};
-
-const std::vector<Vec2> kFighterOutline{{7, 0}, {-4, 5}, {-2, 0}, {-4, -5}};
-const std::vector<Vec2> kEWOutline{{6, 0},  {1, 1.5f}, {-1, 6},  {-3, 6},  {-2, 1},
-                                   {-5, 0}, {-2, -1},  {-3, -6}, {-1, -6}, {1, -1.5f}};
-
-const std::vector<AircraftRow>& rows() {
-    static const std::vector<AircraftRow> kRows{
-        {AircraftKind::Fighter, "FighterMove", "F", kFighterOutline, 5, false,
-         [](SceneObject& plane, GameState& state, const KindParts& parts) -> AircraftMove& {
-             auto& b = plane.add<FighterMove>(state);
-             b.imgFighterMove = parts.tag;
-             return b;
-         }},
-        {AircraftKind::Bomber,
-         "BomberMove",
-         "B",
-         {{6, 0},
-          {0, 2},
-          {-1, 7},
-          {-3, 7},
-          {-3, 1.5f},
-          {-5, 1},
-          {-5, -1},
-          {-3, -1.5f},
-          {-3, -7},
-          {-1, -7},
-          {0, -2}},
-         6,
-         false,
-         [](SceneObject& plane, GameState& state, const KindParts& parts) -> AircraftMove& {
-             auto& b = plane.add<BomberMove>(state);
-             b.imgBomberMove = parts.tag;
-             return b;
-         }},
-        {AircraftKind::ElectronicWarfare, "EWMove", "EW", kEWOutline, 6, true,
-         [](SceneObject& plane, GameState& state, const KindParts& parts) -> AircraftMove& {
-             auto& b = plane.add<EWMove>(state);
-             b.imgEWMove = parts.tag;
-             b.particlesSmetnje = parts.disturbance;
-             return b;
-         }},
-        {AircraftKind::Assault,
-         "AssaultMove",
-         "A",
-         {{6, 0}, {2, 1}, {0, 5}, {-2, 5}, {-2, 1}, {-5, 2}, {-5, -2}, {-2, -1}, {-2, -5}, {0, -5}, {2, -1}},
-         5.5f,
-         false,
-         [](SceneObject& plane, GameState& state, const KindParts& parts) -> AircraftMove& {
-             auto& b = plane.add<AssaultMove>(state);
-             b.imgFighterMove = parts.tag;
-             b.MamacRB = parts.flare;
-             return b;
-         }},
-        {AircraftKind::Stealth,
-         "InvisibleMove",
-         "",
-         {{5, 0}, {-4, 6}, {-2, 0}, {-4, -6}},
-         5,
-         false,
-         [](SceneObject& plane, GameState& state, const KindParts&) -> AircraftMove& {
-             return plane.add<InvisibleMove>(state);
-         }},
-        // The older electronic-warfare aircraft stands ready in the yard; the battle sends EWMove.
-        {std::nullopt, "EW", "EW", kEWOutline, 6, true,
-         [](SceneObject& plane, GameState& state, const KindParts& parts) -> AircraftMove& {
-             auto& b = plane.add<EW>(state);
-             b.canvasName = parts.tag;
-             b.particlesSmetnje = parts.disturbance;
-             return b;
-         }},
-    };
-    return kRows;
-}
-
-SceneObject* addTag(Scene& scene, SceneObject& plane, const AircraftRow& row, Animator& blink) {
-    if (row.tagLetter[0] == '\0') {
+SceneObject* addTag(Scene& scene, SceneObject& plane, const AircraftKindRow& row, Animator& blink) {
+    if (row.tagLetter.empty()) {
         return nullptr;
     }
     // The tag keeps its size while the aircraft grows, so it lives on a child, beside the blip.
-    SceneObject& tag =
-        scene.create(row.name == std::string("EW") ? "canvasName" : std::string("img") + row.name, &plane);
+    SceneObject& tag = scene.create(row.name == "EW" ? "canvasName" : "img" + std::string(row.name), &plane);
     tag.transform().setLocalPosition({24, 16, 0});
     ShapeRenderer& letter = tag.add<ShapeRenderer>();
     letter.sortingOrder = 11;
     letter.glowFrom = &blink;
     letter.add(LineShape{{-14, -10}, {-3, -1}, {kPhosphorDim, 1.5f}});
-    letter.add(TextShape{{-2, 0}, row.tagLetter, 24, HAlign::Left, VAlign::Bottom, true, {kPhosphor, 1}});
+    letter.add(TextShape{
+        {-2, 0}, std::string(row.tagLetter), 24, HAlign::Left, VAlign::Bottom, true, {kPhosphor, 1}});
     tag.setActive(false);
     return &tag;
 }
@@ -180,9 +78,9 @@ SceneObject& addDamageMark(Scene& scene, SceneObject& plane, Animator& blink) {
     return mark;
 }
 
-SceneObject& makeTemplate(Scene& scene, const AircraftRow& row, const EnemyTargets& targets,
+SceneObject& makeTemplate(Scene& scene, const AircraftKindRow& row, const EnemyTargets& targets,
                           SceneObject* weapon, SceneObject* flare, Vec2 at) {
-    SceneObject& plane = scene.create(row.name);
+    SceneObject& plane = scene.create(std::string(row.name));
     plane.setTag(tag_names::kEnemy);
     plane.transform().setPosition({at.x, at.y, 0});
     plane.add<Collider>(
@@ -207,7 +105,7 @@ SceneObject& makeTemplate(Scene& scene, const AircraftRow& row, const EnemyTarge
     if (auto* bomber = plane.get<BomberMove>()) {
         bomber->imgDamage = &addDamageMark(scene, plane, blink);
     }
-    if (row.tagLetter[0] != '\0') {
+    if (!row.tagLetter.empty()) {
         behaviour.trailEnemy = &enemy_looks::addTrail(scene, plane, kPhosphor, 14, 2.2f, 1.6f);
     }
     behaviour.impact = targets.sounds.explosion;
@@ -223,11 +121,12 @@ SceneObject& makeTemplate(Scene& scene, const AircraftRow& row, const EnemyTarge
 void addAircraftTemplates(Scene& scene, const EnemyTargets& targets, New_Enemy& director,
                           SceneObject* missile, SceneObject* pulse, SceneObject* flare) {
     float x = kTemplateYard.x;
-    for (const AircraftRow& row : rows()) {
+    std::size_t sent = 0;
+    for (const AircraftKindRow& row : aircraftKinds()) {
         SceneObject& plane = makeTemplate(scene, row, targets, row.electronicWarfare ? pulse : missile, flare,
                                           {x, kTemplateYard.y});
-        if (row.kind) {
-            director.enemyPrefab(*row.kind) = &plane;
+        if (row.sent()) {
+            director.enemyPrefabs[sent++] = &plane;
         }
         x -= 200;
     }

@@ -18,7 +18,7 @@ void BomberMove::hitByInterceptor() {
     ++brojPogodaka;
     if (before == 0) {
         // Damaged, not down: the player sees and hears the hit, and the bomber limps on at half speed.
-        showHitAt(transform().position(), false);
+        showHitAt(transform().position(), HitMark::ParticlesOnly);
         playExplosion();
         Brzina = Brzina / 2;
         if (imgDamage != nullptr) {
@@ -27,7 +27,7 @@ void BomberMove::hitByInterceptor() {
     }
     if (brojPogodaka >= 2) {
         // Paid on the halved speed, doubled, so a bomber is worth about what a fighter of its draw is.
-        kill(aircraft_scoring::twice(usualBasePoints()), true, true, true);
+        kill(aircraft_scoring::twice(usualBasePoints()), kBattleKill);
     }
 }
 

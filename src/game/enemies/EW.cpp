@@ -37,7 +37,7 @@ void EW::grow() {
 
 void EW::hitByInterceptor() {
     const int base = aircraft_scoring::basePoints(100, Brzina, Velicina);
-    kill(base, false, false, false);
+    kill(base, {.fallbackToBase = false, .countsHit = false, .paysLevelMoney = false});
 }
 
 void EW::visitReferences(ReferenceVisitor& visit) {

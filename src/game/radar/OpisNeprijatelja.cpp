@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/TextLabel.h"
+#include "game/enemies/AircraftKinds.h"
 
 #include <array>
 #include <string>
@@ -10,24 +11,33 @@ namespace radarline {
 
 namespace {
 
-constexpr std::array<OpisNeprijatelja::Caption, 7> kCaptions{{
-    {"Tag F - Fighter aircraft", "Need one missile to destroy aircraft."},
-    {"Tag B - Bomber aircraft", "Need two missiles to destroy aircraft."},
-    {"Tag EW - Electronic-warfare aircraft", "Electromagnetic disturbances and radar-damaging pulses."},
-    {"Tag A - Attack aircraft", "Protected by its own decoy flares."},
-    {"No Tag - Stealth aircraft", "Very difficult to track."},
-    {"Be careful, they will start firing back.",
-     "Enemy missiles can be destroyed by missiles or decoy flares."},
-    {"You're on your own.", "Good luck!"},
+// The days after the last kind has joined; the days before take the caption of the kind that joins.
+struct DayCaption {
+    int day;
+    OpisNeprijatelja::Caption caption;
+};
+
+constexpr std::array<DayCaption, 2> kLaterCaptions{{
+    {6,
+     {"Be careful, they will start firing back.",
+      "Enemy missiles can be destroyed by missiles or decoy flares."}},
+    {7, {"You're on your own.", "Good luck!"}},
 }};
 
 } // namespace
 
 std::optional<OpisNeprijatelja::Caption> OpisNeprijatelja::captionFor(int level) {
-    if (level < 1 || level > static_cast<int>(kCaptions.size())) {
-        return std::nullopt;
+    for (const AircraftKindRow* kind : sentAircraftKinds()) {
+        if (kind->joinsOnDay == level) {
+            return Caption{kind->headline, kind->detail};
+        }
     }
-    return kCaptions[static_cast<std::size_t>(level - 1)];
+    for (const DayCaption& later : kLaterCaptions) {
+        if (later.day == level) {
+            return later.caption;
+        }
+    }
+    return std::nullopt;
 }
 
 void OpisNeprijatelja::visitReferences(ReferenceVisitor& visit) {

@@ -17,9 +17,13 @@ namespace {
     GameStateField {                                                                                         \
 #name, &GameState::name                                                                              \
     }
+#define RADARLINE_LIMITED_FIELD(name, limit)                                                                 \
+    GameStateField {                                                                                         \
+#name, &GameState::name, GameStateField::Limit::limit                                                \
+    }
 
 const std::array kFields = {
-    RADARLINE_FIELD(Level),
+    RADARLINE_LIMITED_FIELD(Level, LevelRange),
     RADARLINE_FIELD(Hits),
     RADARLINE_FIELD(Miss),
     RADARLINE_FIELD(Ammo),
@@ -42,7 +46,7 @@ const std::array kFields = {
     RADARLINE_FIELD(KoefPoeni),
     RADARLINE_FIELD(LevelMoney),
     RADARLINE_FIELD(TDRate),
-    RADARLINE_FIELD(PlayerName),
+    RADARLINE_LIMITED_FIELD(PlayerName, PlayerName),
     RADARLINE_FIELD(Serial),
     RADARLINE_FIELD(BrojRestarta),
     RADARLINE_FIELD(sldMusicVol),
@@ -54,6 +58,7 @@ const std::array kFields = {
 };
 
 #undef RADARLINE_FIELD
+#undef RADARLINE_LIMITED_FIELD
 
 template <typename T> bool parseNumber(std::string_view text, T& out) {
     const char* end = text.data() + text.size();
@@ -72,6 +77,11 @@ const GameStateField* findGameStateField(std::string_view name) {
     return it == kFields.end() ? nullptr : &*it;
 }
 
+const GameStateField* findGameStateFieldOf(const GameStateField::Member& member) {
+    auto it = std::find_if(kFields.begin(), kFields.end(), [&](const auto& f) { return f.member == member; });
+    return it == kFields.end() ? nullptr : &*it;
+}
+
 std::optional<std::string> setGameStateField(GameState& state, std::string_view name, std::string_view text) {
     const GameStateField* field = findGameStateField(name);
     if (field == nullptr) {
@@ -87,7 +97,7 @@ std::optional<std::string> setGameStateField(GameState& state, std::string_view 
         if (!parseNumber(text, value)) {
             return what + ": expected a whole number";
         }
-        if (*intMember == &GameState::Level && !levelInRange(value)) {
+        if (field->limit == GameStateField::Limit::LevelRange && !levelInRange(value)) {
             return what + ": a level is a whole number " + levelRangeText();
         }
         state.*(*intMember) = value;
@@ -107,7 +117,7 @@ std::optional<std::string> setGameStateField(GameState& state, std::string_view 
         }
     } else {
         const auto textMember = std::get<std::string GameState::*>(field->member);
-        if (textMember == &GameState::PlayerName) {
+        if (field->limit == GameStateField::Limit::PlayerName) {
             if (auto refusal = playerNameRefusal(text)) {
                 return what + ": " + *refusal;
             }

@@ -222,7 +222,7 @@ void SdlRenderer::markFrame() {
     marked_ = true;
 }
 
-SdlRenderer::Segment SdlRenderer::segmentAt(std::span<const DrawItem> items, std::size_t i, bool inLayer) {
+SdlRenderer::Segment SdlRenderer::segmentAt(std::span<const DrawItem> items, std::size_t i, Depth depth) {
     const auto* begin = std::get_if<DrawLayerBegin>(&items[i]);
     if (begin == nullptr) {
         return {i, i + 1, i + 1, nullptr};
@@ -234,7 +234,8 @@ SdlRenderer::Segment SdlRenderer::segmentAt(std::span<const DrawItem> items, std
     // Layers that follow one another with nothing between are kept as one picture: where one lies
     // over another (the visibility zone's glow over the scope's glass) the two are often one plain
     // colour together, which is far cheaper to show than two textures blended (see LayerPieces).
-    while (!inLayer && end + 1 < items.size() && std::holds_alternative<DrawLayerBegin>(items[end + 1])) {
+    while (depth == Depth::TopLevel && end + 1 < items.size() &&
+           std::holds_alternative<DrawLayerBegin>(items[end + 1])) {
         end += 2;
         while (end < items.size() && !std::holds_alternative<DrawLayerEnd>(items[end])) {
             ++end;
@@ -246,7 +247,7 @@ SdlRenderer::Segment SdlRenderer::segmentAt(std::span<const DrawItem> items, std
 void SdlRenderer::planLayers(std::span<const DrawItem> items) {
     plannedLayers_.clear();
     for (std::size_t i = 0; i < items.size();) {
-        const Segment segment = segmentAt(items, i, false);
+        const Segment segment = segmentAt(items, i, Depth::TopLevel);
         if (segment.layer != nullptr) {
             plannedLayers_.push_back(
                 {layers_ ? layers_->step(segment.layer->key, segment.inner(items)) : LayerCache::Step::Direct,
@@ -295,7 +296,7 @@ void SdlRenderer::drawPass(const DrawList& list, const PixelRect* clip) {
         SDL_RenderClear(&renderer_);
     }
     nextPlanned_ = 0;
-    drawItems(list.items, screenHeight_, false);
+    drawItems(list.items, screenHeight_, Depth::TopLevel);
     flush();
 }
 
@@ -345,9 +346,10 @@ void SdlRenderer::draw(const DrawList& list, int screenWidth, int screenHeight) 
     dropUnusedPictures();
 }
 
-void SdlRenderer::drawItems(std::span<const DrawItem> items, int screenHeight, bool inLayer) {
+void SdlRenderer::drawItems(std::span<const DrawItem> items, int screenHeight, Depth depth) {
+    const bool inLayer = depth == Depth::InLayer;
     for (std::size_t i = 0; i < items.size();) {
-        const Segment segment = segmentAt(items, i, inLayer);
+        const Segment segment = segmentAt(items, i, depth);
         i = segment.end;
         // This pass redraws one rectangle: what lies wholly outside it is left out.
         const bool outside = !inLayer && outsidePass(segment);
@@ -360,7 +362,7 @@ void SdlRenderer::drawItems(std::span<const DrawItem> items, int screenHeight, b
         const auto inner = segment.inner(items);
         if (inLayer) {
             // A layer inside a layer is part of it.
-            drawItems(inner, screenHeight, true);
+            drawItems(inner, screenHeight, Depth::InLayer);
         } else {
             drawLayer(segment.layer->key, inner, screenHeight, outside);
         }
@@ -395,7 +397,7 @@ void SdlRenderer::drawLayer(std::uint64_t key, std::span<const DrawItem> items, 
         return;
     }
     if (step == LayerCache::Step::Direct) {
-        drawItems(items, screenHeight, true);
+        drawItems(items, screenHeight, Depth::InLayer);
         return;
     }
     // What came before the layer goes out first, so the layer shows over it.
@@ -403,14 +405,14 @@ void SdlRenderer::drawLayer(std::uint64_t key, std::span<const DrawItem> items, 
     if (step == LayerCache::Step::Render) {
         SDL_Texture* texture = layers_->target(key);
         if (texture == nullptr || SDL_SetRenderTarget(&renderer_, texture) != 0) {
-            drawItems(items, screenHeight, true);
+            drawItems(items, screenHeight, Depth::InLayer);
             return;
         }
         SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
         SDL_RenderClear(&renderer_);
         covered_ = SDL_FRect{1e30f, 1e30f, -1e30f, -1e30f};
-        drawItems(items, screenHeight, true);
+        drawItems(items, screenHeight, Depth::InLayer);
         flush();
         const SDL_FRect box = *covered_;
         covered_.reset();
@@ -452,7 +454,7 @@ void SdlRenderer::drawItem(const DrawItem& item, int screenHeight) {
         if (polygon->filled) {
             shapes.filledPolygon(points, toSdl(polygon->color));
         } else {
-            shapes.polyline(points, true, polygon->width, toSdl(polygon->color));
+            shapes.polyline(points, PathEnds::Closed, polygon->width, toSdl(polygon->color));
         }
     } else if (const auto* fan = std::get_if<DrawGradientFan>(&item)) {
         setBlend(toSdl(fan->blend));

@@ -68,7 +68,9 @@ private:
             return items.subspan(begin + 1, innerEnd - begin - 1);
         }
     };
-    static Segment segmentAt(std::span<const DrawItem> items, std::size_t i, bool inLayer);
+    // Items of the frame's list, or items inside a layer, where a layer is part of the one around it.
+    enum class Depth { TopLevel, InLayer };
+    static Segment segmentAt(std::span<const DrawItem> items, std::size_t i, Depth depth);
     // What the cache does with each of the frame's layers, asked once a frame whatever the passes.
     void planLayers(std::span<const DrawItem> items);
     void measure(const DrawList& list);
@@ -78,7 +80,7 @@ private:
     void restoreTarget();
     std::optional<SDL_FRect> textTarget(const DrawText& item, TextTextureCache::Texture& texture);
 
-    void drawItems(std::span<const DrawItem> items, int screenHeight, bool inLayer);
+    void drawItems(std::span<const DrawItem> items, int screenHeight, Depth depth);
     void drawItem(const DrawItem& item, int screenHeight);
     void drawLayer(std::uint64_t key, std::span<const DrawItem> items, int screenHeight, bool outside);
     bool outsidePass(const Segment& segment) const;

@@ -21,7 +21,7 @@ bool samePoint(SDL_FPoint a, SDL_FPoint b) {
     return std::fabs(a.x - b.x) < 1e-4f && std::fabs(a.y - b.y) < 1e-4f;
 }
 
-std::vector<SDL_FPoint> withoutRepeats(std::span<const SDL_FPoint> points, bool closed) {
+std::vector<SDL_FPoint> withoutRepeats(std::span<const SDL_FPoint> points, PathEnds ends) {
     std::vector<SDL_FPoint> clean;
     for (SDL_FPoint p : points) {
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
@@ -31,7 +31,7 @@ std::vector<SDL_FPoint> withoutRepeats(std::span<const SDL_FPoint> points, bool 
             clean.push_back(p);
         }
     }
-    while (closed && clean.size() > 1 && samePoint(clean.front(), clean.back())) {
+    while (ends == PathEnds::Closed && clean.size() > 1 && samePoint(clean.front(), clean.back())) {
         clean.pop_back();
     }
     return clean;
@@ -71,9 +71,10 @@ int ShapeTessellator::circleSegments(float radius) {
     return static_cast<int>(std::clamp(segments, static_cast<double>(kMin), static_cast<double>(kMax)));
 }
 
-void ShapeTessellator::strip(std::span<const SDL_FPoint> input, bool closed,
+void ShapeTessellator::strip(std::span<const SDL_FPoint> input, PathEnds ends,
                              std::span<const ProfilePoint> profile, SDL_Color color) {
-    const std::vector<SDL_FPoint> points = withoutRepeats(input, closed);
+    const std::vector<SDL_FPoint> points = withoutRepeats(input, ends);
+    bool closed = ends == PathEnds::Closed;
     const std::size_t count = points.size();
     if (count < 2 || profile.size() < 2) {
         return;
@@ -131,7 +132,7 @@ void ShapeTessellator::strip(std::span<const SDL_FPoint> input, bool closed,
     }
 }
 
-void ShapeTessellator::polyline(std::span<const SDL_FPoint> points, bool closed, float width,
+void ShapeTessellator::polyline(std::span<const SDL_FPoint> points, PathEnds ends, float width,
                                 SDL_Color color) {
     if (!(width > 0) || color.a == 0) {
         return;
@@ -140,12 +141,12 @@ void ShapeTessellator::polyline(std::span<const SDL_FPoint> points, bool closed,
     for (const auto& [offset, alpha] : strokeProfile(width)) {
         profile.push_back({offset, alpha});
     }
-    strip(points, closed, profile, color);
+    strip(points, ends, profile, color);
 }
 
 void ShapeTessellator::line(SDL_FPoint from, SDL_FPoint to, float width, SDL_Color color) {
     const std::array<SDL_FPoint, 2> points{from, to};
-    polyline(points, false, width, color);
+    polyline(points, PathEnds::Open, width, color);
 }
 
 void ShapeTessellator::ring(SDL_FPoint centre, float radius, float width, SDL_Color color) {
@@ -153,7 +154,7 @@ void ShapeTessellator::ring(SDL_FPoint centre, float radius, float width, SDL_Co
         return;
     }
     const std::vector<SDL_FPoint> points = circlePoints(centre, radius, circleSegments(radius + width / 2));
-    polyline(points, true, width, color);
+    polyline(points, PathEnds::Closed, width, color);
 }
 
 void ShapeTessellator::disc(SDL_FPoint centre, float radius, SDL_Color color) {
@@ -188,7 +189,7 @@ void ShapeTessellator::filledPolygon(std::span<const SDL_FPoint> input, SDL_Colo
     if (color.a == 0) {
         return;
     }
-    const std::vector<SDL_FPoint> points = withoutRepeats(input, true);
+    const std::vector<SDL_FPoint> points = withoutRepeats(input, PathEnds::Closed);
     const auto triangles = PolygonTriangulator::triangulate(points);
     if (triangles.empty()) {
         return;
@@ -210,7 +211,7 @@ void ShapeTessellator::filledPolygon(std::span<const SDL_FPoint> input, SDL_Colo
     }
     const float outwards = area > 0 ? -1.0f : 1.0f;
     const std::array<ProfilePoint, 2> fringe{ProfilePoint{0, 1}, ProfilePoint{outwards, 0}};
-    strip(points, true, fringe, color);
+    strip(points, PathEnds::Closed, fringe, color);
 }
 
 void ShapeTessellator::gradientFan(SDL_FPoint centre, std::span<const SDL_FPoint> rim,

@@ -131,10 +131,10 @@ SqlRows PostgresConnection::query(std::string_view sql, const std::vector<SqlVal
     return rows;
 }
 
-void PostgresConnection::begin(bool write) {
+void PostgresConnection::begin(TransactionKind kind) {
     reconnectIfLost();
-    execute(write ? "BEGIN ISOLATION LEVEL READ COMMITTED"
-                  : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+    execute(kind == TransactionKind::Write ? "BEGIN ISOLATION LEVEL READ COMMITTED"
+                                           : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
 }
 
 void PostgresConnection::commit() {

@@ -20,7 +20,7 @@ public:
 
     SqlDialect dialect() const override { return SqlDialect::Postgres; }
     SqlRows query(std::string_view sql, const std::vector<SqlValue>& values) override;
-    void begin(bool write) override;
+    void begin(TransactionKind kind) override;
     void commit() override;
     void rollback() noexcept override;
 

@@ -33,22 +33,24 @@ enum class SqlDialect { Sqlite, Postgres };
 // One connection to the store. Statements are written once with PostgreSQL's $1, $2 ... placeholders
 // and always run as prepared statements with their values bound, never pasted into the text; each
 // connection keeps its statements prepared. A connection is used by one thread at a time.
+// A write transaction takes the store's write lock at once (so two of them cannot deadlock upgrading
+// a read lock); a read one sees one consistent state of the store.
+enum class TransactionKind { Read, Write };
+
 class SqlConnection {
 public:
     virtual ~SqlConnection() = default;
 
     virtual SqlDialect dialect() const = 0;
     virtual SqlRows query(std::string_view sql, const std::vector<SqlValue>& values = {}) = 0;
-    // A transaction: `write` ones take the store's write lock at once (so two of them cannot deadlock
-    // upgrading a read lock); read ones see one consistent state of the store.
-    virtual void begin(bool write) = 0;
+    virtual void begin(TransactionKind kind) = 0;
     virtual void commit() = 0;
     virtual void rollback() noexcept = 0;
 };
 
 // Runs `work` inside a transaction, committing when it returns and rolling back when it throws.
-template <typename Work> auto inTransaction(SqlConnection& connection, bool write, Work&& work) {
-    connection.begin(write);
+template <typename Work> auto inTransaction(SqlConnection& connection, TransactionKind kind, Work&& work) {
+    connection.begin(kind);
     try {
         if constexpr (std::is_void_v<decltype(work())>) {
             work();

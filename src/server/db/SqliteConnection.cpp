@@ -129,8 +129,8 @@ SqlRows SqliteConnection::query(std::string_view sql, const std::vector<SqlValue
     return rows;
 }
 
-void SqliteConnection::begin(bool write) {
-    execute(write ? "BEGIN IMMEDIATE" : "BEGIN");
+void SqliteConnection::begin(TransactionKind kind) {
+    execute(kind == TransactionKind::Write ? "BEGIN IMMEDIATE" : "BEGIN");
 }
 
 void SqliteConnection::commit() {
