@@ -7,20 +7,12 @@ set -euo pipefail
 game=${1:?usage: builders_in_parts.sh SRC_GAME_FOLDER}
 cd "$game"
 
-# Builders not yet renamed, each with the name it is to get.
-not_yet_renamed=(
-    enemies/AircraftTemplates.cpp # -> enemies/AircraftParts.cpp
-)
-
 failed=0
 while IFS= read -r file; do
     file=${file#./}
     case "$file" in
     *Parts.cpp | scenes/*Scene.cpp) continue ;;
     esac
-    for known in "${not_yet_renamed[@]}"; do
-        [[ "$file" == "$known" ]] && continue 2
-    done
     if grep -nE '[.>]create\(|[.>]add<|namespace ([a-z_]+::)?[a-z_]+_parts\b' "$file"; then
         echo "$file builds scene objects: move that into a file named *Parts.cpp" >&2
         failed=1
