@@ -14,15 +14,7 @@
 
 namespace radarline {
 
-void New_Enemy::visitReferences(ReferenceVisitor& visit) {
-    for (SceneObject*& prefab : enemyPrefabs) {
-        visit(prefab);
-    }
-    visit.all(txtHits, txtMiss, txtAmmo, txtTime, txtPoints, txtToday, txtLevel, txtMoney);
-    visit.all(canvasBonus, sldMusic, sldSF, imgWarning, glavnaKamera);
-}
-
-void New_Enemy::visitFields(FieldVisitor& visit) const {
+void New_Enemy::fields(FieldWalk& visit) {
     constexpr const char* kPrefabNames[kAircraftKindCount] = {"enemyPrefabFighter", "enemyPrefabBomber",
                                                               "enemyPrefabEW", "enemyPrefabAssault",
                                                               "enemyPrefabInvisible"};

@@ -13,8 +13,6 @@ public:
 
     void fixedUpdate() override;
     std::string_view typeName() const override { return "PinMissiles"; }
-    // No fields of its own: the angle comes from the game state at every step.
-    void visitFields(FieldVisitor& /*visit*/) const override {}
 
 private:
     GameState* state_;

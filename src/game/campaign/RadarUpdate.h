@@ -19,7 +19,7 @@ public:
     void RadarSpeedPlus();
     void RadarSpeedMinus();
     std::string_view typeName() const override { return "RadarUpdate"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
 private:
     GameState* state_;

@@ -5,8 +5,8 @@
 
 namespace radarline {
 
-void RearmUpdate::visitFields(FieldVisitor& visit) const {
-    visit("impact3", impact3 ? std::string_view(impact3->name) : std::string_view());
+void RearmUpdate::fields(FieldWalk& visit) {
+    visit("impact3", [this] { return impact3 ? std::string_view(impact3->name) : std::string_view(); });
 }
 
 void RearmUpdate::RearmSpeedPlus() {

@@ -20,7 +20,7 @@ public:
     void RearmSpeedPlus();
     void RearmSpeedMinus();
     std::string_view typeName() const override { return "RearmUpdate"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
 private:
     GameState* state_;

@@ -17,8 +17,6 @@ class ReturnTable : public BehaviourOf<ReturnTable> {
 public:
     void returnTable();
     std::string_view typeName() const override { return "ReturnTable"; }
-    // No fields: the table is found by its scene name.
-    void visitFields(FieldVisitor& /*visit*/) const override {}
 };
 
 // A button named `name` under `parent` (a panel) that holds its own ReturnTable.

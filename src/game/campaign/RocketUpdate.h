@@ -20,7 +20,7 @@ public:
     void MissileSpeedPlus();
     void MissileSpeedMinus();
     std::string_view typeName() const override { return "RocketUpdate"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
 private:
     GameState* state_;

@@ -19,7 +19,7 @@ public:
     void MissilesNumberPlus();
     void MissilesNumberMinus();
     std::string_view typeName() const override { return "buyRocket"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
 private:
     GameState* state_;

@@ -27,11 +27,8 @@ public:
 
     void BackToMenu();
 
-    void visitReferences(ReferenceVisitor& visit) override {
-        visit.all(txtDay, txtPoints, txtOutcome, txtRank);
-    }
     std::string_view typeName() const override { return "DailyResultScreen"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
 private:
     void submitted(long long points, long long rank, bool ranked, bool counted, const std::string& message);

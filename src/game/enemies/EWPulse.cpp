@@ -30,10 +30,6 @@ bool EWPulse::isTemplate() const {
     return templateCheck_.is(gameObject(), "EWPulse");
 }
 
-void EWPulse::visitReferences(ReferenceVisitor& visit) {
-    visit.all(trailEnemyMissile, pozicijaCentra, NewPoints);
-}
-
 void EWPulse::start() {
     if (!isTemplate()) {
         if (auto* sound = gameObject().get<SoundSource>()) {
@@ -105,13 +101,13 @@ void EWPulse::onCollisionEnter(Collider& other) {
     }
 }
 
-void EWPulse::visitFields(FieldVisitor& visit) const {
+void EWPulse::fields(FieldWalk& visit) {
     visit("trailEnemyMissile", trailEnemyMissile);
     visit("pozX", pozX);
     visit("pozY", pozY);
     visit("teta", teta);
     visit("pozicijaCentra", pozicijaCentra);
-    visit.textField("impact3", impact3 ? std::string_view(impact3->name) : std::string_view());
+    visit("impact3", [this] { return impact3 ? std::string_view(impact3->name) : std::string_view(); });
     visit("NewPoints", NewPoints);
 }
 
