@@ -1,22 +1,21 @@
-#include "game/campaign/buyRocket.h"
+#include "game/campaign/UpgradeButton.h"
 
 #include "game/campaign/EffectSound.h"
-#include "game/campaign/ShopStep.h"
 
 namespace radarline {
 
-void buyRocket::fields(FieldWalk& visit) {
+void UpgradeButton::fields(FieldWalk& visit) {
     visit("impact3", [this] { return impact3 ? std::string_view(impact3->name) : std::string_view(); });
 }
 
-void buyRocket::MissilesNumberPlus() {
+void UpgradeButton::plus() {
     playEffect(gameObject(), impact3, state_->sldSFVol);
-    shop::buyMissiles(state_->Ammo, state_->Money);
+    kind_->buy(state_->*kind_->field, state_->Money);
 }
 
-void buyRocket::MissilesNumberMinus() {
+void UpgradeButton::minus() {
     playEffect(gameObject(), impact3, state_->sldSFVol);
-    shop::sellMissiles(state_->Ammo, state_->Money);
+    kind_->sell(state_->*kind_->field, state_->Money);
 }
 
 } // namespace radarline
