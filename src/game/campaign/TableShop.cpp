@@ -12,7 +12,6 @@
 #include "game/campaign/UpgradeKinds.h"
 #include "game/campaign/UpgradeNeedle.h"
 
-#include <array>
 #include <cstddef>
 
 namespace radarline::table_parts {
@@ -31,29 +30,11 @@ constexpr float kKey = 84;
 // U+2212, the minus sign: as wide as the plus.
 constexpr const char* kMinus = "\xE2\x88\x92";
 
-struct ShopRow {
-    // What the item sells, its behaviours' names and its rule. The row's object, which carries the item's
-    // behaviour and its clicks, is named after the button behaviour; the gauge's needle after its own.
-    const UpgradeKind* kind;
-    const char* title;
-    // What the row's figures read: the upgrade's effect and steps, or the missiles aboard.
-    ShopReadout::Item readout;
-    // The keys are "btn" + this + "Minus" / "Plus".
-    const char* keys;
-};
-
-const std::array<ShopRow, kUpgradeKinds.size()> kShopRows{{
-    {&kUpgradeKinds[0], "RADAR SPEED", ShopReadout::Item::RadarSpeed, "RadarSpeed"},
-    {&kUpgradeKinds[1], "MISSILE SPEED", ShopReadout::Item::MissileSpeed, "MissileSpeed"},
-    {&kUpgradeKinds[2], "REARM SPEED", ShopReadout::Item::RearmSpeed, "RearmSpeed"},
-    {&kUpgradeKinds[3], "MISSILES", ShopReadout::Item::Missiles, "Missiles"},
-}};
-
 // One row: the gauge, what the item does now in the battle's units and how far it is bought, and its
-// minus and plus keys, sized for a thumb.
-void addItem(Scene& scene, GameState& state, SceneObject& block, std::size_t index, const ShopRow& row,
+// minus and plus keys, sized for a thumb. The row's object, which carries the item's behaviour and its
+// clicks, is named after the button behaviour; the gauge's needle after its own.
+void addItem(Scene& scene, GameState& state, SceneObject& block, std::size_t index, const UpgradeKind& kind,
              const std::shared_ptr<const AudioClip>& click) {
-    const UpgradeKind& kind = *row.kind;
     const float top = kRowTop + kRowHeight * static_cast<float>(index);
     const float height = kRowHeight - kRowGap;
     SceneObject& object = scene.create(kind.buttonName, &block);
@@ -66,16 +47,16 @@ void addItem(Scene& scene, GameState& state, SceneObject& block, std::size_t ind
     needle.add<UpgradeNeedle>(state, kind);
 
     const std::string name = kind.buttonName;
-    addLabel(scene, object, "cap_" + name, row.title, fromTopLeft(120, 6, 200, 32), 24, kPhosphor).bold =
+    addLabel(scene, object, "cap_" + name, kind.title, fromTopLeft(120, 6, 200, 32), 24, kPhosphor).bold =
         true;
-    ShopReadout& readout = object.add<ShopReadout>(state, row.readout);
+    ShopReadout& readout = object.add<ShopReadout>(state, kind.readout);
     readout.txtEffect =
         &addLabel(scene, object, "eff_" + name, "", fromTopLeft(120, 40, 180, 26), 19, kPhosphor);
     readout.txtSteps =
         &addLabel(scene, object, "cost_" + name, "", fromTopLeft(120, 66, 180, 26), 19, kCaption);
 
     const float keyTop = (height - kKey) / 2;
-    const std::string keys = std::string("btn") + row.keys;
+    const std::string keys = std::string("btn") + kind.keys;
     Button& minus = addButton(scene, object, keys + "Minus", kMinus,
                               fromTopLeft(kShopWidth - 2 * kKey - 16, keyTop, kKey, kKey), 56);
     Button& plus =
@@ -104,8 +85,8 @@ void addShop(Scene& scene, GameState& state, SceneObject& block,
     addLabel(scene, block, "capShopRule", "every step 1000 W, sold back for 1000 W",
              fromTopLeft(kShopLeft + 100, 76, kShopWidth - 100, 30), 19, kCaption, HAlign::Right);
 
-    for (std::size_t i = 0; i < kShopRows.size(); ++i) {
-        addItem(scene, state, block, i, kShopRows[i], click);
+    for (std::size_t i = 0; i < kUpgradeKinds.size(); ++i) {
+        addItem(scene, state, block, i, kUpgradeKinds[i], click);
     }
 }
 
