@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/FieldVisitor.h"
+#include "engine/scene/FieldWalk.h"
 #include "engine/scene/SceneObject.h"
 
 #include <cstdint>
@@ -54,7 +55,9 @@ public:
     // For dumps: the behaviour's class name and every field under its own name. Game behaviours fill
     // both in; a behaviour without a name is left out of dumps.
     virtual std::string_view typeName() const { return {}; }
-    virtual void visitFields(FieldVisitor& /*visit*/) const {}
+    void visitFields(FieldVisitor& visit) const;
+    // A copy's references, pointed at its own parts: those on the same list as the dump's fields.
+    void visitReferences(ReferenceVisitor& visit) final;
 
     // Queues the start and joins the scene's callback lists; behaviours do their setting up in start().
     void attached() final;
@@ -68,6 +71,10 @@ public:
 protected:
     Behaviour() = default;
     Behaviour(const Behaviour& other) : Component(other), enabled(other.enabled) {}
+
+    // The behaviour's fields, listed once (see FieldWalk): they make both its dump and its copies'
+    // remapping.
+    virtual void fields(FieldWalk& /*visit*/) {}
 
     SceneObject& gameObject() const { return owner(); }
     Transform& transform() const { return owner().transform(); }

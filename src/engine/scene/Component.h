@@ -12,7 +12,8 @@ class Component;
 
 // Walks every reference a component holds to scene objects or to other components, so that a copy of
 // a template can point its references at its own parts. Components list their references in
-// visitReferences(); the copier decides what each one becomes.
+// visitReferences() (behaviours in their one list of fields, see FieldWalk); the copier decides what each
+// one becomes.
 class ReferenceVisitor {
 public:
     virtual ~ReferenceVisitor() = default;

@@ -12,9 +12,9 @@ class Component;
 class SceneObject;
 
 // Walks a behaviour's fields under their own names, for dumps and replays that must show every rule's
-// state. Behaviours list their fields in visitFields(); the visitor decides what to make of each. The
-// typed entry points have distinct names on purpose: an overload set would quietly take a pointer as a
-// bool.
+// state. Behaviours list their fields once, in fields() (see FieldWalk); the visitor decides what to make
+// of each. The typed entry points have distinct names on purpose: an overload set would quietly take a
+// pointer as a bool.
 class FieldVisitor {
 public:
     virtual ~FieldVisitor() = default;

@@ -5,14 +5,10 @@
 
 namespace radarline {
 
-void AimHint::visitReferences(ReferenceVisitor& visit) {
-    visit.all(launcher, words);
-}
-
-void AimHint::visitFields(FieldVisitor& visit) const {
+void AimHint::fields(FieldWalk& visit) {
     visit("launcher", launcher);
     visit("words", words);
-    visit("done", done != nullptr && *done);
+    visit("done", [this] { return done != nullptr && *done; });
 }
 
 void AimHint::start() {

@@ -17,9 +17,8 @@ public:
 
     void start() override;
     void update() override;
-    void visitReferences(ReferenceVisitor& visit) override;
     std::string_view typeName() const override { return "AimHint"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
 private:
     void show();

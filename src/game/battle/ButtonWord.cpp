@@ -6,14 +6,11 @@
 
 namespace radarline {
 
-void ButtonWord::visitReferences(ReferenceVisitor& visit) {
-    visit.all(button, speaker);
-}
-
-void ButtonWord::visitFields(FieldVisitor& visit) const {
+void ButtonWord::fields(FieldWalk& visit) {
     visit("button", button);
-    visit.textField("word", word_);
+    visit("word", word_);
     visit("secondsLeft", secondsLeft_);
+    visit.notDumped(speaker);
 }
 
 void ButtonWord::say(std::string_view word) {

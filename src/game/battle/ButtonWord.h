@@ -34,9 +34,8 @@ public:
 
     const std::string& word() const { return word_; }
 
-    void visitReferences(ReferenceVisitor& visit) override;
     std::string_view typeName() const override { return "ButtonWord"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
 private:
     void restore();

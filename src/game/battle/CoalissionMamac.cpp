@@ -10,12 +10,12 @@
 
 namespace radarline {
 
-void CoalissionMamac::visitFields(FieldVisitor& visit) const {
+void CoalissionMamac::fields(FieldWalk& visit) {
     visit("trailMyMissile", trailMyMissile);
     visit("pozX", pozX);
     visit("pozY", pozY);
     visit("pozicija", pozicija);
-    visit("launch", launch != nullptr ? launch->name : std::string());
+    visit("launch", [this] { return launch != nullptr ? launch->name : std::string(); });
     visit("ugao", ugao);
     visit("BrzinaMamca", BrzinaMamca);
     visit("ugaoSkretanje", ugaoSkretanje);

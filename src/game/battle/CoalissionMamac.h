@@ -25,9 +25,8 @@ public:
     void fixedUpdate() override;
     void onCollisionEnter(Collider& other) override;
 
-    void visitReferences(ReferenceVisitor& visit) override { visit.all(trailMyMissile, pozicija); }
     std::string_view typeName() const override { return "CoalissionMamac"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
 private:
     GameState* state_;

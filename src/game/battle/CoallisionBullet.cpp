@@ -11,12 +11,12 @@
 
 namespace radarline {
 
-void CoallisionBullet::visitFields(FieldVisitor& visit) const {
+void CoallisionBullet::fields(FieldWalk& visit) {
     visit("trailMyMissile", trailMyMissile);
     visit("pozX", pozX);
     visit("pozY", pozY);
     visit("pozicija", pozicija);
-    visit("launch", launch != nullptr ? launch->name : std::string());
+    visit("launch", [this] { return launch != nullptr ? launch->name : std::string(); });
     visit("ugao", ugao);
     visit("ugaoSkretanje", ugaoSkretanje);
     visit("Dodatak", Dodatak);

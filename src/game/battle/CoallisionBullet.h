@@ -30,9 +30,8 @@ public:
     void onTriggerStay(Collider& other) override;
     void onCollisionEnter(Collider& other) override;
 
-    void visitReferences(ReferenceVisitor& visit) override { visit.all(trailMyMissile, pozicija); }
     std::string_view typeName() const override { return "CoallisionBullet"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
 private:
     bool isTemplate() const;

@@ -15,9 +15,8 @@ public:
 
     void start() override { show(); }
     void update() override { show(); }
-    void visitReferences(ReferenceVisitor& visit) override { visit.all(banner); }
     std::string_view typeName() const override { return "DefeatBanner"; }
-    void visitFields(FieldVisitor& visit) const override { visit("banner", banner); }
+    void fields(FieldWalk& visit) override { visit("banner", banner); }
 
 private:
     void show();

@@ -12,11 +12,7 @@
 
 namespace radarline {
 
-void Fire::visitReferences(ReferenceVisitor& visit) {
-    visit.all(bulletPrefab, firePosition, PozicijaPreseka, btnFire, word);
-}
-
-void Fire::visitFields(FieldVisitor& visit) const {
+void Fire::fields(FieldWalk& visit) {
     visit("bulletPrefab", bulletPrefab);
     visit("firePosition", firePosition);
     visit("PozicijaPreseka", PozicijaPreseka);

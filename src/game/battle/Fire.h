@@ -35,9 +35,8 @@ public:
     // Interceptors this launcher has sent this battle.
     int launches() const { return launches_; }
 
-    void visitReferences(ReferenceVisitor& visit) override;
     std::string_view typeName() const override { return "Fire"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
     // Heading in degrees from the launch point to the aim point: -90 to 270.
     static float headingTowards(float fromX, float fromY, float toX, float toY);

@@ -7,11 +7,7 @@
 
 namespace radarline {
 
-void Fire24::visitReferences(ReferenceVisitor& visit) {
-    visit.all(bulletPrefab, firePosition, PozicijaPreseka, word);
-}
-
-void Fire24::visitFields(FieldVisitor& visit) const {
+void Fire24::fields(FieldWalk& visit) {
     visit("bulletPrefab", bulletPrefab);
     visit("firePosition", firePosition);
     visit("PozicijaPreseka", PozicijaPreseka);

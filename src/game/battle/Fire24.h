@@ -26,9 +26,8 @@ public:
     void press();
     void release() {}
 
-    void visitReferences(ReferenceVisitor& visit) override;
     std::string_view typeName() const override { return "Fire24"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
 private:
     GameState* state_;

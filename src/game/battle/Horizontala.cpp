@@ -4,7 +4,7 @@
 
 namespace radarline {
 
-void Horizontala::visitFields(FieldVisitor& visit) const {
+void Horizontala::fields(FieldWalk& visit) {
     visit("pozicija", pozicija);
     visit("GranicaYG", GranicaYG);
     visit("GranicaYD", GranicaYD);

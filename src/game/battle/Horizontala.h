@@ -10,9 +10,8 @@ public:
     SceneObject* pozicija = nullptr;
 
     void fixedUpdate() override;
-    void visitReferences(ReferenceVisitor& visit) override { visit(pozicija); }
     std::string_view typeName() const override { return "Horizontala"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
 private:
     float GranicaYG = 510;

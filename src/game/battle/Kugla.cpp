@@ -9,11 +9,7 @@
 
 namespace radarline {
 
-void Kugla::visitReferences(ReferenceVisitor& visit) {
-    visit.all(pozicija, rb2dVertical, rb2dHorizontal, txtPodaci);
-}
-
-void Kugla::visitFields(FieldVisitor& visit) const {
+void Kugla::fields(FieldWalk& visit) {
     visit("pozicija", pozicija);
     visit("rb2dVertical", rb2dVertical);
     visit("rb2dHorizontal", rb2dHorizontal);

@@ -27,9 +27,8 @@ public:
 
     void start() override;
     void update() override;
-    void visitReferences(ReferenceVisitor& visit) override;
     std::string_view typeName() const override { return "Kugla"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
 private:
     bool onFrame(const Touch& touch);

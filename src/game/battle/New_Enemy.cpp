@@ -16,15 +16,7 @@
 
 namespace radarline {
 
-void New_Enemy::visitReferences(ReferenceVisitor& visit) {
-    for (SceneObject*& prefab : enemyPrefabs) {
-        visit(prefab);
-    }
-    visit.all(txtHits, txtMiss, txtAmmo, txtTime, txtPoints, txtToday, txtLevel, txtMoney);
-    visit.all(canvasBonus, sldMusic, sldSF, imgWarning, glavnaKamera);
-}
-
-void New_Enemy::visitFields(FieldVisitor& visit) const {
+void New_Enemy::fields(FieldWalk& visit) {
     const auto kinds = sentAircraftKinds();
     for (std::size_t i = 0; i < enemyPrefabs.size(); ++i) {
         visit(kinds[i]->templateField, enemyPrefabs[i]);

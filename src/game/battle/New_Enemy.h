@@ -41,9 +41,8 @@ public:
 
     void start() override;
     void fixedUpdate() override;
-    void visitReferences(ReferenceVisitor& visit) override;
     std::string_view typeName() const override { return "New_Enemy"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
     float vremeLeft() const { return Vreme; }
     float currentSpawnPause() const { return trajanjePauze; }

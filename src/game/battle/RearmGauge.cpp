@@ -9,11 +9,11 @@
 
 namespace radarline {
 
-void RearmGauge::visitFields(FieldVisitor& visit) const {
+void RearmGauge::fields(FieldWalk& visit) {
     visit("launcher", launcher);
     visit("ring", ring);
     visit("secondsLeft", secondsLeft);
-    visit("progress", launcher != nullptr ? launcher->rearmProgress() : 1.0f);
+    visit("progress", [this] { return launcher != nullptr ? launcher->rearmProgress() : 1.0f; });
 }
 
 void RearmGauge::update() {

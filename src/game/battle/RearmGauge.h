@@ -19,9 +19,8 @@ public:
     TextLabel* secondsLeft = nullptr;
 
     void update() override;
-    void visitReferences(ReferenceVisitor& visit) override { visit.all(launcher, ring, secondsLeft); }
     std::string_view typeName() const override { return "RearmGauge"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 };
 
 } // namespace radarline

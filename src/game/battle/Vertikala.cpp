@@ -4,7 +4,7 @@
 
 namespace radarline {
 
-void Vertikala::visitFields(FieldVisitor& visit) const {
+void Vertikala::fields(FieldWalk& visit) {
     visit("pozicija", pozicija);
     visit("GranicaXL", GranicaXL);
     visit("GranicaXD", GranicaXD);

@@ -10,9 +10,8 @@ public:
     SceneObject* pozicija = nullptr;
 
     void fixedUpdate() override;
-    void visitReferences(ReferenceVisitor& visit) override { visit(pozicija); }
     std::string_view typeName() const override { return "Vertikala"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
 private:
     float GranicaXL = -580;

@@ -11,9 +11,8 @@ public:
     SceneObject* canvasPay = nullptr;
 
     void Close();
-    void visitReferences(ReferenceVisitor& visit) override { visit(canvasPay); }
     std::string_view typeName() const override { return "CancePayW"; }
-    void visitFields(FieldVisitor& visit) const override { visit("canvasPay", canvasPay); }
+    void fields(FieldWalk& visit) override { visit("canvasPay", canvasPay); }
 };
 
 } // namespace radarline

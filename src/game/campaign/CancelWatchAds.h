@@ -14,9 +14,8 @@ public:
     SceneObject* canvasBonus = nullptr;
 
     void CancelWatch();
-    void visitReferences(ReferenceVisitor& visit) override { visit(canvasBonus); }
     std::string_view typeName() const override { return "CancelWatchAds"; }
-    void visitFields(FieldVisitor& visit) const override { visit("canvasBonus", canvasBonus); }
+    void fields(FieldWalk& visit) override { visit("canvasBonus", canvasBonus); }
 
 private:
     GameState* state_;

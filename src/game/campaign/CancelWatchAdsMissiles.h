@@ -13,9 +13,8 @@ public:
     SceneObject* canvasBonus = nullptr;
 
     void CancelWatchMissiles();
-    void visitReferences(ReferenceVisitor& visit) override { visit(canvasBonus); }
     std::string_view typeName() const override { return "CancelWatchAdsMissiles"; }
-    void visitFields(FieldVisitor& visit) const override { visit("canvasBonus", canvasBonus); }
+    void fields(FieldWalk& visit) override { visit("canvasBonus", canvasBonus); }
 
 private:
     GameState* state_;

@@ -18,9 +18,8 @@ public:
 
     void start() override { fixedUpdate(); }
     void fixedUpdate() override;
-    void visitReferences(ReferenceVisitor& visit) override { visit(btnNextLevel); }
     std::string_view typeName() const override { return "NextDayKeyLook"; }
-    void visitFields(FieldVisitor& visit) const override { visit("btnNextLevel", btnNextLevel); }
+    void fields(FieldWalk& visit) override { visit("btnNextLevel", btnNextLevel); }
 
 private:
     GameState* state_;

@@ -42,13 +42,7 @@ constexpr int kRatingLevelSecond = 33;
 
 } // namespace
 
-void Poeni::visitReferences(ReferenceVisitor& visit) {
-    visit.all(txtPoints, txtEfficiency, txtHits, txtMiss, txtLevelPoints, txtLevel, txtMoney, txtMissiles,
-              txtDayLost);
-    visit.all(txtBonus, canvaBonus, canvaRate, glavniCanvas);
-}
-
-void Poeni::visitFields(FieldVisitor& visit) const {
+void Poeni::fields(FieldWalk& visit) {
     visit("txtPoints", txtPoints);
     visit("txtEfficiency", txtEfficiency);
     visit("txtHits", txtHits);

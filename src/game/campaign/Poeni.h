@@ -34,9 +34,8 @@ public:
 
     void start() override;
     void fixedUpdate() override;
-    void visitReferences(ReferenceVisitor& visit) override;
     std::string_view typeName() const override { return "Poeni"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
     int countingStep() const { return pointStep; }
     bool savedAfterCounting() const { return snimanjeZarseno; }

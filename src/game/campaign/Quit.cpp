@@ -7,8 +7,8 @@
 
 namespace radarline {
 
-void Quit::visitFields(FieldVisitor& visit) const {
-    visit("impact3", impact3 ? std::string_view(impact3->name) : std::string_view());
+void Quit::fields(FieldWalk& visit) {
+    visit("impact3", [this] { return impact3 ? std::string_view(impact3->name) : std::string_view(); });
 }
 
 void Quit::QuitApp() {

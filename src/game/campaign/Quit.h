@@ -20,7 +20,7 @@ public:
 
     void QuitApp();
     std::string_view typeName() const override { return "Quit"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
 private:
     GameState* state_;

@@ -12,9 +12,8 @@ public:
 
     void Rate();
     void CancelRate();
-    void visitReferences(ReferenceVisitor& visit) override { visit(canvasRate); }
     std::string_view typeName() const override { return "RateNow"; }
-    void visitFields(FieldVisitor& visit) const override { visit("canvasRate", canvasRate); }
+    void fields(FieldWalk& visit) override { visit("canvasRate", canvasRate); }
 
 private:
     void hidePrompt();

@@ -19,16 +19,12 @@ std::string continuePromptText(int price) {
     return text;
 }
 
-void RestartScene::visitReferences(ReferenceVisitor& visit) {
-    visit.all(canvasLoading, canvasContinue, canvaBonus, txtPaytoPlay);
-}
-
-void RestartScene::visitFields(FieldVisitor& visit) const {
+void RestartScene::fields(FieldWalk& visit) {
     visit("canvasLoading", canvasLoading);
     visit("canvasContinue", canvasContinue);
     visit("canvaBonus", canvaBonus);
     visit("txtPaytoPlay", txtPaytoPlay);
-    visit("impact3", impact3 ? std::string_view(impact3->name) : std::string_view());
+    visit("impact3", [this] { return impact3 ? std::string_view(impact3->name) : std::string_view(); });
 }
 
 void RestartScene::restartScene() {

@@ -24,9 +24,8 @@ public:
     std::shared_ptr<const AudioClip> impact3;
 
     void restartScene();
-    void visitReferences(ReferenceVisitor& visit) override;
     std::string_view typeName() const override { return "RestartScene"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
 private:
     void offerContinue();

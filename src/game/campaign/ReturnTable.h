@@ -10,8 +10,6 @@ class ReturnTable : public BehaviourOf<ReturnTable> {
 public:
     void returnTable();
     std::string_view typeName() const override { return "ReturnTable"; }
-    // No fields: the table is found by its scene name.
-    void visitFields(FieldVisitor& /*visit*/) const override {}
 };
 
 } // namespace radarline

@@ -5,10 +5,10 @@
 
 namespace radarline {
 
-void ShopKeyLook::visitFields(FieldVisitor& visit) const {
+void ShopKeyLook::fields(FieldWalk& visit) {
     visit("btnPlus", btnPlus);
     visit("btnMinus", btnMinus);
-    visit("item", item_ == Item::Missiles ? "missiles" : "upgrade");
+    visit("item", [this] { return item_ == Item::Missiles ? "missiles" : "upgrade"; });
 }
 
 void ShopKeyLook::fixedUpdate() {

@@ -22,9 +22,8 @@ public:
 
     void start() override { fixedUpdate(); }
     void fixedUpdate() override;
-    void visitReferences(ReferenceVisitor& visit) override { visit.all(btnPlus, btnMinus); }
     std::string_view typeName() const override { return "ShopKeyLook"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
 private:
     GameState* state_;

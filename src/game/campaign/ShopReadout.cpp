@@ -25,11 +25,7 @@ void show(TextLabel* label, std::string text) {
 
 } // namespace
 
-void ShopReadout::visitReferences(ReferenceVisitor& visit) {
-    visit.all(txtEffect, txtSteps);
-}
-
-void ShopReadout::visitFields(FieldVisitor& visit) const {
+void ShopReadout::fields(FieldWalk& visit) {
     visit("txtEffect", txtEffect);
     visit("txtSteps", txtSteps);
 }

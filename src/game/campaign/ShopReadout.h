@@ -30,9 +30,8 @@ public:
     // How many steps a new upgrade takes to its limit, counted in the shop's own 32-bit arithmetic.
     static int stepsAtMost();
 
-    void visitReferences(ReferenceVisitor& visit) override;
     std::string_view typeName() const override { return "ShopReadout"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
 private:
     void refresh();

@@ -4,18 +4,15 @@
 #include "engine/ui/TextLabel.h"
 #include "game/battle/BattleLayout.h"
 #include "game/campaign/DialGauge.h"
-#include "game/campaign/PinMisileSpeed.h"
-#include "game/campaign/PinMissiles.h"
-#include "game/campaign/PinRearmSpeed.h"
-#include "game/campaign/RadarUpdate.h"
-#include "game/campaign/RearmUpdate.h"
-#include "game/campaign/RocketUpdate.h"
 #include "game/campaign/ShopKeyLook.h"
 #include "game/campaign/ShopReadout.h"
 #include "game/campaign/TableParts.h"
 #include "game/campaign/TableWidgetParts.h"
-#include "game/campaign/buyRocket.h"
-#include "game/campaign/pinRadarSpeed.h"
+#include "game/campaign/UpgradeButton.h"
+#include "game/campaign/UpgradeKinds.h"
+#include "game/campaign/UpgradeNeedle.h"
+
+#include <cstddef>
 
 namespace radarline::table_parts {
 
@@ -33,70 +30,51 @@ constexpr float kKey = 84;
 // U+2212, the minus sign: as wide as the plus.
 constexpr const char* kMinus = "\xE2\x88\x92";
 
-struct ShopRow {
-    int index;
-    // The game-state field the item sells.
-    float GameState::*field;
-    // The row's object, which carries the item's behaviour and its click, and the gauge's needle.
-    const char* object;
-    const char* needle;
-    const char* title;
-    // What the row's figures read: the upgrade's effect and steps, or the missiles aboard.
-    ShopReadout::Item readout;
-    // The keys are "btn" + this + "Minus" / "Plus".
-    const char* keys;
-};
-
-template <typename Item> struct ShopItem {
-    Item* item = nullptr;
-    Button* minus = nullptr;
-    Button* plus = nullptr;
-};
-
 // One row: the gauge, what the item does now in the battle's units and how far it is bought, and its
-// minus and plus keys, sized for a thumb.
-template <typename Item, typename Gauge>
-ShopItem<Item> addItem(Scene& scene, GameState& state, SceneObject& block, const ShopRow& row,
-                       const std::shared_ptr<const AudioClip>& click) {
-    const float top = kRowTop + kRowHeight * static_cast<float>(row.index);
+// minus and plus keys, sized for a thumb. The row's object, which carries the item's behaviour and its
+// clicks, is named after the button behaviour; the gauge's needle after its own.
+void addItem(Scene& scene, GameState& state, SceneObject& block, std::size_t index, const UpgradeKind& kind,
+             const std::shared_ptr<const AudioClip>& click) {
+    const float top = kRowTop + kRowHeight * static_cast<float>(index);
     const float height = kRowHeight - kRowGap;
-    SceneObject& object = scene.create(row.object, &block);
+    SceneObject& object = scene.create(kind.buttonName, &block);
     object.add<UiRect>(fromTopLeft(kShopLeft, top, kShopWidth, height));
     object.add<SoundSource>();
 
-    SceneObject& needle = scene.create(row.needle, &object);
+    SceneObject& needle = scene.create(kind.needleName, &object);
     needle.add<UiRect>(fromTopLeft(0, 0, 112, height));
     needle.add<DialGauge>();
-    needle.add<Gauge>(state);
+    needle.add<UpgradeNeedle>(state, kind);
 
-    const std::string name = row.object;
-    addLabel(scene, object, "cap_" + name, row.title, fromTopLeft(120, 6, 200, 32), 24, kPhosphor).bold =
+    const std::string name = kind.buttonName;
+    addLabel(scene, object, "cap_" + name, kind.title, fromTopLeft(120, 6, 200, 32), 24, kPhosphor).bold =
         true;
-    ShopReadout& readout = object.add<ShopReadout>(state, row.readout);
+    ShopReadout& readout = object.add<ShopReadout>(state, kind.readout);
     readout.txtEffect =
         &addLabel(scene, object, "eff_" + name, "", fromTopLeft(120, 40, 180, 26), 19, kPhosphor);
     readout.txtSteps =
         &addLabel(scene, object, "cost_" + name, "", fromTopLeft(120, 66, 180, 26), 19, kCaption);
 
-    ShopItem<Item> parts;
     const float keyTop = (height - kKey) / 2;
-    const std::string keys = std::string("btn") + row.keys;
-    parts.minus = &addButton(scene, object, keys + "Minus", kMinus,
-                             fromTopLeft(kShopWidth - 2 * kKey - 16, keyTop, kKey, kKey), 56);
-    parts.plus =
-        &addButton(scene, object, keys + "Plus", "+", fromTopLeft(kShopWidth - kKey, keyTop, kKey, kKey), 56);
-    parts.item = &object.add<Item>(state);
-    parts.item->impact3 = click;
+    const std::string keys = std::string("btn") + kind.keys;
+    Button& minus = addButton(scene, object, keys + "Minus", kMinus,
+                              fromTopLeft(kShopWidth - 2 * kKey - 16, keyTop, kKey, kKey), 56);
+    Button& plus =
+        addButton(scene, object, keys + "Plus", "+", fromTopLeft(kShopWidth - kKey, keyTop, kKey, kKey), 56);
+    UpgradeButton& item = object.add<UpgradeButton>(state, kind);
+    item.impact3 = click;
 
     // Dimmed when a press would be refused; pressed anyway, the key still clicks.
-    parts.minus->deliverWhenUnusable = true;
-    parts.plus->deliverWhenUnusable = true;
-    const auto kind =
-        row.field == &GameState::Ammo ? ShopKeyLook::Item::Missiles : ShopKeyLook::Item::Upgrade;
-    ShopKeyLook& look = object.add<ShopKeyLook>(state, row.field, kind);
-    look.btnPlus = parts.plus;
-    look.btnMinus = parts.minus;
-    return parts;
+    minus.deliverWhenUnusable = true;
+    plus.deliverWhenUnusable = true;
+    const auto look =
+        kind.field == &GameState::Ammo ? ShopKeyLook::Item::Missiles : ShopKeyLook::Item::Upgrade;
+    ShopKeyLook& keyLook = object.add<ShopKeyLook>(state, kind.field, look);
+    keyLook.btnPlus = &plus;
+    keyLook.btnMinus = &minus;
+
+    plus.onClick.bind(item, &UpgradeButton::plus, kind.plusOperation);
+    minus.onClick.bind(item, &UpgradeButton::minus, kind.minusOperation);
 }
 
 } // namespace
@@ -107,36 +85,9 @@ void addShop(Scene& scene, GameState& state, SceneObject& block,
     addLabel(scene, block, "capShopRule", "every step 1000 W, sold back for 1000 W",
              fromTopLeft(kShopLeft + 100, 76, kShopWidth - 100, 30), 19, kCaption, HAlign::Right);
 
-    auto radar =
-        addItem<RadarUpdate, pinRadarSpeed>(scene, state, block,
-                                            {0, &GameState::RadarUpdate, "RadarUpdate", "pinRadarSpeed",
-                                             "RADAR SPEED", ShopReadout::Item::RadarSpeed, "RadarSpeed"},
-                                            click);
-    radar.plus->onClick.bind(*radar.item, &RadarUpdate::RadarSpeedPlus, "RadarSpeedPlus");
-    radar.minus->onClick.bind(*radar.item, &RadarUpdate::RadarSpeedMinus, "RadarSpeedMinus");
-
-    auto rocket = addItem<RocketUpdate, PinMisileSpeed>(scene, state, block,
-                                                        {1, &GameState::RocketUpdate, "RocketUpdate",
-                                                         "PinMisileSpeed", "MISSILE SPEED",
-                                                         ShopReadout::Item::MissileSpeed, "MissileSpeed"},
-                                                        click);
-    rocket.plus->onClick.bind(*rocket.item, &RocketUpdate::MissileSpeedPlus, "MissileSpeedPlus");
-    rocket.minus->onClick.bind(*rocket.item, &RocketUpdate::MissileSpeedMinus, "MissileSpeedMinus");
-
-    auto rearm =
-        addItem<RearmUpdate, PinRearmSpeed>(scene, state, block,
-                                            {2, &GameState::RearmUpdate, "RearmUpdate", "PinRearmSpeed",
-                                             "REARM SPEED", ShopReadout::Item::RearmSpeed, "RearmSpeed"},
-                                            click);
-    rearm.plus->onClick.bind(*rearm.item, &RearmUpdate::RearmSpeedPlus, "RearmSpeedPlus");
-    rearm.minus->onClick.bind(*rearm.item, &RearmUpdate::RearmSpeedMinus, "RearmSpeedMinus");
-
-    auto missiles = addItem<buyRocket, PinMissiles>(scene, state, block,
-                                                    {3, &GameState::Ammo, "buyRocket", "PinMissiles",
-                                                     "MISSILES", ShopReadout::Item::Missiles, "Missiles"},
-                                                    click);
-    missiles.plus->onClick.bind(*missiles.item, &buyRocket::MissilesNumberPlus, "MissilesNumberPlus");
-    missiles.minus->onClick.bind(*missiles.item, &buyRocket::MissilesNumberMinus, "MissilesNumberMinus");
+    for (std::size_t i = 0; i < kUpgradeKinds.size(); ++i) {
+        addItem(scene, state, block, i, kUpgradeKinds[i], click);
+    }
 }
 
 } // namespace radarline::table_parts

@@ -4,8 +4,8 @@
 
 namespace radarline {
 
-void TallyTick::visitFields(FieldVisitor& visit) const {
-    visit("tick", tick ? std::string_view(tick->name) : std::string_view());
+void TallyTick::fields(FieldWalk& visit) {
+    visit("tick", [this] { return tick ? std::string_view(tick->name) : std::string_view(); });
     visit("stepsPerTick", stepsPerTick);
     visit("lastLevelPoints", lastLevelPoints);
     visit("countingSteps", countingSteps);

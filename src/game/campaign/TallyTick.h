@@ -21,7 +21,7 @@ public:
     void start() override;
     void fixedUpdate() override;
     std::string_view typeName() const override { return "TallyTick"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
 private:
     GameState* state_;

@@ -8,11 +8,7 @@
 
 namespace radarline {
 
-void UsePowertoPlay::visitReferences(ReferenceVisitor& visit) {
-    visit.all(canvasPower, canvasLoading, txtPower);
-}
-
-void UsePowertoPlay::visitFields(FieldVisitor& visit) const {
+void UsePowertoPlay::fields(FieldWalk& visit) {
     visit("canvasPower", canvasPower);
     visit("canvasLoading", canvasLoading);
     visit("txtPower", txtPower);

@@ -18,9 +18,8 @@ public:
     TextLabel* txtPower = nullptr;
 
     void UsePower();
-    void visitReferences(ReferenceVisitor& visit) override;
     std::string_view typeName() const override { return "UsePowertoPlay"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
 private:
     GameState* state_;

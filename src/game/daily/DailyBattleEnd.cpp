@@ -30,9 +30,9 @@ long long wholePoints(float points) {
 
 } // namespace
 
-void DailyBattleEnd::visitFields(FieldVisitor& visit) const {
-    visit("day", run_->challenge ? run_->challenge->day : 0);
-    visit("finished", run_->result.has_value());
+void DailyBattleEnd::fields(FieldWalk& visit) {
+    visit("day", [this] { return run_->challenge ? run_->challenge->day : 0; });
+    visit("finished", [this] { return run_->result.has_value(); });
 }
 
 void DailyBattleEnd::update() {

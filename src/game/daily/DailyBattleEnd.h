@@ -16,7 +16,7 @@ public:
     void update() override;
 
     std::string_view typeName() const override { return "DailyBattleEnd"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
 private:
     GameState* state_;

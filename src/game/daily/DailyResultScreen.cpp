@@ -8,7 +8,7 @@
 
 namespace radarline {
 
-void DailyResultScreen::visitFields(FieldVisitor& visit) const {
+void DailyResultScreen::fields(FieldWalk& visit) {
     visit("txtDay", txtDay);
     visit("txtPoints", txtPoints);
     visit("txtOutcome", txtOutcome);

@@ -28,11 +28,8 @@ public:
 
     void BackToMenu();
 
-    void visitReferences(ReferenceVisitor& visit) override {
-        visit.all(txtDay, txtPoints, txtOutcome, txtRank);
-    }
     std::string_view typeName() const override { return "DailyResultScreen"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
 private:
     void submitted(const DailySubmission& answer);

@@ -56,10 +56,6 @@ float AircraftMove::coin() {
     return engine().random().range(0, 2) == 0 ? 1.0f : -1.0f;
 }
 
-void AircraftMove::visitReferences(ReferenceVisitor& visit) {
-    visit.all(trailEnemy, audioSourceExplosion, NewPoints, pozicijaCentra, EnemyRocketRB);
-}
-
 void AircraftMove::start() {
     const GameState& s = state();
     Random& random = engine().random();
@@ -320,22 +316,22 @@ void AircraftMove::kill(int basePoints, KillTerms terms) {
     scene().destroy(gameObject());
 }
 
-void AircraftMove::visitSharedReferences(FieldVisitor& visit) const {
-    visit.textField("impact", impact ? std::string_view(impact->name) : std::string_view());
+void AircraftMove::sharedFields(FieldWalk& visit) {
+    visit("impact", [this] { return impact ? std::string_view(impact->name) : std::string_view(); });
     visit("audioSourceExplosion", audioSourceExplosion);
     visit("NewPoints", NewPoints);
     visit("pozicijaCentra", pozicijaCentra);
     visit("EnemyRocketRB", EnemyRocketRB);
 }
 
-void AircraftMove::visitCourse(FieldVisitor& visit, bool wholeHeading) const {
+void AircraftMove::courseFields(FieldWalk& visit, bool wholeHeading) {
     visit("PozX", PozX);
     visit("PozY", PozY);
     visit("DodatakX", DodatakX);
     visit("DodatakY", DodatakY);
     visit("Strana", Strana);
     if (wholeHeading) {
-        visit("Ugao", static_cast<int>(Ugao));
+        visit("Ugao", [this] { return static_cast<int>(Ugao); });
     } else {
         visit("Ugao", Ugao);
     }

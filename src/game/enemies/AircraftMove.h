@@ -32,7 +32,6 @@ public:
     void fixedUpdate() override;
     void onTriggerEnter(Collider& other) override;
     void onCollisionEnter(Collider& other) override;
-    void visitReferences(ReferenceVisitor& visit) override;
 
     float speed() const { return Brzina; }
     float size() const { return Velicina; }
@@ -67,11 +66,11 @@ protected:
     void kill(int basePoints, KillTerms terms);
     int usualBasePoints() const;
 
-    // Dump helpers: the shared references from `impact` to `EnemyRocketRB`, and the course fields from
-    // `PozX` to `vremePucanja`.
-    void visitSharedReferences(FieldVisitor& visit) const;
+    // For the kinds' lists of fields: the shared references from `impact` to `EnemyRocketRB`, and the
+    // course fields from `PozX` to `vremePucanja`. Each kind lists `trailEnemy` where its dump shows it.
+    void sharedFields(FieldWalk& visit);
     // The electronic-warfare aircraft that never turns keeps its heading as a whole number.
-    void visitCourse(FieldVisitor& visit, bool wholeHeading = false) const;
+    void courseFields(FieldWalk& visit, bool wholeHeading = false);
 
     GameState& state() const { return *state_; }
     Animator* animator() const;

@@ -39,17 +39,12 @@ void AssaultMove::dropRing() {
     }
 }
 
-void AssaultMove::visitReferences(ReferenceVisitor& visit) {
-    AircraftMove::visitReferences(visit);
-    visit.all(imgFighterMove, MamacRB);
-}
-
-void AssaultMove::visitFields(FieldVisitor& visit) const {
+void AssaultMove::fields(FieldWalk& visit) {
     visit("imgFighterMove", imgFighterMove);
     visit("trailEnemy", trailEnemy);
-    visitSharedReferences(visit);
+    sharedFields(visit);
     visit("MamacRB", MamacRB);
-    visitCourse(visit);
+    courseFields(visit);
     visit("PravacUgla", PravacUgla);
     visit("PravacSkretanja", PravacSkretanja);
     visit("skretanje", skretanje);

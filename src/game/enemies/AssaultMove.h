@@ -17,9 +17,8 @@ public:
     SceneObject* MamacRB = nullptr;
 
     void start() override;
-    void visitReferences(ReferenceVisitor& visit) override;
     std::string_view typeName() const override { return "AssaultMove"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
 protected:
     SceneObject* tagImage() const override { return imgFighterMove; }

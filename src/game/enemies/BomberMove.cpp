@@ -31,18 +31,12 @@ void BomberMove::hitByInterceptor() {
     }
 }
 
-void BomberMove::visitReferences(ReferenceVisitor& visit) {
-    AircraftMove::visitReferences(visit);
-    visit(imgBomberMove);
-    visit(imgDamage);
-}
-
-void BomberMove::visitFields(FieldVisitor& visit) const {
+void BomberMove::fields(FieldWalk& visit) {
     visit("imgBomberMove", imgBomberMove);
     visit("imgDamage", imgDamage);
     visit("trailEnemy", trailEnemy);
-    visitSharedReferences(visit);
-    visitCourse(visit);
+    sharedFields(visit);
+    courseFields(visit);
     visit("PravacUgla", PravacUgla);
     visit("PravacSkretanja", PravacSkretanja);
     visit("brojPogodaka", brojPogodaka);

@@ -13,9 +13,8 @@ public:
     // The damage mark, shown from the first hit: the bomber limps on, and the scope shows it hurt.
     SceneObject* imgDamage = nullptr;
 
-    void visitReferences(ReferenceVisitor& visit) override;
     std::string_view typeName() const override { return "BomberMove"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
     int hitsTaken() const { return brojPogodaka; }
 

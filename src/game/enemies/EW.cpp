@@ -40,17 +40,12 @@ void EW::hitByInterceptor() {
     kill(base, {.fallbackToBase = false, .countsHit = false, .paysLevelMoney = false});
 }
 
-void EW::visitReferences(ReferenceVisitor& visit) {
-    AircraftMove::visitReferences(visit);
-    visit.all(canvasName, particlesSmetnje);
-}
-
-void EW::visitFields(FieldVisitor& visit) const {
+void EW::fields(FieldWalk& visit) {
     visit("canvasName", canvasName);
     visit("trailEnemy", trailEnemy);
-    visitSharedReferences(visit);
+    sharedFields(visit);
     visit("particlesSmetnje", particlesSmetnje);
-    visitCourse(visit, true);
+    courseFields(visit, true);
 }
 
 } // namespace radarline

@@ -13,9 +13,8 @@ public:
     SceneObject* canvasName = nullptr;
     SceneObject* particlesSmetnje = nullptr;
 
-    void visitReferences(ReferenceVisitor& visit) override;
     std::string_view typeName() const override { return "EW"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
 protected:
     SceneObject* tagImage() const override { return canvasName; }

@@ -11,17 +11,12 @@ const AircraftRules kRules{
 
 EWMove::EWMove(GameState& state) : AircraftOf<EWMove>(state, kRules) {}
 
-void EWMove::visitReferences(ReferenceVisitor& visit) {
-    AircraftMove::visitReferences(visit);
-    visit.all(imgEWMove, particlesSmetnje);
-}
-
-void EWMove::visitFields(FieldVisitor& visit) const {
+void EWMove::fields(FieldWalk& visit) {
     visit("imgEWMove", imgEWMove);
     visit("trailEnemy", trailEnemy);
-    visitSharedReferences(visit);
+    sharedFields(visit);
     visit("particlesSmetnje", particlesSmetnje);
-    visitCourse(visit);
+    courseFields(visit);
     visit("PravacUgla", PravacUgla);
     visit("PravacSkretanja", PravacSkretanja);
 }

@@ -13,9 +13,8 @@ public:
     SceneObject* imgEWMove = nullptr;
     SceneObject* particlesSmetnje = nullptr;
 
-    void visitReferences(ReferenceVisitor& visit) override;
     std::string_view typeName() const override { return "EWMove"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
 protected:
     SceneObject* tagImage() const override { return imgEWMove; }

@@ -32,10 +32,6 @@ bool EWPulse::isTemplate() const {
     return templateCheck_.is(gameObject(), object_names::kJammingPulse);
 }
 
-void EWPulse::visitReferences(ReferenceVisitor& visit) {
-    visit.all(trailEnemyMissile, pozicijaCentra, NewPoints);
-}
-
 void EWPulse::start() {
     if (!isTemplate()) {
         if (auto* sound = gameObject().get<SoundSource>()) {
@@ -107,13 +103,13 @@ void EWPulse::onCollisionEnter(Collider& other) {
     }
 }
 
-void EWPulse::visitFields(FieldVisitor& visit) const {
+void EWPulse::fields(FieldWalk& visit) {
     visit("trailEnemyMissile", trailEnemyMissile);
     visit("pozX", pozX);
     visit("pozY", pozY);
     visit("teta", teta);
     visit("pozicijaCentra", pozicijaCentra);
-    visit.textField("impact3", impact3 ? std::string_view(impact3->name) : std::string_view());
+    visit("impact3", [this] { return impact3 ? std::string_view(impact3->name) : std::string_view(); });
     visit("NewPoints", NewPoints);
 }
 

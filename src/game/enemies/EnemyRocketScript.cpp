@@ -45,10 +45,6 @@ int EnemyRocketScript::speed() const {
     return enemy_fire::speedForLevel(state_->Level);
 }
 
-void EnemyRocketScript::visitReferences(ReferenceVisitor& visit) {
-    visit.all(trailEnemyMissile, pozicijaCentra, explosionFire, btnPause);
-}
-
 void EnemyRocketScript::start() {
     if (btnPause == nullptr) {
         if (SceneObject* button = scene().find(object_names::kPauseButton)) {
@@ -152,14 +148,14 @@ void EnemyRocketScript::onCollisionEnter(Collider& other) {
     }
 }
 
-void EnemyRocketScript::visitFields(FieldVisitor& visit) const {
+void EnemyRocketScript::fields(FieldWalk& visit) {
     visit("trailEnemyMissile", trailEnemyMissile);
     visit("pozX", pozX);
     visit("pozY", pozY);
     visit("teta", teta);
     visit("Pauza", Pauza);
     visit("pozicijaCentra", pozicijaCentra);
-    visit.textField("impact3", impact3 ? std::string_view(impact3->name) : std::string_view());
+    visit("impact3", [this] { return impact3 ? std::string_view(impact3->name) : std::string_view(); });
     visit("explosionFire", explosionFire);
     visit("btnPause", btnPause);
     visit("ugaoSkretanje", ugaoSkretanje);

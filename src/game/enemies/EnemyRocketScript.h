@@ -31,9 +31,8 @@ public:
     void start() override;
     void fixedUpdate() override;
     void onCollisionEnter(Collider& other) override;
-    void visitReferences(ReferenceVisitor& visit) override;
     std::string_view typeName() const override { return "EnemyRocketScript"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
     float bearing() const { return teta; }
     Vec2 course() const { return {pozX, pozY}; }

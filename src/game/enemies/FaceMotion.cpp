@@ -16,7 +16,7 @@ void FaceMotion::fixedUpdate() {
     seen = true;
 }
 
-void FaceMotion::visitFields(FieldVisitor& visit) const {
+void FaceMotion::fields(FieldWalk& visit) {
     visit("lastPosition", lastPosition);
     visit("seen", seen);
 }

@@ -13,7 +13,7 @@ public:
 
     void fixedUpdate() override;
     std::string_view typeName() const override { return "FaceMotion"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
 private:
     Vec3 lastPosition{};

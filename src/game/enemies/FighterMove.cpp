@@ -10,16 +10,11 @@ const AircraftRules kRules{.copyName = "FighterMove(Clone)"};
 
 FighterMove::FighterMove(GameState& state) : AircraftOf<FighterMove>(state, kRules) {}
 
-void FighterMove::visitReferences(ReferenceVisitor& visit) {
-    AircraftMove::visitReferences(visit);
-    visit(imgFighterMove);
-}
-
-void FighterMove::visitFields(FieldVisitor& visit) const {
+void FighterMove::fields(FieldWalk& visit) {
     visit("imgFighterMove", imgFighterMove);
     visit("trailEnemy", trailEnemy);
-    visitSharedReferences(visit);
-    visitCourse(visit);
+    sharedFields(visit);
+    courseFields(visit);
     visit("PravacUgla", PravacUgla);
     visit("PravacSkretanja", PravacSkretanja);
     visit("skretanje", skretanje);

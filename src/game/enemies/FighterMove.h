@@ -11,9 +11,8 @@ public:
 
     SceneObject* imgFighterMove = nullptr;
 
-    void visitReferences(ReferenceVisitor& visit) override;
     std::string_view typeName() const override { return "FighterMove"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
 protected:
     SceneObject* tagImage() const override { return imgFighterMove; }

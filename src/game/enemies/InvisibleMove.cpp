@@ -15,12 +15,14 @@ void InvisibleMove::grow() {
     transform().setLocalScale(transform().localScale() + Vec3{Velicina, Velicina, Velicina});
 }
 
-void InvisibleMove::visitFields(FieldVisitor& visit) const {
-    visitSharedReferences(visit);
-    visitCourse(visit);
+void InvisibleMove::fields(FieldWalk& visit) {
+    sharedFields(visit);
+    courseFields(visit);
     visit("PravacUgla", PravacUgla);
     visit("PravacSkretanja", PravacSkretanja);
     visit("skretanje", skretanje);
+    // It shows no trail, yet a copy's trail reference is its own part, as every kind's is.
+    visit.notDumped(trailEnemy);
 }
 
 } // namespace radarline

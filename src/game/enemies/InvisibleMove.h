@@ -11,7 +11,7 @@ public:
     explicit InvisibleMove(GameState& state);
 
     std::string_view typeName() const override { return "InvisibleMove"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
 protected:
     void grow() override;

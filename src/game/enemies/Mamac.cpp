@@ -73,7 +73,7 @@ void Mamac::onCollisionEnter(Collider& other) {
     }
 }
 
-void Mamac::visitFields(FieldVisitor& visit) const {
+void Mamac::fields(FieldWalk& visit) {
     visit("pozX", pozX);
     visit("pozY", pozY);
     visit("ugao", ugao);

@@ -21,7 +21,7 @@ public:
     void onTriggerEnter(Collider& other) override;
     void onCollisionEnter(Collider& other) override;
     std::string_view typeName() const override { return "Mamac"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
 private:
     bool isTemplate() const;

@@ -8,7 +8,7 @@
 
 namespace radarline {
 
-void DailyChallengeButton::visitFields(FieldVisitor& visit) const {
+void DailyChallengeButton::fields(FieldWalk& visit) {
     visit("canvasLoading", canvasLoading);
     visit("txtMessage", txtMessage);
     visit("asking", asking_);

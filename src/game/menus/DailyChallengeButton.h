@@ -21,9 +21,8 @@ public:
 
     void PlayDailyChallenge();
 
-    void visitReferences(ReferenceVisitor& visit) override { visit.all(canvasLoading, txtMessage); }
     std::string_view typeName() const override { return "DailyChallengeButton"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
 private:
     GameContext* game_;

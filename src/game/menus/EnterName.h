@@ -19,9 +19,8 @@ public:
     // Bound to each change of the field's text.
     void UnosNovogImena();
 
-    void visitReferences(ReferenceVisitor& visit) override { visit(txtPlayerName); }
     std::string_view typeName() const override { return "EnterName"; }
-    void visitFields(FieldVisitor& visit) const override { visit("txtPlayerName", txtPlayerName); }
+    void fields(FieldWalk& visit) override { visit("txtPlayerName", txtPlayerName); }
 
 private:
     GameState* state_;

@@ -28,7 +28,7 @@ void Leadearbord::start() {
     }
 }
 
-void Leadearbord::visitFields(FieldVisitor& visit) const {
+void Leadearbord::fields(FieldWalk& visit) {
     visit("leaderboard", leaderboard);
     visit("txtResult", txtResult);
     visit("resultLeft", resultLeft_);

@@ -36,8 +36,7 @@ public:
     void OnLogOut();
 
     std::string_view typeName() const override { return "Leadearbord"; }
-    void visitFields(FieldVisitor& visit) const override;
-    void visitReferences(ReferenceVisitor& visit) override { visit(txtResult); }
+    void fields(FieldWalk& visit) override;
 
 private:
     static void logSignIn(DebugLog& log, SignInStatus status);

@@ -27,27 +27,15 @@ bool canWatch(const LeaderboardView& view, const LeaderboardEntry& entry) {
 
 } // namespace
 
-void LeaderboardScreen::visitReferences(ReferenceVisitor& visit) {
-    visit.all(canvas, txtTitle, txtSignedIn);
-    for (SceneObject*& button : boardButtons) {
-        visit(button);
-    }
-    for (SceneObject*& button : watchButtons) {
-        visit(button);
-    }
-    for (TextLabel*& label : txtNames) {
-        visit(label);
-    }
-    for (TextLabel*& label : txtScores) {
-        visit(label);
-    }
-}
-
-void LeaderboardScreen::visitFields(FieldVisitor& visit) const {
+void LeaderboardScreen::fields(FieldWalk& visit) {
     visit("canvas", canvas);
     visit("txtSignedIn", txtSignedIn);
-    visit("txtNames", static_cast<long long>(txtNames.size()));
-    visit("txtScores", static_cast<long long>(txtScores.size()));
+    // Lists of references dump as their lengths.
+    visit("txtNames", txtNames);
+    visit("txtScores", txtScores);
+    visit.notDumped(txtTitle);
+    visit.notDumped(boardButtons);
+    visit.notDumped(watchButtons);
 }
 
 void LeaderboardScreen::update() {

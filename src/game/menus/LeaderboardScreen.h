@@ -42,9 +42,8 @@ public:
     // The client says its screen is open.
     bool isOpen() const;
 
-    void visitReferences(ReferenceVisitor& visit) override;
     std::string_view typeName() const override { return "LeaderboardScreen"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
 private:
     GameServices* services_;

@@ -5,11 +5,11 @@
 
 namespace radarline {
 
-void Muzika::visitFields(FieldVisitor& visit) const {
-    visit("A01", music_->name(0));
-    visit("A02", music_->name(1));
-    visit("A03", music_->name(2));
-    visit("A04", music_->name(3));
+void Muzika::fields(FieldWalk& visit) {
+    visit("A01", [this] { return music_->name(0); });
+    visit("A02", [this] { return music_->name(1); });
+    visit("A03", [this] { return music_->name(2); });
+    visit("A04", [this] { return music_->name(3); });
 }
 
 void Muzika::start() {

@@ -14,15 +14,13 @@
 
 namespace radarline {
 
-void NewGame::visitReferences(ReferenceVisitor& visit) {
-    visit.all(canvasLoading, txtPlayerName, txtMessage, settingsScreen, leaderboardScreen);
-}
-
-void NewGame::visitFields(FieldVisitor& visit) const {
+void NewGame::fields(FieldWalk& visit) {
     visit("canvasLoading", canvasLoading);
     visit("txtPlayerName", txtPlayerName);
     visit("txtMessage", txtMessage);
     visit("privacyPolicyAddress", privacyPolicyAddress);
+    visit.notDumped(settingsScreen);
+    visit.notDumped(leaderboardScreen);
 }
 
 void NewGame::start() {

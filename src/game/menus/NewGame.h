@@ -35,9 +35,8 @@ public:
     void Instruction();
     void PrivacyPolicy();
 
-    void visitReferences(ReferenceVisitor& visit) override;
     std::string_view typeName() const override { return "NewGame"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
 private:
     std::string typedName() const;

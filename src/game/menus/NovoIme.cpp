@@ -6,7 +6,7 @@
 
 namespace radarline {
 
-void NovoIme::visitFields(FieldVisitor& visit) const {
+void NovoIme::fields(FieldWalk& visit) {
     visit("vreme", vreme);
     visit("btnQuit", btnQuit);
 }

@@ -14,9 +14,8 @@ public:
 
     void start() override;
     void fixedUpdate() override;
-    void visitReferences(ReferenceVisitor& visit) override { visit(btnQuit); }
     std::string_view typeName() const override { return "NovoIme"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
 private:
     float vreme = 0;

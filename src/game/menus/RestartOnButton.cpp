@@ -9,7 +9,7 @@
 
 namespace radarline {
 
-void RestartOnButton::visitFields(FieldVisitor& visit) const {
+void RestartOnButton::fields(FieldWalk& visit) {
     visit("canvas", canvas);
     visit("btnPause", btnPause);
     visit("restartFromSave", restartFromSave);

@@ -29,9 +29,8 @@ public:
     void restartSceneOnButton();
     void QuitApp();
 
-    void visitReferences(ReferenceVisitor& visit) override { visit.all(canvas, btnPause); }
     std::string_view typeName() const override { return "RestartOnButton"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
 private:
     bool paused() const;

@@ -29,15 +29,15 @@ constexpr std::array<SchemeNames, kSchemeCount> kSchemes{{
 
 } // namespace
 
-void SettingsScreen::visitReferences(ReferenceVisitor& visit) {
-    visit.all(canvas, txtScheme, txtSchemeNote, btnFlashing, txtTrackball);
-}
-
-void SettingsScreen::visitFields(FieldVisitor& visit) const {
+void SettingsScreen::fields(FieldWalk& visit) {
     visit("canvas", canvas);
-    visit("colourScheme", static_cast<long long>(options_->scheme));
-    visit("reducedFlashing", options_->reducedFlashing);
-    visit("trackballPercent", static_cast<long long>(options_->trackballPercent));
+    visit("colourScheme", [this] { return static_cast<long long>(options_->scheme); });
+    visit("reducedFlashing", [this] { return options_->reducedFlashing; });
+    visit("trackballPercent", [this] { return static_cast<long long>(options_->trackballPercent); });
+    visit.notDumped(txtScheme);
+    visit.notDumped(txtSchemeNote);
+    visit.notDumped(btnFlashing);
+    visit.notDumped(txtTrackball);
 }
 
 void SettingsScreen::Open() {

@@ -33,9 +33,8 @@ public:
     void FasterTrackball();
     void SlowerTrackball();
 
-    void visitReferences(ReferenceVisitor& visit) override;
     std::string_view typeName() const override { return "SettingsScreen"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
 private:
     void stepTrackball(int by);

@@ -10,7 +10,6 @@ class SkipStart : public BehaviourOf<SkipStart> {
 public:
     void update() override;
     std::string_view typeName() const override { return "SkipStart"; }
-    void visitFields(FieldVisitor&) const override {}
 };
 
 } // namespace radarline

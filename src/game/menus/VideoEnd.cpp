@@ -6,7 +6,7 @@
 
 namespace radarline {
 
-void VideoEnd::visitFields(FieldVisitor& visit) const {
+void VideoEnd::fields(FieldWalk& visit) {
     visit("vreme", vreme);
     visit("txtCredits", txtCredits);
     visit("rawImage", rawImage);

@@ -20,9 +20,8 @@ public:
     void update() override;
     void OnMovieFinished(VideoPlayer& source);
 
-    void visitReferences(ReferenceVisitor& visit) override { visit.all(txtCredits, rawImage, m_VideoPlayer); }
     std::string_view typeName() const override { return "VideoEnd"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
 private:
     VideoPlayer* m_VideoPlayer = nullptr;

@@ -16,7 +16,6 @@ public:
     void PonoviInstruction();
 
     std::string_view typeName() const override { return "exitInstruction"; }
-    void visitFields(FieldVisitor&) const override {}
 
 private:
     GameState* state_;

@@ -5,7 +5,7 @@
 
 namespace radarline {
 
-void pomerajImena::visitFields(FieldVisitor& visit) const {
+void pomerajImena::fields(FieldWalk& visit) {
     visit("vreme", vreme);
 }
 

@@ -11,7 +11,7 @@ public:
     void start() override;
     void fixedUpdate() override;
     std::string_view typeName() const override { return "pomerajImena"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
 private:
     float vreme = 0;

@@ -15,7 +15,6 @@ public:
     void update() override;
 
     std::string_view typeName() const override { return "sldSFVolume"; }
-    void visitFields(FieldVisitor&) const override {}
 
 private:
     GameState* state_;

@@ -12,8 +12,8 @@ void Huk::start() {
     }
 }
 
-void Huk::visitFields(FieldVisitor& visit) const {
-    visit.textField("Huk1", Huk1 ? std::string_view(Huk1->name) : std::string_view());
+void Huk::fields(FieldWalk& visit) {
+    visit("Huk1", [this] { return Huk1 ? std::string_view(Huk1->name) : std::string_view(); });
 }
 
 } // namespace radarline

@@ -18,7 +18,7 @@ public:
 
     void start() override;
     std::string_view typeName() const override { return "Huk"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
 private:
     GameState* state_;

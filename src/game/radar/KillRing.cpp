@@ -7,11 +7,7 @@
 
 namespace radarline {
 
-void KillRing::visitReferences(ReferenceVisitor& visit) {
-    visit(art);
-}
-
-void KillRing::visitFields(FieldVisitor& visit) const {
+void KillRing::fields(FieldWalk& visit) {
     visit("art", art);
     visit("age", age_);
 }

@@ -22,9 +22,8 @@ public:
     void flash(Vec3 where);
     void update() override;
 
-    void visitReferences(ReferenceVisitor& visit) override;
     std::string_view typeName() const override { return "KillRing"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
 private:
     void draw();

@@ -40,10 +40,6 @@ std::optional<OpisNeprijatelja::Caption> OpisNeprijatelja::captionFor(int level)
     return std::nullopt;
 }
 
-void OpisNeprijatelja::visitReferences(ReferenceVisitor& visit) {
-    visit.all(Opis, Opis2);
-}
-
 void OpisNeprijatelja::start() {
     if (auto caption = captionFor(state_->Level)) {
         if (Opis != nullptr) {
@@ -66,7 +62,7 @@ void OpisNeprijatelja::update() {
     }
 }
 
-void OpisNeprijatelja::visitFields(FieldVisitor& visit) const {
+void OpisNeprijatelja::fields(FieldWalk& visit) {
     visit("Opis", Opis);
     visit("Opis2", Opis2);
     visit("vrem", vrem);

@@ -30,9 +30,8 @@ public:
 
     void start() override;
     void update() override;
-    void visitReferences(ReferenceVisitor& visit) override;
     std::string_view typeName() const override { return "OpisNeprijatelja"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
 private:
     GameState* state_;

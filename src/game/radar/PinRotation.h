@@ -15,7 +15,7 @@ public:
     float speed() const { return pinRotationSpeed; }
 
     std::string_view typeName() const override { return "PinRotation"; }
-    void visitFields(FieldVisitor& visit) const override { visit("pinRotationSpeed", pinRotationSpeed); }
+    void fields(FieldWalk& visit) override { visit("pinRotationSpeed", pinRotationSpeed); }
 
 private:
     float pinRotationSpeed;

@@ -18,14 +18,10 @@ constexpr float kMarkerHalfWidth = 18;
 
 } // namespace
 
-void ThreatMarkers::visitReferences(ReferenceVisitor& visit) {
-    visit(art);
-}
-
-void ThreatMarkers::visitFields(FieldVisitor& visit) const {
+void ThreatMarkers::fields(FieldWalk& visit) {
     visit("art", art);
     visit("rimRadius", rimRadius);
-    visit("shown", shown());
+    visit("shown", [this] { return shown(); });
 }
 
 void ThreatMarkers::update() {

@@ -17,9 +17,8 @@ public:
     float rimRadius = 0;
 
     void update() override;
-    void visitReferences(ReferenceVisitor& visit) override;
     std::string_view typeName() const override { return "ThreatMarkers"; }
-    void visitFields(FieldVisitor& visit) const override;
+    void fields(FieldWalk& visit) override;
 
     int shown() const { return static_cast<int>(bearings_.size()); }
 

@@ -78,7 +78,7 @@ public:
             clearedAt = engine().clock().time();
         }
     }
-    void visitReferences(ReferenceVisitor& visit) override { visit(animator); }
+    void fields(FieldWalk& visit) override { visit("animator", animator); }
 };
 
 struct BlinkCase {

@@ -24,7 +24,11 @@ public:
     float ugaoAtStart = -1;
 
     void start() override { ugaoAtStart = ugao; }
-    void visitReferences(ReferenceVisitor& visit) override { visit.all(child, childMarker, outside); }
+    void fields(FieldWalk& visit) override {
+        visit("child", child);
+        visit("childMarker", childMarker);
+        visit("outside", outside);
+    }
 };
 
 struct CopyFixture : ::testing::Test {

@@ -11,7 +11,7 @@ class Disabler : public BehaviourOf<Disabler> {
 public:
     Button* target = nullptr;
     void disable() { target->interactable = false; }
-    void visitReferences(ReferenceVisitor& visit) override { visit(target); }
+    void fields(FieldWalk& visit) override { visit("target", target); }
 };
 
 class UiButtonTest : public UiTest {

@@ -33,7 +33,10 @@ public:
     bool started = false;
 
     void start() override { started = true; }
-    void visitReferences(ReferenceVisitor& visit) override { visit.all(slider, field); }
+    void fields(FieldWalk& visit) override {
+        visit("slider", slider);
+        visit("field", field);
+    }
 
     void press() { note("press"); }
     void release() { note("release"); }
