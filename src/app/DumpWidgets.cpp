@@ -3,6 +3,7 @@
 #include "app/DumpContrast.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/TextMeasure.h"
 #include "engine/ui/UiTree.h"
 
 #include "engine/scene/Behaviour.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/util/JsonWriter.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 
@@ -79,10 +81,37 @@ void writeRect(JsonWriter& json, const char* key, const Rect& r) {
     json.key(key).beginArray().value(r.min.x).value(r.min.y).value(r.max.x).value(r.max.y).endArray();
 }
 
-// The text's size in pixels and its contrast against what lies behind it, in each colour scheme.
-void writeText(JsonWriter& json, const Layout& layout, const SceneObject& object, float fontSize, Color color,
+// Where `widget` draws its text on the screen, measured with the embedded font; false when it draws none.
+bool drawnTextRect(const UiWidget& widget, const Layout& layout, Rect& out) {
+    const SceneObject& object = widget.owner();
+    UiPaintState state;
+    state.rect = layout.rect(object);
+    state.scale = layout.scale(object);
+    state.minTextSize = UiTree::textPixels(0, 0, layout.screen());
+    DrawList painted;
+    widget.paint(state, painted);
+    bool any = false;
+    for (const DrawItem& item : painted.items) {
+        if (const auto* text = std::get_if<DrawText>(&item); text != nullptr && !text->text.empty()) {
+            const Rect r = TextMeasure::drawnRect(*text);
+            out = any ? Rect{{std::min(out.min.x, r.min.x), std::min(out.min.y, r.min.y)},
+                             {std::max(out.max.x, r.max.x), std::max(out.max.y, r.max.y)}}
+                      : r;
+            any = true;
+        }
+    }
+    return any;
+}
+
+// The text's size in pixels, where it is drawn, and its contrast against what lies behind it, in each
+// colour scheme.
+void writeText(JsonWriter& json, const Layout& layout, const UiWidget& widget, float fontSize, Color color,
                bool onOwnFill) {
+    const SceneObject& object = widget.owner();
     json.key("textSize").value(UiTree::textPixels(fontSize, layout.scale(object), layout.screen()));
+    if (Rect drawn; drawnTextRect(widget, layout, drawn)) {
+        writeRect(json, "textRect", drawn);
+    }
     const auto ratios =
         dump_contrast::contrasts(color, dump_contrast::backdrop(layout.scene(), object, onOwnFill));
     json.key("contrast").beginArray();
@@ -125,7 +154,7 @@ void writeDumpWidgets(JsonWriter& json, const Scene& scene, const Screen& screen
                 json.key("usable").value(button->isUsable());
                 writeBinds(json, {&button->onPress, &button->onRelease, &button->onClick});
                 if (!button->label.empty()) {
-                    writeText(json, layout, *object, button->fontSize, button->textColor, true);
+                    writeText(json, layout, *button, button->fontSize, button->textColor, true);
                 }
                 endWidget(json, *object, layout);
             } else if (const auto* slider = dynamic_cast<const Slider*>(c)) {
@@ -138,7 +167,7 @@ void writeDumpWidgets(JsonWriter& json, const Scene& scene, const Screen& screen
                 json.key("usable").value(field->isUsable());
                 json.key("text").value(field->text());
                 writeBinds(json, {&field->onValueChanged, &field->onEndEdit});
-                writeText(json, layout, *object, field->fontSize, field->textColor, true);
+                writeText(json, layout, *field, field->fontSize, field->textColor, true);
                 endWidget(json, *object, layout);
             }
         }
@@ -159,7 +188,7 @@ void writeDumpLabels(JsonWriter& json, const Scene& scene, const Screen& screen)
                 // scripts have read them.
                 json.beginObject();
                 writeRect(json, "rect", layout.rect(*object));
-                writeText(json, layout, *object, label->fontSize, label->color, false);
+                writeText(json, layout, *label, label->fontSize, label->color, false);
                 json.key("covered").value(layout.covered(*object));
                 json.key("object").value(object->name());
                 json.key("text").value(label->text);

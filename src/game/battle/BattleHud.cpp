@@ -37,7 +37,7 @@ Slider& addVolumeSlider(Scene& scene, SceneObject& canvas, const std::string& ca
     addLabel(scene, canvas, "cap_" + name, caption, UiRect::at(kTopRight, {at.x, at.y}, {320, 30}), 26,
              kCaption);
     SceneObject& object = scene.create(name, &canvas);
-    object.add<UiRect>(UiRect::at(kTopRight, {at.x, at.y - 40}, {320, 40}));
+    object.add<UiRect>(UiRect::at(kTopRight, {at.x, at.y - 36}, {320, 40}));
     return object.add<Slider>();
 }
 
@@ -76,7 +76,9 @@ SceneObject& addHud(Scene& scene, New_Enemy& director) {
     director.txtMoney = &addReadout(scene, canvas, "POWER (W)", "txtMoney", {36, -500});
 
     director.sldMusic = &addVolumeSlider(scene, canvas, "MUSIC", "sldMusic", {-36, -24});
-    director.sldSF = &addVolumeSlider(scene, canvas, "EFFECTS", "sldSF", {-36, -116});
+    // Its caption, drawn at least 12 dp high, keeps clear of the music slider above, and the slider a
+    // finger's gap from PAUSE below.
+    director.sldSF = &addVolumeSlider(scene, canvas, "EFFECTS", "sldSF", {-36, -120});
 
     director.imgWarning = &addWarning(scene, canvas);
 

@@ -26,5 +26,10 @@ constexpr float kTitleSize = 120;
 constexpr float kHeadingSize = 56;
 constexpr float kCaptionSize = 28;
 constexpr float kBodySize = 34;
+// The menu's side panel (the leaderboard, the player's settings, sound) and the width of what stands in
+// it: two buttons a row, each with room for "SEND SCORE" and a thumb's margin on a phone.
+constexpr float kSidePanelWidth = 600;
+constexpr float kSideContentWidth = 520;
+constexpr float kSideButtonWidth = 246;
 
 } // namespace radarline::menu_look
