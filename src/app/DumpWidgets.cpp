@@ -1,6 +1,7 @@
 #include "app/DumpWidgets.h"
 
 #include "app/DumpContrast.h"
+#include "app/DumpWorldBehind.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/TextMeasure.h"
@@ -47,7 +48,7 @@ void writeBinds(JsonWriter& json, std::initializer_list<const UiEvent*> events) 
 // Where each live widget is this frame, as the player sees and touches it.
 class Layout {
 public:
-    Layout(const Scene& scene, const Screen& screen) : scene_(scene), screen_(screen) {
+    Layout(const Scene& scene, const Screen& screen) : screen_(screen), world_(scene, screen) {
         for (const UiNode& node : UiTree::collect(scene, screen)) {
             nodes_[node.object] = node;
         }
@@ -68,12 +69,12 @@ public:
         const auto it = nodes_.find(&object);
         return it != nodes_.end() && it->second.covered;
     }
-    const Scene& scene() const { return scene_; }
     const Screen& screen() const { return screen_; }
+    const DumpWorldBehind& world() const { return world_; }
 
 private:
-    const Scene& scene_;
     const Screen& screen_;
+    DumpWorldBehind world_;
     std::unordered_map<const SceneObject*, UiNode> nodes_;
 };
 
@@ -106,14 +107,25 @@ bool drawnTextRect(const UiWidget& widget, const Layout& layout, Rect& out) {
 // The text's size in pixels, where it is drawn, and its contrast against what lies behind it, in each
 // colour scheme.
 void writeText(JsonWriter& json, const Layout& layout, const UiWidget& widget, float fontSize, Color color,
-               bool onOwnFill) {
+               bool onOwnFill, Color plate = {0, 0, 0, 0}) {
     const SceneObject& object = widget.owner();
     json.key("textSize").value(UiTree::textPixels(fontSize, layout.scale(object), layout.screen()));
+    Rect area = layout.rect(object);
     if (Rect drawn; drawnTextRect(widget, layout, drawn)) {
         writeRect(json, "textRect", drawn);
+        area = drawn;
     }
-    const auto ratios =
-        dump_contrast::contrasts(color, dump_contrast::backdrop(layout.scene(), object, onOwnFill));
+    // Against the darkest and the brightest that can lie behind it, whichever reads worse.
+    const DumpWorldBehind::Range world = layout.world().within(area);
+    // A label's own plate lies over all the rest.
+    auto behind = [&](Color base) {
+        return dump_contrast::over(plate, dump_contrast::backdrop(object, onOwnFill, base));
+    };
+    auto ratios = dump_contrast::contrasts(color, behind(world.darkest));
+    const auto bright = dump_contrast::contrasts(color, behind(world.brightest));
+    for (std::size_t i = 0; i < ratios.size(); ++i) {
+        ratios[i] = std::min(ratios[i], bright[i]);
+    }
     json.key("contrast").beginArray();
     for (float ratio : ratios) {
         json.value(ratio);
@@ -188,7 +200,7 @@ void writeDumpLabels(JsonWriter& json, const Scene& scene, const Screen& screen)
                 // scripts have read them.
                 json.beginObject();
                 writeRect(json, "rect", layout.rect(*object));
-                writeText(json, layout, *label, label->fontSize, label->color, false);
+                writeText(json, layout, *label, label->fontSize, label->color, false, label->backing);
                 json.key("covered").value(layout.covered(*object));
                 json.key("object").value(object->name());
                 json.key("text").value(label->text);
