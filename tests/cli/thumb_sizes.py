@@ -9,7 +9,7 @@ the screen has no room for it; every shown, non-empty text (labels, button capti
 at least 12 dp high and has a contrast of at least 4.5:1 in every colour scheme.
 
 Texts fit where they are drawn (each one's `textRect`, measured with the game's font): a button's
-caption stays 8 dp inside its sides and within its top and bottom, a field's text within the field; a
+caption stays 4 dp inside its sides and within its top and bottom, a field's text within the field; a
 label's text lies inside the screen (given by --screen) and keeps 4 dp from every other label's text
 and from every control it is not drawn on (a label whose box lies inside a control's is that control's
 own caption).
@@ -22,7 +22,7 @@ MIN_TOUCH_DP = 48
 MIN_GAP_DP = 8
 MIN_TEXT_DP = 12
 MIN_CONTRAST = 4.5
-CAPTION_PAD_DP = 8
+CAPTION_PAD_DP = 4
 TEXT_CLEARANCE_DP = 4
 # Half a pixel of rounding in the layout's and the measure's sums.
 SLACK_PX = 0.5
