@@ -41,6 +41,12 @@ for size in 2532x1170:3 1920x1080:1; do
   dumpof lost "$screen" "$density" --scene Tabela --set GameOver=true --steps 5 --input "$data/lost.txt"
   dumpof rating "$screen" "$density" --scene Tabela --set Level=17 LevelPoints=1 --steps 5
   dumpof daily "$screen" "$density" --daily "$data/day.json"
+  # Enemy missiles in the air over a crowded day: the warning sign is up, with aircraft and bursts
+  # behind it.
+  dumpof warning "$screen" "$density" --scene 01 --steps 200 --seed 9 --level 300 --set VremePucanjaMin=1 \
+    VremePucanjaMax=2
+  python3 -c 'import json, sys; sys.exit(not any(l["object"] == "txtWarning" and l["shown"] for l in json.load(open(sys.argv[1]))["labels"]))' \
+    "$data/warning-$screen.json" || fail "warning at $screen: the warning sign is not up"
   # Each colour scheme names itself in the settings, so their texts fit there too.
   for scheme in 1 2; do
     prefs="colourScheme=$scheme" dumpof "settings-scheme$scheme" "$screen" "$density" --scene Menu3D --steps 30 \

@@ -46,7 +46,9 @@ SceneObject& addWarning(Scene& scene, SceneObject& canvas) {
     // missile or pulse is in the air; the rim's markers show where they are.
     SceneObject& warning = scene.create("imgWarning", &canvas);
     warning.add<UiRect>(UiRect::at(kTopRight, kWarningSignAt, kWarningSignSize));
-    Image& triangle = warning.add<Image>(ImageShape::Polygon, kWarning.withAlpha(0.25f));
+    // A dark plate inside the amber outline: the "!" reads at 4.5:1 in every colour scheme whatever
+    // flies or burns behind the sign.
+    Image& triangle = warning.add<Image>(ImageShape::Polygon, kWarningPlate);
     triangle.points = {{0, 0}, {1, 0}, {0.5f, 1}};
     triangle.outlineColor = kWarning;
     triangle.outlineWidth = 4;

@@ -50,6 +50,7 @@ constexpr Color kCaption{72, 196, 104, 255};
 constexpr Color kCaptionPlate{2, 10, 5, 225};
 constexpr Color kGlass{3, 14, 7, 255};
 constexpr Color kWarning{255, 190, 60, 255};
+constexpr Color kWarningPlate{44, 30, 6, 235};
 
 // A damaged bomber's mark round its blip, in world units.
 constexpr float kDamageMarkRadius = 14;
