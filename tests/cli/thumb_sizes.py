@@ -8,11 +8,13 @@ its drawing keeps 8 dp from every other such control's, except the pairs named T
 the screen has no room for it; every shown, non-empty text (labels, button captions, field texts) is
 at least 12 dp high and has a contrast of at least 4.5:1 in every colour scheme.
 
-Texts fit where they are drawn (each one's `textRect`, measured with the game's font): a button's
-caption stays 4 dp inside its sides and within its top and bottom, a field's text within the field; a
-label's text lies inside the screen (given by --screen) and keeps 4 dp from every other label's text
-and from every control it is not drawn on (a label whose box lies inside a control's is that control's
-own caption).
+Texts fit where they are drawn (each one's `textRect`, measured with the game's font, never narrower
+than drawn): a button's caption stays 4 dp inside its sides and within its top and bottom, a field's
+text within the field; a label's text lies inside the screen (given by --screen), across its own box,
+and over no other label's text; it keeps 4 dp from every control it is not the caption of, and its box
+runs into none (the box is the room its text has as it changes). A label whose box lies inside a
+control's is drawn on it; a label named "cap_" + a control's name is that control's caption and may
+stand next to it.
 Prints one line per fault and exits 1 when there is any.
 """
 import json

@@ -12,8 +12,10 @@
 namespace radarline {
 namespace {
 
-// The engine's measure of a text against what the window's font renderer draws: never narrower (a
-// layout checked with it does not overflow on the screen), and not so wide that a fit is refused.
+// The engine's measure of a text against what the window's font renderer draws: never narrower by more
+// than 2 pixels (a layout checked with it does not overflow on the screen), and not so much wider that
+// a fit is refused (15% at most, at the smallest sizes, where hinting narrows the glyphs most). A font
+// other than the one the advances were made from fails here.
 TEST(TextMeasure, MatchesWhatTheWindowDraws) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_NE(surface, nullptr);
