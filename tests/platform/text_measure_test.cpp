@@ -64,6 +64,14 @@ TEST(TextMeasure, WrapsAtSpacesWithinTheWidth) {
     for (const std::string& line : TextMeasure::lines("ABCDEFGHIJKLMNOP", 20, false, width)) {
         EXPECT_LE(TextMeasure::lineWidth(line, 20, false), width) << line;
     }
+    // A box narrower than any character, and bytes that are no UTF-8: one character a line, none lost.
+    const auto narrow = TextMeasure::lines("\xff\xc3 \xe2\x88\x92"
+                                           "ab",
+                                           20, true, 1);
+    ASSERT_EQ(narrow.size(), 5u);
+    EXPECT_EQ(narrow[2], "\xe2\x88\x92");
+    EXPECT_EQ(narrow[4], "b");
+
     DrawText item;
     item.text = "OK";
     item.min = {0, 0};

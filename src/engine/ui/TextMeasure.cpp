@@ -95,9 +95,12 @@ std::vector<std::string> TextMeasure::lines(std::string_view text, float lineHei
                     if (!line.empty()) {
                         out.push_back(std::move(line));
                     }
-                    // A word longer than a line is broken inside it.
+                    // A word longer than a line is broken inside it; its last piece starts the next line.
                     while (lineWidth(word, lineHeight, bold) > wrapWidth) {
                         const std::size_t cut = fittingPrefix(word, lineHeight, bold, wrapWidth);
+                        if (cut >= word.size()) {
+                            break;
+                        }
                         out.emplace_back(word.substr(0, cut));
                         word.remove_prefix(cut);
                     }
