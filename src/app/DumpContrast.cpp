@@ -8,12 +8,11 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Panel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace radarline::dump_contrast {
-
-namespace {
 
 Color over(Color top, Color below) {
     const float a = static_cast<float>(top.a) / 255;
@@ -23,6 +22,25 @@ Color over(Color top, Color below) {
     };
     return {mix(top.r, below.r), mix(top.g, below.g), mix(top.b, below.b), 255};
 }
+
+Color added(Color top, Color below) {
+    const float a = static_cast<float>(top.a) / 255;
+    auto add = [a](std::uint8_t t, std::uint8_t b) {
+        return static_cast<std::uint8_t>(
+            std::min(255L, std::lround(static_cast<float>(t) * a + static_cast<float>(b))));
+    };
+    return {add(top.r, below.r), add(top.g, below.g), add(top.b, below.b), 255};
+}
+
+float luminance(Color c) {
+    auto channel = [](std::uint8_t v) {
+        const float s = static_cast<float>(v) / 255;
+        return s <= 0.03928f ? s / 12.92f : std::pow((s + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+}
+
+namespace {
 
 // The fill a widget on `object` paints under what is drawn on it; transparent when none.
 Color fillOf(const SceneObject& object) {
@@ -42,24 +60,15 @@ Color fillOf(const SceneObject& object) {
     return {0, 0, 0, 0};
 }
 
-float luminance(Color c) {
-    auto channel = [](std::uint8_t v) {
-        const float s = static_cast<float>(v) / 255;
-        return s <= 0.03928f ? s / 12.92f : std::pow((s + 0.055f) / 1.055f, 2.4f);
-    };
-    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
-}
-
 } // namespace
 
-Color backdrop(const Scene& scene, const SceneObject& object, bool withOwn) {
+Color backdrop(const SceneObject& object, bool withOwn, Color world) {
     std::vector<const SceneObject*> chain;
     for (const Transform* t = withOwn ? &object.transform() : object.transform().parent(); t != nullptr;
          t = t->parent()) {
         chain.push_back(&t->owner());
     }
-    const Camera* camera = mainCamera(scene);
-    Color behind = camera != nullptr ? camera->background : Color{0, 0, 0, 255};
+    Color behind = world;
     behind.a = 255;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         behind = over(fillOf(**it), behind);

@@ -1,8 +1,10 @@
 #include "app/DumpWidgets.h"
 
 #include "app/DumpContrast.h"
+#include "app/DumpWorldBehind.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/TextMeasure.h"
 #include "engine/ui/UiTree.h"
 
 #include "engine/scene/Behaviour.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/util/JsonWriter.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 
@@ -45,7 +48,7 @@ void writeBinds(JsonWriter& json, std::initializer_list<const UiEvent*> events) 
 // Where each live widget is this frame, as the player sees and touches it.
 class Layout {
 public:
-    Layout(const Scene& scene, const Screen& screen) : scene_(scene), screen_(screen) {
+    Layout(const Scene& scene, const Screen& screen) : screen_(screen), world_(scene, screen) {
         for (const UiNode& node : UiTree::collect(scene, screen)) {
             nodes_[node.object] = node;
         }
@@ -66,12 +69,12 @@ public:
         const auto it = nodes_.find(&object);
         return it != nodes_.end() && it->second.covered;
     }
-    const Scene& scene() const { return scene_; }
     const Screen& screen() const { return screen_; }
+    const DumpWorldBehind& world() const { return world_; }
 
 private:
-    const Scene& scene_;
     const Screen& screen_;
+    DumpWorldBehind world_;
     std::unordered_map<const SceneObject*, UiNode> nodes_;
 };
 
@@ -82,13 +85,51 @@ void writeRect(JsonWriter& json, const char* key, const Rect& r) {
 // A button or a field draws its text on its own fill; a label's text lies on whatever is behind it.
 enum class TextBackdrop { OwnFill, Behind };
 
-// The text's size in pixels and its contrast against what lies behind it, in each colour scheme.
-void writeText(JsonWriter& json, const Layout& layout, const SceneObject& object, float fontSize, Color color,
-               TextBackdrop textOn) {
+// Where `widget` draws its text on the screen, measured with the embedded font; false when it draws none.
+bool drawnTextRect(const UiWidget& widget, const Layout& layout, Rect& out) {
+    const SceneObject& object = widget.owner();
+    UiPaintState state;
+    state.rect = layout.rect(object);
+    state.scale = layout.scale(object);
+    state.minTextSize = UiTree::textPixels(0, 0, layout.screen());
+    DrawList painted;
+    widget.paint(state, painted);
+    bool any = false;
+    for (const DrawItem& item : painted.items) {
+        if (const auto* text = std::get_if<DrawText>(&item); text != nullptr && !text->text.empty()) {
+            const Rect r = TextMeasure::drawnRect(*text);
+            out = any ? Rect{{std::min(out.min.x, r.min.x), std::min(out.min.y, r.min.y)},
+                             {std::max(out.max.x, r.max.x), std::max(out.max.y, r.max.y)}}
+                      : r;
+            any = true;
+        }
+    }
+    return any;
+}
+
+// The text's size in pixels, where it is drawn, and its contrast against what lies behind it, in each
+// colour scheme.
+void writeText(JsonWriter& json, const Layout& layout, const UiWidget& widget, float fontSize, Color color,
+               TextBackdrop textOn, Color plate = {0, 0, 0, 0}) {
+    const SceneObject& object = widget.owner();
     const bool onOwnFill = textOn == TextBackdrop::OwnFill;
     json.key("textSize").value(UiTree::textPixels(fontSize, layout.scale(object), layout.screen()));
-    const auto ratios =
-        dump_contrast::contrasts(color, dump_contrast::backdrop(layout.scene(), object, onOwnFill));
+    Rect area = layout.rect(object);
+    if (Rect drawn; drawnTextRect(widget, layout, drawn)) {
+        writeRect(json, "textRect", drawn);
+        area = drawn;
+    }
+    // Against the darkest and the brightest that can lie behind it, whichever reads worse.
+    const DumpWorldBehind::Range world = layout.world().within(area);
+    // A label's own plate lies over all the rest.
+    auto behind = [&](Color base) {
+        return dump_contrast::over(plate, dump_contrast::backdrop(object, onOwnFill, base));
+    };
+    auto ratios = dump_contrast::contrasts(color, behind(world.darkest));
+    const auto bright = dump_contrast::contrasts(color, behind(world.brightest));
+    for (std::size_t i = 0; i < ratios.size(); ++i) {
+        ratios[i] = std::min(ratios[i], bright[i]);
+    }
     json.key("contrast").beginArray();
     for (float ratio : ratios) {
         json.value(ratio);
@@ -129,7 +170,7 @@ void writeDumpWidgets(JsonWriter& json, const Scene& scene, const Screen& screen
                 json.key("usable").value(button->isUsable());
                 writeBinds(json, {&button->onPress, &button->onRelease, &button->onClick});
                 if (!button->label.empty()) {
-                    writeText(json, layout, *object, button->fontSize, button->textColor,
+                    writeText(json, layout, *button, button->fontSize, button->textColor,
                               TextBackdrop::OwnFill);
                 }
                 endWidget(json, *object, layout);
@@ -143,7 +184,7 @@ void writeDumpWidgets(JsonWriter& json, const Scene& scene, const Screen& screen
                 json.key("usable").value(field->isUsable());
                 json.key("text").value(field->text());
                 writeBinds(json, {&field->onValueChanged, &field->onEndEdit});
-                writeText(json, layout, *object, field->fontSize, field->textColor, TextBackdrop::OwnFill);
+                writeText(json, layout, *field, field->fontSize, field->textColor, TextBackdrop::OwnFill);
                 endWidget(json, *object, layout);
             }
         }
@@ -164,7 +205,8 @@ void writeDumpLabels(JsonWriter& json, const Scene& scene, const Screen& screen)
                 // scripts have read them.
                 json.beginObject();
                 writeRect(json, "rect", layout.rect(*object));
-                writeText(json, layout, *object, label->fontSize, label->color, TextBackdrop::Behind);
+                writeText(json, layout, *label, label->fontSize, label->color, TextBackdrop::Behind,
+                          label->backing);
                 json.key("covered").value(layout.covered(*object));
                 json.key("object").value(object->name());
                 json.key("text").value(label->text);

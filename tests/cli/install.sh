@@ -26,6 +26,13 @@ done
 "$prefix/bin/radarline" --headless --scene Menu3D --steps 2 --data-dir "$data/run" >/dev/null 2>&1 ||
   fail "the installed program does not run"
 grep -q '^Radarline' "$prefix/share/doc/radarline/copyright" || fail "no notice of the game's own"
+# The game's licence, as the repository holds it, installed whole and closing the package's notice.
+licence="$(dirname "$0")/../../LICENSE"
+cmp -s "$licence" "$prefix/share/doc/radarline/LICENSE" || fail "the game's LICENSE is not installed as it stands"
+grep -q '^MIT License$' "$licence" && grep -q '^Copyright 2026 the Radarline developers$' "$licence" ||
+  fail "LICENSE is not the MIT licence of the Radarline developers"
+[ "$(tail -n "$(wc -l <"$licence")" "$prefix/share/doc/radarline/copyright")" = "$(cat "$licence")" ] ||
+  fail "the copyright notice does not end with the game's licence"
 grep -q 'Bitstream' "$prefix/share/doc/radarline/font-copyright" || fail "no licence of the embedded font"
 
 # The package: what the install put in the prefix, under /usr.
@@ -37,6 +44,10 @@ if [ -z "$deb" ]; then
 else
   [ "$(dpkg-deb -f "$deb" Package)" = radarline ] || fail "the package is named $(dpkg-deb -f "$deb" Package)"
   [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in the games section"
+  maintainer="$(dpkg-deb -f "$deb" Maintainer)"
+  [[ "$maintainer" =~ ^[^\<\>]+\ \<[^@\ ]+@[^\>\ ]+\>$ ]] || fail "the package's maintainer line is \"$maintainer\""
+  dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/radarline/copyright | grep -q '^MIT License$' ||
+    fail "the package's copyright file holds no licence of the game"
   depends="$(dpkg-deb -f "$deb" Depends)"
   for package in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libbox2d2 libtheora0 libogg0 libpng16-16 libc6; do
     [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]] ||

@@ -12,10 +12,13 @@ tight=()
 dumpof() { # NAME SCREEN DENSITY ARGS...: runs headless and checks the dump
   local name="$1" screen="$2" density="$3"
   shift 3
-  local out="$data/$name-$screen.json"
-  "$radarline" --headless --screen "$screen" --density "$density" --data-dir "$(mktemp -d -p "$data")" \
+  local out="$data/$name-$screen.json" dir
+  dir="$(mktemp -d -p "$data")"
+  # The settings the game starts with (a colour scheme, say), when the caller gives some.
+  [ -z "${prefs:-}" ] || printf '%s\n' "$prefs" >"$dir/Preferences.txt"
+  "$radarline" --headless --screen "$screen" --density "$density" --data-dir "$dir" \
     --dump "$out" "$@" 2>/dev/null || [ -s "$out" ] || { fail "$name at $screen: the run failed"; return; }
-  python3 "$check" "$density" "$name at $screen" "$out" "${tight[@]}" >&2 || fail "$name at $screen"
+  python3 "$check" --screen "$screen" "$density" "$name at $screen" "$out" "${tight[@]}" >&2 || fail "$name at $screen"
 }
 
 echo '{"day":20819,"seed":1,"level":30,"date":"2027-01-01","board":"daily/20819"}' >"$data/day.json"
@@ -38,6 +41,17 @@ for size in 2532x1170:3 1920x1080:1; do
   dumpof lost "$screen" "$density" --scene Tabela --set GameOver=true --steps 5 --input "$data/lost.txt"
   dumpof rating "$screen" "$density" --scene Tabela --set Level=17 LevelPoints=1 --steps 5
   dumpof daily "$screen" "$density" --daily "$data/day.json"
+  # Enemy missiles in the air over a crowded day: the warning sign is up, with aircraft and bursts
+  # behind it.
+  dumpof warning "$screen" "$density" --scene 01 --steps 200 --seed 9 --level 300 --set VremePucanjaMin=1 \
+    VremePucanjaMax=2
+  python3 -c 'import json, sys; sys.exit(not any(l["object"] == "txtWarning" and l["shown"] for l in json.load(open(sys.argv[1]))["labels"]))' \
+    "$data/warning-$screen.json" || fail "warning at $screen: the warning sign is not up"
+  # Each colour scheme names itself in the settings, so their texts fit there too.
+  for scheme in 1 2; do
+    prefs="colourScheme=$scheme" dumpof "settings-scheme$scheme" "$screen" "$density" --scene Menu3D --steps 30 \
+      --input "$data/settings.txt"
+  done
 done
 
 finish thumb_sizes

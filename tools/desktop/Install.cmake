@@ -1,6 +1,6 @@
 # Installed like a desktop game: `cmake --install BUILD [--prefix DIR]` puts the program in bin/, its
 # desktop entry in share/applications/, its icon, drawn by the game's own code at build time, in the
-# hicolor icon theme, and the notices (the game's own and the embedded font's licence) in
+# hicolor icon theme, and the notices (the game's own with its licence, and the embedded font's) in
 # share/doc/radarline/. Included at the end of src/CMakeLists.txt, once the program exists; `cpack`
 # packs the same files as a .deb (tools/desktop/Package.cmake).
 include(GNUInstallDirs)
@@ -27,7 +27,12 @@ foreach(size ${radarline_icon_sizes})
   install(FILES ${radarline_icon_dir}/radarline-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME radarline.png)
 endforeach()
-# Debian keeps a package's notices in /usr/share/doc/PACKAGE/copyright; the font is embedded, so its
-# licence travels with the game.
-install(FILES ${CMAKE_SOURCE_DIR}/tools/desktop/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# Debian keeps a package's notices in /usr/share/doc/PACKAGE/copyright: the game's, which closes with
+# its licence (LICENSE, installed beside it too); the font is embedded, so its licence travels with the
+# game.
+file(READ ${CMAKE_SOURCE_DIR}/LICENSE RADARLINE_LICENSE_TEXT)
+string(STRIP "${RADARLINE_LICENSE_TEXT}" RADARLINE_LICENSE_TEXT)
+configure_file(${CMAKE_SOURCE_DIR}/tools/desktop/copyright.in ${CMAKE_CURRENT_BINARY_DIR}/generated/copyright @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/generated/copyright ${CMAKE_SOURCE_DIR}/LICENSE
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${RADARLINE_FONT_LICENSE_FILE} DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME font-copyright)

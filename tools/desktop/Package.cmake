@@ -6,8 +6,12 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME radarline)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "the Radarline developers")
-set(RADARLINE_PACKAGE_MAINTAINER "the Radarline developers <radarline@radarline.example>" CACHE STRING
+# Who answers for the package: a build that is published sets its own, "Name <address>".
+set(RADARLINE_PACKAGE_MAINTAINER "Radarline developers <radarline@localhost>" CACHE STRING
     "Maintainer line of the Debian package")
+if(NOT RADARLINE_PACKAGE_MAINTAINER MATCHES "^[^<>\n]+ <[^<>@ \n]+@[^<> \n]+>$")
+  message(FATAL_ERROR "RADARLINE_PACKAGE_MAINTAINER must read \"Name <address>\"")
+endif()
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${RADARLINE_PACKAGE_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "radar air-defence game for touch screens")
 set(CPACK_PACKAGE_DESCRIPTION

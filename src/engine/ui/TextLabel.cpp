@@ -1,6 +1,7 @@
 #include "engine/ui/TextLabel.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/TextMeasure.h"
 
 #include <algorithm>
 
@@ -24,6 +25,16 @@ void TextLabel::paint(const UiPaintState& state, DrawList& out) const {
     item.vAlign = vAlign;
     item.bold = bold;
     item.wrap = wrap;
+    if (backing.a > 0) {
+        // The margin keeps the glyphs off the plate's edge, as a caption keeps off a button's.
+        const Rect drawn = TextMeasure::drawnRect(item);
+        const float margin = item.size * 0.25f;
+        DrawRect plate;
+        plate.min = {drawn.min.x - margin, drawn.min.y};
+        plate.max = {drawn.max.x + margin, drawn.max.y};
+        plate.fill = state.dimmed ? UiStyle::dimmed(backing) : backing;
+        out.add(plate);
+    }
     out.add(std::move(item));
 }
 

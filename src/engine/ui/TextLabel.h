@@ -23,6 +23,9 @@ public:
     // Breaks the text into lines to fit the rectangle's width (a message of any length); the lines
     // then fill the rectangle from its top or bottom as `vAlign` says. Off, only line breaks do.
     bool wrap = false;
+    // A plate drawn under the text, as far as the text reaches and a little more: a text over a bright,
+    // moving picture (the radar's sweep) stays readable. None while transparent.
+    Color backing{0, 0, 0, 0};
 
     TextLabel() = default;
     explicit TextLabel(std::string initial) : text(std::move(initial)) {}

@@ -38,7 +38,7 @@ Slider& addVolumeSlider(Scene& scene, SceneObject& canvas, const std::string& ca
     addLabel(scene, canvas, "cap_" + name, caption, UiRect::at(kTopRight, {at.x, at.y}, {320, 30}), 26,
              kCaption);
     SceneObject& object = scene.create(name, &canvas);
-    object.add<UiRect>(UiRect::at(kTopRight, {at.x, at.y - 40}, {320, 40}));
+    object.add<UiRect>(UiRect::at(kTopRight, {at.x, at.y - 36}, {320, 40}));
     return object.add<Slider>();
 }
 
@@ -47,7 +47,9 @@ SceneObject& addWarning(Scene& scene, SceneObject& canvas) {
     // missile or pulse is in the air; the rim's markers show where they are.
     SceneObject& warning = scene.create("imgWarning", &canvas);
     warning.add<UiRect>(UiRect::at(kTopRight, kWarningSignAt, kWarningSignSize));
-    Image& triangle = warning.add<Image>(ImageShape::Polygon, kWarning.withAlpha(0.25f));
+    // A dark plate inside the amber outline: the "!" reads at 4.5:1 in every colour scheme whatever
+    // flies or burns behind the sign.
+    Image& triangle = warning.add<Image>(ImageShape::Polygon, kWarningPlate);
     triangle.points = {{0, 0}, {1, 0}, {0.5f, 1}};
     triangle.outlineColor = kWarning;
     triangle.outlineWidth = 4;
@@ -77,7 +79,9 @@ SceneObject& addHud(Scene& scene, New_Enemy& director) {
     director.txtMoney = &addReadout(scene, canvas, "POWER (W)", widget_names::kPowerReadout, {36, -500});
 
     director.sldMusic = &addVolumeSlider(scene, canvas, "MUSIC", "sldMusic", {-36, -24});
-    director.sldSF = &addVolumeSlider(scene, canvas, "EFFECTS", "sldSF", {-36, -116});
+    // Its caption, drawn at least 12 dp high, keeps clear of the music slider above, and the slider a
+    // finger's gap from PAUSE below.
+    director.sldSF = &addVolumeSlider(scene, canvas, "EFFECTS", "sldSF", {-36, -120});
 
     director.imgWarning = &addWarning(scene, canvas);
 

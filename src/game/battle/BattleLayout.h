@@ -45,8 +45,12 @@ constexpr Color kPhosphorDim{50, 150, 75, 255};
 constexpr Color kPhosphorFaint{30, 90, 45, 255};
 // Captions and notes: quieter than the readings, yet 4.5:1 against the glass in every colour scheme.
 constexpr Color kCaption{72, 196, 104, 255};
+// Under the captions drawn over the scope: dark enough that the sweep at its brightest, passing under
+// them, leaves them readable (4.5:1 and more in every colour scheme).
+constexpr Color kCaptionPlate{2, 10, 5, 225};
 constexpr Color kGlass{3, 14, 7, 255};
 constexpr Color kWarning{255, 190, 60, 255};
+constexpr Color kWarningPlate{44, 30, 6, 235};
 
 // A damaged bomber's mark round its blip, in world units.
 constexpr float kDamageMarkRadius = 14;

@@ -27,6 +27,14 @@ constexpr float kRowTop = 116;
 constexpr float kRowHeight = 106;
 constexpr float kRowGap = 6;
 constexpr float kKey = 84;
+constexpr float kMinusLeft = kShopWidth - 2 * kKey - 16;
+// The gauge, then the row's texts in the room left before the keys: on a phone, where no text is drawn
+// under 12 dp, "60 of 250 aboard" and the like need all of it.
+constexpr float kGaugeWidth = 100;
+constexpr float kTextLeft = kGaugeWidth + 8;
+constexpr float kTextWidth = kMinusLeft - 8 - kTextLeft;
+// Over the rows: the heading, and the rule of the shop's prices beside it.
+constexpr float kShopHeadingWidth = 76;
 // U+2212, the minus sign: as wide as the plus.
 constexpr const char* kMinus = "\xE2\x88\x92";
 
@@ -42,23 +50,24 @@ void addItem(Scene& scene, GameState& state, SceneObject& block, std::size_t ind
     object.add<SoundSource>();
 
     SceneObject& needle = scene.create(kind.needleName, &object);
-    needle.add<UiRect>(fromTopLeft(0, 0, 112, height));
+    needle.add<UiRect>(fromTopLeft(0, 0, kGaugeWidth, height));
     needle.add<DialGauge>();
     needle.add<UpgradeNeedle>(state, kind);
 
     const std::string name = kind.buttonName;
-    addLabel(scene, object, "cap_" + name, kind.title, fromTopLeft(120, 6, 200, 32), 24, kPhosphor).bold =
-        true;
+    addLabel(scene, object, "cap_" + name, kind.title, fromTopLeft(kTextLeft, 6, kTextWidth, 32), 24,
+             kPhosphor)
+        .bold = true;
     ShopReadout& readout = object.add<ShopReadout>(state, kind.readout);
-    readout.txtEffect =
-        &addLabel(scene, object, "eff_" + name, "", fromTopLeft(120, 40, 180, 26), 19, kPhosphor);
-    readout.txtSteps =
-        &addLabel(scene, object, "cost_" + name, "", fromTopLeft(120, 66, 180, 26), 19, kCaption);
+    readout.txtEffect = &addLabel(scene, object, "eff_" + name, "",
+                                  fromTopLeft(kTextLeft, 40, kTextWidth, 26), 19, kPhosphor);
+    readout.txtSteps = &addLabel(scene, object, "cost_" + name, "",
+                                 fromTopLeft(kTextLeft, 66, kTextWidth, 26), 19, kCaption);
 
     const float keyTop = (height - kKey) / 2;
     const std::string keys = std::string("btn") + kind.keys;
-    Button& minus = addButton(scene, object, keys + "Minus", kMinus,
-                              fromTopLeft(kShopWidth - 2 * kKey - 16, keyTop, kKey, kKey), 56);
+    Button& minus =
+        addButton(scene, object, keys + "Minus", kMinus, fromTopLeft(kMinusLeft, keyTop, kKey, kKey), 56);
     Button& plus =
         addButton(scene, object, keys + "Plus", "+", fromTopLeft(kShopWidth - kKey, keyTop, kKey, kKey), 56);
     UpgradeButton& item = object.add<UpgradeButton>(state, kind);
@@ -81,9 +90,14 @@ void addItem(Scene& scene, GameState& state, SceneObject& block, std::size_t ind
 
 void addShop(Scene& scene, GameState& state, SceneObject& block,
              const std::shared_ptr<const AudioClip>& click) {
-    addLabel(scene, block, "capShop", "SHOP", fromTopLeft(kShopLeft, 72, 120, 36), 28, kPhosphor).bold = true;
+    addLabel(scene, block, "capShop", "SHOP", fromTopLeft(kShopLeft, 72, kShopHeadingWidth, 36), 28,
+             kPhosphor)
+        .bold = true;
+    // On a phone, where it is drawn 12 dp high, the rule takes two lines beside the heading.
     addLabel(scene, block, "capShopRule", "every step 1000 W, sold back for 1000 W",
-             fromTopLeft(kShopLeft + 100, 76, kShopWidth - 100, 30), 19, kCaption, HAlign::Right);
+             fromTopLeft(kShopLeft + kShopHeadingWidth, 66, kShopWidth - kShopHeadingWidth, 48), 19, kCaption,
+             HAlign::Right)
+        .wrap = true;
 
     for (std::size_t i = 0; i < kUpgradeKinds.size(); ++i) {
         addItem(scene, state, block, i, kUpgradeKinds[i], click);

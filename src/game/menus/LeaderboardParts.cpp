@@ -81,20 +81,22 @@ void addLeaderboard(Scene& scene, SceneObject& parent, GameContext& game) {
     Leadearbord& board = holder.add<Leadearbord>(game.state, game.services);
     board.leaderboard = game.settings.leaderboardId;
 
-    addText(scene, parent, "txtServices", "LEADERBOARD", UiRect::at({0.5f, 1}, {0, -36}, {460, 50}), 40,
-            kPhosphor, HAlign::Left)
+    addText(scene, parent, "txtServices", "LEADERBOARD",
+            UiRect::at({0.5f, 1}, {0, -36}, {kSideContentWidth, 50}), 40, kPhosphor, HAlign::Left)
         .bold = true;
-    const Vec2 size{214, 72};
-    addButton(scene, parent, "btnLogIn", "SIGN IN", UiRect::at({0.5f, 1}, {-119, -110}, size), 32)
+    const Vec2 size{kSideButtonWidth, 72};
+    const float column = (kSideContentWidth - kSideButtonWidth) / 2;
+    addButton(scene, parent, "btnLogIn", "SIGN IN", UiRect::at({0.5f, 1}, {-column, -110}, size), 32)
         .onClick.bind(board, &Leadearbord::LogIn, "LogIn");
-    addButton(scene, parent, "btnLogOut", "SIGN OUT", UiRect::at({0.5f, 1}, {119, -110}, size), 32)
+    addButton(scene, parent, "btnLogOut", "SIGN OUT", UiRect::at({0.5f, 1}, {column, -110}, size), 32)
         .onClick.bind(board, &Leadearbord::OnLogOut, "OnLogOut");
-    addButton(scene, parent, "btnLeaderboard", "SCORES", UiRect::at({0.5f, 1}, {-119, -206}, size), 32)
+    addButton(scene, parent, "btnLeaderboard", "SCORES", UiRect::at({0.5f, 1}, {-column, -206}, size), 32)
         .onClick.bind(board, &Leadearbord::OnShowLeaderBoard, "OnShowLeaderBoard");
-    addButton(scene, parent, "btnSendScore", "SEND SCORE", UiRect::at({0.5f, 1}, {119, -206}, size), 32)
+    addButton(scene, parent, "btnSendScore", "SEND SCORE", UiRect::at({0.5f, 1}, {column, -206}, size), 32)
         .onClick.bind(board, &Leadearbord::OnAddScoreToLeaderBorad, "OnAddScoreToLeaderBorad");
-    board.txtResult = &addText(scene, parent, "txtServicesResult", "",
-                               UiRect::at({0.5f, 1}, {0, -282}, {460, 34}), 26, kPhosphor, HAlign::Left);
+    board.txtResult =
+        &addText(scene, parent, "txtServicesResult", "",
+                 UiRect::at({0.5f, 1}, {0, -292}, {kSideContentWidth, 34}), 26, kPhosphor, HAlign::Left);
     addScreen(scene, game);
 }
 

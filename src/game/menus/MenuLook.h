@@ -26,5 +26,11 @@ constexpr float kTitleSize = 120;
 constexpr float kHeadingSize = 56;
 constexpr float kCaptionSize = 28;
 constexpr float kBodySize = 34;
+// The menu's side panel (the leaderboard, the player's settings, sound) and the width of what stands in
+// it: two buttons a row, each with room for "SEND SCORE" on a phone, where it is drawn 12 dp high, and
+// a finger's gap between them. The panel is as wide as a 16:9 screen has room for beside the scope.
+constexpr float kSidePanelWidth = 540;
+constexpr float kSideContentWidth = 480;
+constexpr float kSideButtonWidth = 228;
 
 } // namespace radarline::menu_look

@@ -16,8 +16,9 @@ using namespace menu_widgets;
 
 void addMenuSidePanel(Scene& scene, GameContext& game) {
     SceneObject& canvas = addCanvas(scene, "canvasSide");
-    SceneObject& box = addBox(scene, canvas, "SidePanel", UiRect::at({1, 0.5f}, {-60, 0}, {540, 900}),
-                              kPanelFill, kPhosphorFaint);
+    SceneObject& box =
+        addBox(scene, canvas, "SidePanel", UiRect::at({1, 0.5f}, {-60, 0}, {kSidePanelWidth, 900}),
+               kPanelFill, kPhosphorFaint);
 
     addLeaderboard(scene, box, game);
     addSettings(scene, box, game);
@@ -25,16 +26,17 @@ void addMenuSidePanel(Scene& scene, GameContext& game) {
     if (SceneObject* holder = scene.find(object_names::kDailyChallenge)) {
         if (auto* daily = holder->get<DailyChallengeButton>()) {
             addButton(scene, box, "btnDailyChallenge", "DAILY CHALLENGE",
-                      UiRect::at({0.5f, 1}, {0, -490}, {460, 72}), 32)
+                      UiRect::at({0.5f, 1}, {0, -500}, {kSideContentWidth, 72}), 32)
                 .onClick.bind(*daily, &DailyChallengeButton::PlayDailyChallenge, "PlayDailyChallenge");
         }
     }
 
-    addText(scene, box, "txtSound", "SOUND", UiRect::at({0.5f, 0}, {0, 250}, {460, 50}), 40, kPhosphor,
-            HAlign::Left)
+    addText(scene, box, "txtSound", "SOUND", UiRect::at({0.5f, 0}, {0, 250}, {kSideContentWidth, 50}), 40,
+            kPhosphor, HAlign::Left)
         .bold = true;
-    addSlider(scene, box, "sldMusic", "MUSIC", UiRect::at({0.5f, 0}, {0, 150}, {460, 44}));
-    addSlider(scene, box, "sldSF", "EFFECTS", UiRect::at({0.5f, 0}, {0, 60}, {460, 44}));
+    addSlider(scene, box, "sldMusic", "MUSIC", UiRect::at({0.5f, 0}, {0, 150}, {kSideContentWidth, 44}));
+    // A finger's gap under the music slider, for the effects' caption.
+    addSlider(scene, box, "sldSF", "EFFECTS", UiRect::at({0.5f, 0}, {0, 44}, {kSideContentWidth, 44}));
     tieVolumeSliders(scene, game);
     addMusic(scene, game);
 }

@@ -18,7 +18,9 @@ namespace {
 
 // One setting a row: its name on the left, then its control, sized for a thumb.
 constexpr float kNameX = 60;
-constexpr float kControlX = 420;
+// Room for "REDUCED FLASHING" in bold, and a finger's gap before the control.
+constexpr float kNameWidth = 380;
+constexpr float kControlX = kNameX + kNameWidth + 20;
 constexpr float kStepWidth = 110;
 constexpr float kValueWidth = 420;
 constexpr float kRowHeight = 96;
@@ -29,8 +31,8 @@ float rowY(int row) {
 }
 
 void addRowName(Scene& scene, SceneObject& box, const std::string& name, const std::string& text, int row) {
-    addText(scene, box, name, text, UiRect::at({0, 1}, {kNameX, rowY(row)}, {340, kRowHeight}), 40, kPhosphor,
-            HAlign::Left)
+    addText(scene, box, name, text, UiRect::at({0, 1}, {kNameX, rowY(row)}, {kNameWidth, kRowHeight}), 40,
+            kPhosphor, HAlign::Left)
         .bold = true;
 }
 
@@ -58,10 +60,11 @@ void addSettings(Scene& scene, SceneObject& parent, GameContext& game) {
     SceneObject& holder = scene.create(object_names::kSettingsScreen);
     SettingsScreen& screen = holder.add<SettingsScreen>(game.options);
 
-    addText(scene, parent, "txtSettings", "PLAYER", UiRect::at({0.5f, 1}, {0, -316}, {460, 50}), 40,
-            kPhosphor, HAlign::Left)
+    addText(scene, parent, "txtSettings", "PLAYER", UiRect::at({0.5f, 1}, {0, -340}, {kSideContentWidth, 50}),
+            40, kPhosphor, HAlign::Left)
         .bold = true;
-    addButton(scene, parent, "btnSettings", "SETTINGS", UiRect::at({0.5f, 1}, {0, -392}, {460, 72}), 32)
+    addButton(scene, parent, "btnSettings", "SETTINGS",
+              UiRect::at({0.5f, 1}, {0, -404}, {kSideContentWidth, 72}), 32)
         .onClick.bind(screen, &SettingsScreen::Open, "Open");
 
     SceneObject& canvas = addCanvas(scene, "canvasSettings", 60);

@@ -145,6 +145,8 @@ void addCaptions(Scene& scene, GameState& state) {
         label.fontSize = size;
         label.color = colour;
         label.bold = true;
+        // Over the scope, where the sweep and its afterglow pass under it.
+        label.backing = kCaptionPlate;
         return label;
     };
     auto& captions = canvas.add<OpisNeprijatelja>(state);
