@@ -8,12 +8,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/TextLabel.h"
 #include "game/battle/Heading.h"
+#include "game/battle/KillRing.h"
 #include "game/battle/MoverRules.h"
 #include "game/battle/RadarBlink.h"
 #include "game/enemies/AircraftScoring.h"
 #include "game/names/ObjectNames.h"
 #include "game/names/TagNames.h"
-#include "game/radar/KillRing.h"
 
 #include <algorithm>
 #include <cmath>

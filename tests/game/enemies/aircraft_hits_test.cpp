@@ -4,12 +4,12 @@
 #include "engine/render/ShapeRenderer.h"
 #include "engine/scene/EngineNames.h"
 #include "engine/ui/TextLabel.h"
+#include "game/battle/KillRing.h"
 #include "game/enemies/AircraftMove.h"
 #include "game/enemies/AircraftScoring.h"
 #include "game/enemies/BomberMove.h"
 #include "game/names/ObjectNames.h"
 #include "game/names/TagNames.h"
-#include "game/radar/KillRing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/radar/KillRing.h"
+#include "game/battle/KillRing.h"
 
 #include "engine/core/Engine.h"
 #include "engine/render/ShapeRenderer.h"
