@@ -13,13 +13,13 @@
 #include "game/names/SceneNames.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace radarline {
 
 void New_Enemy::fields(FieldWalk& visit) {
-    const auto kinds = sentAircraftKinds();
     for (std::size_t i = 0; i < enemyPrefabs.size(); ++i) {
-        visit(kinds[i]->templateField, enemyPrefabs[i]);
+        visit(sentKinds[i]->templateField, enemyPrefabs[i]);
     }
     visit("txtHits", txtHits);
     visit("txtMiss", txtMiss);
@@ -38,6 +38,11 @@ void New_Enemy::fields(FieldWalk& visit) {
     visit("TrajanjeNivoa", TrajanjeNivoa);
     visit("Pauza", Pauza);
     visit("trajanjePauze", trajanjePauze);
+}
+
+void New_Enemy::setSentKinds(SentAircraftKinds kinds, std::vector<SceneObject*> templates) {
+    sentKinds = kinds;
+    enemyPrefabs = std::move(templates);
 }
 
 float New_Enemy::drawSpawnPause() {
@@ -126,8 +131,11 @@ void New_Enemy::fixedUpdate() {
 }
 
 void New_Enemy::spawnAircraft() {
-    const int draw = engine().random().range(1, spawnDrawBound(state_->Level));
-    SceneObject* chosen = enemyPrefabs[sentKindForDraw(draw)];
+    const int draw = engine().random().range(1, spawnDrawBound(sentKinds, state_->Level));
+    if (enemyPrefabs.empty()) {
+        return; // a battle built without its templates sends nothing
+    }
+    SceneObject* chosen = enemyPrefabs[sentKindForDraw(sentKinds, draw)];
     if (chosen != nullptr) {
         scene().instantiate(*chosen);
     }

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/util/NumberFormat.h"
-#include "game/enemies/AircraftKinds.h"
+#include "game/battle/AircraftKindRow.h"
 #include "game/state/GameState.h"
 
 #include <array>
@@ -21,9 +21,12 @@ class New_Enemy : public BehaviourOf<New_Enemy> {
 public:
     explicit New_Enemy(GameState& state) : state_(&state) {}
 
-    // The templates of the kinds the battle sends, one for each of sentAircraftKinds(); the dumps show
-    // each under its row's template field (enemyPrefabFighter ... enemyPrefabInvisible).
-    std::vector<SceneObject*> enemyPrefabs = std::vector<SceneObject*>(sentAircraftKinds().size());
+    // The kinds the battle sends and their templates, one each, handed over by the builder that makes
+    // the templates (the enemies sit above the battle, which names no kind); the dumps show each
+    // template under its row's template field (enemyPrefabFighter ... enemyPrefabInvisible).
+    void setSentKinds(SentAircraftKinds kinds, std::vector<SceneObject*> templates);
+    SentAircraftKinds sentKinds;
+    std::vector<SceneObject*> enemyPrefabs;
     TextLabel* txtHits = nullptr;
     TextLabel* txtMiss = nullptr;
     TextLabel* txtAmmo = nullptr;

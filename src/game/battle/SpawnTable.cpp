@@ -1,12 +1,10 @@
 #include "game/battle/SpawnTable.h"
 
-#include "game/enemies/AircraftKinds.h"
-
 namespace radarline {
 
-int spawnDrawBound(int level) {
+int spawnDrawBound(SentAircraftKinds kinds, int level) {
     int bound = 1;
-    for (const AircraftKindRow* kind : sentAircraftKinds()) {
+    for (const AircraftKindRow* kind : kinds) {
         // A level below 1 (only a damaged save can hold one) fields every kind.
         if (kind->joinsOnDay <= level || level < 1) {
             bound += kind->draws;
@@ -15,8 +13,7 @@ int spawnDrawBound(int level) {
     return bound;
 }
 
-std::size_t sentKindForDraw(int draw) {
-    const auto kinds = sentAircraftKinds();
+std::size_t sentKindForDraw(SentAircraftKinds kinds, int draw) {
     int last = 0;
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         last += kinds[i]->draws;

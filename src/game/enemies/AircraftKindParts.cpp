@@ -105,7 +105,7 @@ std::span<const AircraftKindRow> aircraftKinds() {
     return rows();
 }
 
-std::span<const AircraftKindRow* const> sentAircraftKinds() {
+SentAircraftKinds sentAircraftKinds() {
     static const std::vector<const AircraftKindRow*> kSent = [] {
         std::vector<const AircraftKindRow*> sent;
         for (const AircraftKindRow& row : rows()) {

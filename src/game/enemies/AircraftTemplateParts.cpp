@@ -16,6 +16,8 @@
 #include "game/names/TagNames.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace radarline::battle_parts {
 
@@ -121,15 +123,16 @@ SceneObject& makeTemplate(Scene& scene, const AircraftKindRow& row, const EnemyT
 void addAircraftTemplates(Scene& scene, const EnemyTargets& targets, New_Enemy& director,
                           SceneObject* missile, SceneObject* pulse, SceneObject* flare) {
     float x = kTemplateYard.x;
-    std::size_t sent = 0;
+    std::vector<SceneObject*> sent;
     for (const AircraftKindRow& row : aircraftKinds()) {
         SceneObject& plane = makeTemplate(scene, row, targets, row.electronicWarfare ? pulse : missile, flare,
                                           {x, kTemplateYard.y});
         if (row.sent()) {
-            director.enemyPrefabs[sent++] = &plane;
+            sent.push_back(&plane);
         }
         x -= 200;
     }
+    director.setSentKinds(sentAircraftKinds(), std::move(sent));
 }
 
 } // namespace radarline::battle_parts
