@@ -26,7 +26,7 @@ std::string sdlError(const std::string& step) {
 
 // RADARLINE_RENDERER=software draws the window with SDL's software renderer even where OpenGL is
 // there: under a virtual display, where OpenGL is Mesa's software rasteriser, it needs a third of the
-// memory and starts in half the time, at about three times the CPU (docs/performance.md).
+// memory and starts in half the time, at two to four times the CPU (docs/performance.md).
 bool softwareAsked(DebugLog& log) {
     const char* asked = std::getenv("RADARLINE_RENDERER");
     if (asked == nullptr || *asked == '\0') {
