@@ -102,9 +102,10 @@ export DISPLAY=":$(cat "$scratch/display")" LIBGL_ALWAYS_SOFTWARE=1
 
 # A window for 30 seconds of game, pinned to one core (Mesa's software OpenGL
 # then draws on that core too); the game logs its own frame rate, CPU share and first frame.
+# The renderer is the game's own choice (OpenGL, here Mesa's) unless the case names SDL's software one.
 window_run() {
-  local size=$1 log=$2 scene=$3
-  /usr/bin/time -f 'peak %M' taskset -c "$window_core" "$game" --screen "$size" --scene "$scene" --steps 1500 --data-dir "$scratch/data" 2>"$log" >/dev/null || true
+  local size=$1 log=$2 scene=$3 renderer=${4:-auto}
+  RADARLINE_RENDERER="$renderer" /usr/bin/time -f 'peak %M' taskset -c "$window_core" "$game" --screen "$size" --scene "$scene" --steps 1500 --data-dir "$scratch/data" 2>"$log" >/dev/null || true
 }
 # The peer: a small SDL2 arcade game from Debian (Maelstrom, `apt-get install maelstrom`), drawn by
 # the same Mesa on the same core, for as long as the game's runs. Its CPU share is read from the
@@ -136,11 +137,14 @@ have_peer=0
 
 # The cases are run in turn, one round after another, so that a busy spell on the shared machine
 # falls on all of them alike: the battle at both sizes, the main menu, the start-up scene the game
-# opens on (what a player waits for), and the peer.
-cases=(1920x1080:01 1280x720:01 1280x720:Menu3D 1280x720:Start)
+# opens on (what a player waits for), the last three again drawn by SDL's software renderer
+# (RADARLINE_RENDERER=software), and the peer.
+cases=(1920x1080:01 1280x720:01 1280x720:Menu3D 1280x720:Start 1280x720:01:software 1280x720:Menu3D:software
+  1280x720:Start:software)
 for i in $(seq "$runs"); do
   for run in "${cases[@]}"; do
-    window_run "${run%%:*}" "$scratch/log-${run/:/-}-$i" "${run#*:}"
+    IFS=: read -r size scene renderer <<<"$run"
+    window_run "$size" "$scratch/log-${run//:/-}-$i" "$scene" "$renderer"
   done
   if [ "$have_peer" = 1 ]; then peer_run "$scratch/peer-$i"; fi
 done
@@ -149,7 +153,7 @@ done
 values() {
   local run=$1 field=$2 i
   for i in $(seq "$runs"); do
-    local log="$scratch/log-${run/:/-}-$i"
+    local log="$scratch/log-${run//:/-}-$i"
     case $field in
       fps) sed -n 's/.*(\([0-9.]*\) a second), \([0-9.]*\)% of a core.*/\1/p' "$log" ;;
       cpu) sed -n 's/.*(\([0-9.]*\) a second), \([0-9.]*\)% of a core.*/\2/p' "$log" ;;
@@ -162,7 +166,8 @@ values() {
 }
 median() { sort -g | awk -v d="${1:-1}" '{v[NR]=$1} END{ if (NR==0) print "n/a"; else if (NR%2) printf "%.*f", d, v[(NR+1)/2]; else printf "%.*f", d, (v[NR/2]+v[NR/2+1])/2 }'; }
 for run in "${cases[@]}"; do
-  what="window ${run%%:*} under Xvfb, scene ${run#*:}"
+  IFS=: read -r size scene renderer <<<"$run"
+  what="window $size under Xvfb, scene $scene${renderer:+, $renderer renderer}"
   echo "| $what: frames a second | $(values "$run" fps | spread 1) |"
   echo "| $what: CPU (one core) | $(values "$run" cpu | spread 1) % |"
   echo "| $what: CPU time a frame | $(values "$run" frame | spread 1) ms |"
@@ -194,3 +199,7 @@ row "the battle at 1280x720: CPU" "under 10 % of a core" "$(values 1280x720:01 c
 row "the main menu at 1280x720: CPU" "under 3 % of a core" "$(values 1280x720:Menu3D cpu | median 1)" "$(peer_median 1 1)" "%"
 row "peak memory in the window (the battle at 1280x720)" "under 80 MB" "$(values 1280x720:01 peak | median 0)" "$(peer_median 2 0)" "MB"
 row "first frame, the start-up scene at 1280x720" "under 60 ms" "$(values 1280x720:Start first | median 0)" "$(peer_median 3 0)" "ms"
+row "the battle at 1280x720, software renderer: CPU" "under 10 % of a core" "$(values 1280x720:01:software cpu | median 1)" "$(peer_median 1 1)" "%"
+row "the main menu at 1280x720, software renderer: CPU" "under 3 % of a core" "$(values 1280x720:Menu3D:software cpu | median 1)" "$(peer_median 1 1)" "%"
+row "peak memory in the window (the battle at 1280x720), software renderer" "under 80 MB" "$(values 1280x720:01:software peak | median 0)" "$(peer_median 2 0)" "MB"
+row "first frame, the start-up scene at 1280x720, software renderer" "under 60 ms" "$(values 1280x720:Start:software first | median 0)" "$(peer_median 3 0)" "ms"

@@ -90,4 +90,24 @@ read -r frames left < <(sed -n 's/.*log: \([0-9]*\) frames in .*; \([0-9]*\) of 
 [ -n "${frames:-}" ] && [ "${left:-0}" -ge $((frames - 10)) ] ||
   fail "the still table's frames should be left showing, not drawn again: $(grep 'frames in' "$data/table-err.txt")"
 
+# Drawn by SDL's software renderer when asked: into the window's own image, with no OpenGL library
+# loaded (SDL would otherwise show that image through an OpenGL texture of its own), paced by the clock
+# from the first frame (nothing waits for a display), and the very picture a headless screenshot is.
+mkdir "$data/software"
+RADARLINE_RENDERER=software LD_DEBUG=libs LD_DEBUG_OUTPUT="$data/software/loaded" "$radarline" --scene Tabela \
+  --steps 120 --screen 1280x720 --data-dir "$data/software" --screenshot "100:$data/software-window.png" \
+  2>"$data/software-err.txt" || fail "the software renderer's window run failed: $(cat "$data/software-err.txt")"
+grep -q "drawing with SDL's software renderer" "$data/software-err.txt" ||
+  fail "RADARLINE_RENDERER=software should draw with SDL's software renderer: $(grep drawing "$data/software-err.txt")"
+if grep -h 'calling init:' "$data"/software/loaded.* | grep -E 'libGL|libLLVM|_dri\.so'; then
+  fail "the software renderer's window should load no OpenGL library"
+fi
+if grep -q 'more than 60 frames a second' "$data/software-err.txt"; then
+  fail "frames drawn without vsync should be paced by the clock from the first"
+fi
+"$radarline" --headless --scene Tabela --steps 100 --screen 1280x720 --data-dir "$data/software" \
+  --screenshot "100:$data/software-headless.png" 2>/dev/null || fail "the headless screenshot failed"
+cmp -s "$data/software-window.png" "$data/software-headless.png" ||
+  fail "the software renderer's window should show what a headless screenshot shows"
+
 finish xvfb_play

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace radarline {
 
@@ -21,10 +22,22 @@ bool softwareRasteriser(const char* name) {
 
 } // namespace
 
-DamagePresenter::DamagePresenter(SDL_Window& window, SDL_Renderer& renderer) : renderer_(renderer) {
-#if defined(SDL_VIDEO_DRIVER_X11) && !defined(__EMSCRIPTEN__)
+DamagePresenter::DamagePresenter(SDL_Window& window, SDL_Renderer& renderer)
+    : window_(window), renderer_(renderer) {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(&renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) {
+    if (SDL_GetRendererInfo(&renderer, &info) != 0) {
+        return;
+    }
+#ifndef __EMSCRIPTEN__
+    // A software renderer made for the window draws into its surface (one made for a surface of its
+    // own is no window's).
+    if (std::strcmp(info.name, "software") == 0 && SDL_GetRenderer(&window) == &renderer) {
+        surface_ = true;
+        return;
+    }
+#endif
+#if defined(SDL_VIDEO_DRIVER_X11) && !defined(__EMSCRIPTEN__)
+    if (std::strncmp(info.name, "opengl", 6) != 0) {
         return;
     }
     SDL_SysWMinfo wm;
@@ -59,6 +72,30 @@ DamagePresenter::DamagePresenter(SDL_Window& window, SDL_Renderer& renderer) : r
 
 void DamagePresenter::present(std::span<const PixelRect> rects, int screenHeight) {
     SDL_RenderFlush(&renderer_);
+    if (whole_) {
+        whole_ = false;
+        if (surface_) {
+            SDL_UpdateWindowSurface(&window_);
+            return;
+        }
+        int width = 0;
+        SDL_GetRendererOutputSize(&renderer_, &width, nullptr);
+        copy_(display_, drawable_, 0, 0, width, screenHeight);
+        return;
+    }
+    if (surface_) {
+        rects_.clear();
+        for (const PixelRect& rect : rects) {
+            if (!rect.empty()) {
+                rects_.push_back(
+                    SDL_Rect{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top});
+            }
+        }
+        if (!rects_.empty()) {
+            SDL_UpdateWindowSurfaceRects(&window_, rects_.data(), static_cast<int>(rects_.size()));
+        }
+        return;
+    }
     for (const PixelRect& rect : rects) {
         if (!rect.empty()) {
             // OpenGL counts rows from the bottom.

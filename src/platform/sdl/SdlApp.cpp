@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string_view>
 #include <thread>
 
 #ifdef __EMSCRIPTEN__
@@ -21,6 +22,25 @@ constexpr float kFirstFrameSeconds = 1.0f / 60.0f;
 
 std::string sdlError(const std::string& step) {
     return step + ": " + SDL_GetError();
+}
+
+// RADARLINE_RENDERER=software draws the window with SDL's software renderer even where OpenGL is
+// there: under a virtual display, where OpenGL is Mesa's software rasteriser, it needs a third of the
+// memory and starts in half the time, at two to four times the CPU (docs/performance.md).
+bool softwareAsked(DebugLog& log) {
+    const char* asked = std::getenv("RADARLINE_RENDERER");
+    if (asked == nullptr || *asked == '\0') {
+        return false;
+    }
+    const std::string choice(asked);
+    if (choice == "software") {
+        log.write("RADARLINE_RENDERER=software: drawing without OpenGL");
+        return true;
+    }
+    if (choice != "gpu" && choice != "auto") {
+        log.write("RADARLINE_RENDERER=" + choice + " is not software, gpu or auto; drawing as for auto");
+    }
+    return false;
 }
 } // namespace
 
@@ -104,7 +124,8 @@ std::optional<std::string> SdlApp::open() {
             SDL_FreeSurface(icon);
         }
     }
-    if (!options_.softwareRenderer) {
+    const bool software = options_.softwareRenderer || softwareAsked(engine_.log());
+    if (!software) {
         const Uint32 flags =
             SDL_RENDERER_ACCELERATED | (options_.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u);
         sdlRenderer_ = SDL_CreateRenderer(window_, -1, flags);
@@ -113,14 +134,28 @@ std::optional<std::string> SdlApp::open() {
         }
     }
     if (sdlRenderer_ == nullptr) {
+        // On X11, SDL would otherwise show the window's surface through a hidden OpenGL renderer of
+        // its own: every frame uploaded whole as a texture, and under Mesa's software OpenGL its
+        // compiler loaded after all. The window's own image (in shared memory) is what a software
+        // renderer is for. (Elsewhere that image may not exist: Wayland has only the texture.)
+        if (const char* driver = SDL_GetCurrentVideoDriver();
+            driver != nullptr && std::string_view(driver) == "x11") {
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
         sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (sdlRenderer_ == nullptr) {
         return sdlError("cannot make a renderer for the window");
     }
     SDL_RendererInfo info{};
+    bool softwareDrawn = true;
     if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {
+        softwareDrawn = std::string_view(info.name) == "software";
         engine_.log().write(std::string("drawing with SDL's ") + info.name + " renderer");
+        if ((info.flags & SDL_RENDERER_PRESENTVSYNC) == 0) {
+            // Nothing waits for the display: the clock sets the pace from the first frame.
+            pacer_.useClock();
+        }
     }
     renderer_ = std::make_unique<SdlRenderer>(*sdlRenderer_);
     if (!renderer_->cacheLayers()) {
@@ -134,7 +169,8 @@ std::optional<std::string> SdlApp::open() {
         renderer_->redrawChangesOnly();
         presenter_.emplace(*window_, *sdlRenderer_);
         if (presenter_->available()) {
-            engine_.log().write("OpenGL draws in software: only what changed is copied to the window");
+            engine_.log().write(std::string(softwareDrawn ? "SDL" : "OpenGL") +
+                                " draws in software: only what changed is copied to the window");
             // Copying to the window waits for no display, so the clock sets the pace from the start.
             pacer_.useClock();
         } else {
@@ -188,6 +224,9 @@ void SdlApp::handleDeviceEvent(const SDL_Event& event) {
         // Uncovered, resized, shown again or its textures lost: what the window shows is no longer
         // known to be the last frame.
         repeated_.forget();
+        if (presenter_) {
+            presenter_->presentWholeNext();
+        }
     }
     if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
         // The buffers' content went with them.
