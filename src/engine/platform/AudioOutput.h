@@ -31,6 +31,9 @@ public:
     virtual bool isPlaying(VoiceId voice) const = 0;
     // Real time passed, for outputs that keep their own clock (the headless one).
     virtual void advance(float /*seconds*/) {}
+    // False for an output nobody hears (the headless one): the game's sounds for it are made as silence
+    // of the same lengths rather than composed (synth::Composer).
+    virtual bool heard() const { return true; }
 };
 
 } // namespace radarline
