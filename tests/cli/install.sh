@@ -25,6 +25,12 @@ for size in 64 128 256; do
 done
 "$prefix/bin/radarline" --headless --scene Menu3D --steps 2 --data-dir "$data/run" >/dev/null 2>&1 ||
   fail "the installed program does not run"
+# Online, it finds the HTTP module where the install put it (nothing listens on that port: the game
+# only has to go online, and stays in its menu).
+"$prefix/bin/radarline" --headless --server http://127.0.0.1:9 --scene Menu3D --steps 2 --data-dir "$data/run" \
+  >"$data/online.log" 2>&1 || fail "the installed program does not run online"
+grep -q 'online: the leaderboard and the daily challenge use http://127.0.0.1:9' "$data/online.log" ||
+  fail "the installed program did not go online: $(grep online "$data/online.log")"
 grep -q '^Radarline' "$prefix/share/doc/radarline/copyright" || fail "no notice of the game's own"
 grep -q 'Bitstream' "$prefix/share/doc/radarline/font-copyright" || fail "no licence of the embedded font"
 
