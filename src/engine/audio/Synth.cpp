@@ -175,7 +175,7 @@ AudioClip silence(std::string name, std::size_t length, int sampleRate) {
     AudioClip clip;
     clip.name = std::move(name);
     clip.sampleRate = safeRate(sampleRate);
-    clip.samples.assign(length, 0);
+    clip.silentLength = length;
     return clip;
 }
 

@@ -80,7 +80,8 @@ AudioClip sequence(std::string name, const std::vector<Track>& tracks, float bea
 float keyToHz(int key);
 
 // How many samples tone(), noiseBurst() and sequence() make of these, worked out without making them,
-// and a clip of that many samples of silence: a stand-in exactly as long as the sound it stands for.
+// and a clip of that many samples of silence (kept as a count, with no samples): a stand-in exactly as
+// long as the sound it stands for.
 std::size_t toneLength(const ToneSpec& spec, int sampleRate = kSampleRate);
 std::size_t noiseLength(const NoiseSpec& spec, int sampleRate = kSampleRate);
 std::size_t sequenceLength(const std::vector<Track>& tracks, float beatsPerMinute,

@@ -8,9 +8,14 @@ namespace radarline {
 
 namespace {
 
-// Mixes `b` into `a` starting `offsetSeconds` in; the result is as long as the longer of the two.
-AudioClip mixed(AudioClip a, const AudioClip& b, float offsetSeconds) {
+// Mixes `b` into `a` starting `offsetSeconds` in; the result is as long as the longer of the two. Two
+// silences mix to silence as long, with nothing to add.
+AudioClip mixed(const synth::Composer& composer, AudioClip a, const AudioClip& b, float offsetSeconds) {
     const auto offset = static_cast<std::size_t>(offsetSeconds * static_cast<float>(a.sampleRate));
+    if (!composer.heard()) {
+        a.silentLength = std::max(a.length(), offset + b.length());
+        return a;
+    }
     a.samples.resize(std::max(a.samples.size(), offset + b.samples.size()), 0);
     for (std::size_t i = 0; i < b.samples.size(); ++i) {
         const int sum = a.samples[offset + i] + b.samples[i];
@@ -35,7 +40,7 @@ EnemySounds EnemySounds::make(const synth::Composer& composer) {
                                                        .endBrightness = 0.02f,
                                                        .attack = 0.002f,
                                                        .seed = 11});
-    boom = mixed(std::move(boom),
+    boom = mixed(composer, std::move(boom),
                  composer.tone("thump", {.wave = Waveform::Sine,
                                          .startHz = 90,
                                          .endHz = 35,
@@ -52,7 +57,7 @@ EnemySounds EnemySounds::make(const synth::Composer& composer) {
                                                   .seconds = 0.12f,
                                                   .amplitude = 0.18f,
                                                   .envelope = {0.004f, 0.02f, 0.8f, 0.02f}});
-    alarm = mixed(std::move(alarm),
+    alarm = mixed(composer, std::move(alarm),
                   composer.tone("alarm-high", {.wave = Waveform::Square,
                                                .startHz = 880,
                                                .endHz = 880,
@@ -60,7 +65,7 @@ EnemySounds EnemySounds::make(const synth::Composer& composer) {
                                                .amplitude = 0.18f,
                                                .envelope = {0.004f, 0.02f, 0.8f, 0.02f}}),
                   0.14f);
-    alarm = mixed(std::move(alarm),
+    alarm = mixed(composer, std::move(alarm),
                   composer.noiseBurst("hiss", {.seconds = 0.6f,
                                                .amplitude = 0.35f,
                                                .startBrightness = 1.0f,
@@ -77,7 +82,7 @@ EnemySounds EnemySounds::make(const synth::Composer& composer) {
                                                .seconds = 0.45f,
                                                .amplitude = 0.22f,
                                                .envelope = {0.005f, 0.1f, 0.6f, 0.15f}});
-    warble = mixed(std::move(warble),
+    warble = mixed(composer, std::move(warble),
                    composer.tone("pulse-sub", {.wave = Waveform::Triangle,
                                                .startHz = 700,
                                                .endHz = 90,
@@ -94,7 +99,7 @@ EnemySounds EnemySounds::make(const synth::Composer& composer) {
                                                      .endBrightness = 0.01f,
                                                      .attack = 0.002f,
                                                      .seed = 5});
-    blast = mixed(std::move(blast),
+    blast = mixed(composer, std::move(blast),
                   composer.tone("defeat-rumble", {.wave = Waveform::Sine,
                                                   .startHz = 70,
                                                   .endHz = 25,

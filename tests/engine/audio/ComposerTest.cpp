@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 
 namespace radarline {
@@ -62,10 +61,9 @@ TEST(Composer, WhereNobodyHearsASoundItIsSilenceOfTheSameNameRateAndLength) {
         const AudioClip quiet = make(unheard);
         EXPECT_EQ(quiet.name, sound.name) << what;
         EXPECT_EQ(quiet.sampleRate, sound.sampleRate) << what;
-        EXPECT_EQ(quiet.samples.size(), sound.samples.size()) << what;
-        EXPECT_TRUE(std::all_of(quiet.samples.begin(), quiet.samples.end(), [](std::int16_t s) {
-            return s == 0;
-        })) << what;
+        EXPECT_EQ(quiet.length(), sound.samples.size()) << what;
+        EXPECT_EQ(quiet.lengthSeconds(), sound.lengthSeconds()) << what;
+        EXPECT_TRUE(quiet.samples.empty()) << what << ": silence keeps no samples";
     }
     // The cases are worth having: they make sound, or nothing at all.
     EXPECT_GT(makers()[0].second(heard).samples.size(), 10000u);

@@ -67,9 +67,7 @@ TEST(BattleSoundsForNobody, ABattleNobodyHearsPlaysTheSameSoundsAsSilenceOfTheir
         EXPECT_TRUE(std::any_of(sound.sound->samples.begin(), sound.sound->samples.end(),
                                 [](std::int16_t s) { return s != 0; }))
             << sound.clip << " is heard";
-        EXPECT_TRUE(std::all_of(silence.sound->samples.begin(), silence.sound->samples.end(),
-                                [](std::int16_t s) { return s == 0; }))
-            << sound.clip << " was composed for nobody";
+        EXPECT_TRUE(silence.sound->samples.empty()) << sound.clip << " was composed for nobody";
         names.insert(sound.clip);
     }
     // The hum, a launch and a flare at least, and whatever the aircraft did.
