@@ -56,6 +56,10 @@ else
   root="$data/unpacked"
   dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x failed"
   game="$root/usr/bin/radarline"
+  "$game" --headless --server http://127.0.0.1:9 --scene Menu3D --steps 2 --data-dir "$data/deb-run" \
+    >"$data/deb-online.log" 2>&1 || fail "the packaged game does not run online"
+  grep -q 'online: the leaderboard and the daily challenge use http://127.0.0.1:9' "$data/deb-online.log" ||
+    fail "the packaged game did not find its HTTP module: $(grep online "$data/deb-online.log")"
   "$game" --headless --scene 01 --steps 150 --data-dir "$data/deb-run" --dump "$data/battle.json" \
     >"$data/deb-run.log" 2>&1 || fail "the packaged game did not run: $(tail -n 5 "$data/deb-run.log")"
   battle="$(cat "$data/battle.json" 2>/dev/null)"
