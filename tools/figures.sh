@@ -72,20 +72,28 @@ done
 
 # A headless process from its start to its first fixed step (a run of one step of the battle at level 5),
 # and a whole 60-second day of it: targets under 5 ms and at least 3,000 times real time (under 20 ms).
-for steps in 1 3000; do
-  times=()
-  for _ in $(seq "$runs"); do
-    start=$(date +%s%N)
-    taskset -c "$core" "$game" --headless --scene 01 --steps "$steps" --data-dir "$scratch/data" --level 5 >/dev/null 2>&1
-    times+=("$((($(date +%s%N) - start) / 1000))")
-  done
-  ms=$(printf '%s\n' "${times[@]}" | awk '{print $1 / 1000}' | spread 1)
-  if [ "$steps" = 1 ]; then
-    echo "| headless process, start to first fixed step, level 5 (one core; target under 5 ms) | $ms ms |"
+# A round is the mean of 30 runs of each in turn, by perf stat where it can count (the shell's clock
+# otherwise, which also counts taskset's own start); the median of the rounds stands beside their spread.
+headless_mean_ms() {
+  local steps=$1 start
+  local run=("$game" --headless --scene 01 --steps "$steps" --data-dir "$scratch/data" --level 5)
+  if command -v perf >/dev/null && perf stat -r 1 true >/dev/null 2>&1; then
+    taskset -c "$core" perf stat -r 30 "${run[@]}" 2>&1 >/dev/null | awk '/seconds time elapsed/ { print $1 * 1000 }'
   else
-    echo "| headless process, a 60-second day at level 5 (one core; target under 20 ms, 3,000 x real time) | $ms ms |"
+    start=$(date +%s%N)
+    for _ in $(seq 30); do taskset -c "$core" "${run[@]}" >/dev/null 2>&1; done
+    echo "($(date +%s%N) - $start) / 30000000" | bc -l
   fi
+}
+first_step=()
+day=()
+for _ in $(seq "$runs"); do
+  first_step+=("$(headless_mean_ms 1)")
+  day+=("$(headless_mean_ms 3000)")
 done
+middle() { sort -g | awk '{ v[NR] = $1 } END { printf "%.1f", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+echo "| headless process, start to first fixed step, level 5 (one core; target under 5 ms) | $(printf '%s\n' "${first_step[@]}" | middle) ms ($(printf '%s\n' "${first_step[@]}" | spread 1)) |"
+echo "| headless process, a 60-second day at level 5 (one core; target under 20 ms, 3,000 x real time) | $(printf '%s\n' "${day[@]}" | middle) ms ($(printf '%s\n' "${day[@]}" | spread 1)) |"
 
 /usr/bin/time -o "$scratch/memory" -f '%M' taskset -c "$core" "$game" --headless --scene 01 --steps 3000 --data-dir "$scratch/data" >/dev/null 2>&1
 peak=$(tail -1 "$scratch/memory")

@@ -1,8 +1,8 @@
 #include "app/DesktopServer.h"
 
 #include "app/GameSession.h"
+#include "app/HttpOnDemand.h"
 #include "online/ServerAddress.h"
-#include "platform/net/HttplibTransport.h"
 
 namespace radarline {
 
@@ -26,7 +26,13 @@ void connectDesktopServer(const RunOptions& options, const std::filesystem::path
         }
     }
     if (address) {
-        session.goOnline(std::make_unique<HttplibTransport>(address->host, address->port));
+        std::string error;
+        std::unique_ptr<HttpTransport> transport = openHttpTransport(address->host, address->port, error);
+        if (!transport) {
+            session.engine().log().write("online: " + error + "; the game stays offline");
+            return;
+        }
+        session.goOnline(std::move(transport));
     }
 }
 

@@ -32,7 +32,7 @@ GameSession::GameSession(PlatformServices services, std::uint64_t seed)
     game_.dailyChallenges = &dailyChallenges_;
     // Headless runs decode too, so that dumps and screenshots of the instructions show the video.
     engine_.setVideoCodec(video_.get());
-    game_.introVideo = introVideoClip();
+    game_.loadIntroVideo = introVideoClip;
     // The player's settings from the last run: the picture from the first frame, the trackball from
     // the first battle.
     game_.options = PlayerOptions::load(engine_);

@@ -23,8 +23,11 @@ struct GameContext {
     GameSettings settings = GameSettings::ofThisBuild();
     // The player's own settings (colours, flashing, trackball), as the run loaded or last changed them.
     PlayerOptions options;
-    // The intro video file the instructions play; empty when the build has none.
+    // The intro video file the instructions play; empty when the build has none. Taken from
+    // `loadIntroVideo` the first time the instructions are built, so that a run that never shows them
+    // (a headless battle, a bot's day, a proof) never copies the clip.
     std::shared_ptr<const std::vector<std::uint8_t>> introVideo;
+    std::function<std::shared_ptr<const std::vector<std::uint8_t>>()> loadIntroVideo;
     // The game's music: each piece composed the first time a scene plays it, kept for the whole run.
     MusicLibrary music;
     // The game-services client (leaderboard); none in a run that has not been given one.

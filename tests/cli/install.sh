@@ -25,6 +25,12 @@ for size in 64 128 256; do
 done
 "$prefix/bin/radarline" --headless --scene Menu3D --steps 2 --data-dir "$data/run" >/dev/null 2>&1 ||
   fail "the installed program does not run"
+# Online, it finds the HTTP module where the install put it (nothing listens on that port: the game
+# only has to go online, and stays in its menu).
+"$prefix/bin/radarline" --headless --server http://127.0.0.1:9 --scene Menu3D --steps 2 --data-dir "$data/run" \
+  >"$data/online.log" 2>&1 || fail "the installed program does not run online"
+grep -q 'online: the leaderboard and the daily challenge use http://127.0.0.1:9' "$data/online.log" ||
+  fail "the installed program did not go online: $(grep online "$data/online.log")"
 grep -q '^Radarline' "$prefix/share/doc/radarline/copyright" || fail "no notice of the game's own"
 # The game's licence, as the repository holds it, installed whole and closing the package's notice.
 licence="$(dirname "$0")/../../LICENSE"
@@ -61,6 +67,10 @@ else
   root="$data/unpacked"
   dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x failed"
   game="$root/usr/bin/radarline"
+  "$game" --headless --server http://127.0.0.1:9 --scene Menu3D --steps 2 --data-dir "$data/deb-run" \
+    >"$data/deb-online.log" 2>&1 || fail "the packaged game does not run online"
+  grep -q 'online: the leaderboard and the daily challenge use http://127.0.0.1:9' "$data/deb-online.log" ||
+    fail "the packaged game did not find its HTTP module: $(grep online "$data/deb-online.log")"
   "$game" --headless --scene 01 --steps 150 --data-dir "$data/deb-run" --dump "$data/battle.json" \
     >"$data/deb-run.log" 2>&1 || fail "the packaged game did not run: $(tail -n 5 "$data/deb-run.log")"
   battle="$(cat "$data/battle.json" 2>/dev/null)"

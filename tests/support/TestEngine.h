@@ -19,16 +19,20 @@ public:
         std::string clip;
         float volume;
         bool loop;
+        std::shared_ptr<const AudioClip> sound;
     };
     std::vector<Play> plays;
+    // As a window's speakers are, or as nobody hears a headless run.
+    bool heardByAnyone = true;
 
     VoiceId play(std::shared_ptr<const AudioClip> clip, float volume, bool loop) override {
-        plays.push_back({clip ? clip->name : std::string(), volume, loop});
+        plays.push_back({clip ? clip->name : std::string(), volume, loop, clip});
         return static_cast<VoiceId>(plays.size());
     }
     void setVolume(VoiceId, float) override {}
     void stop(VoiceId) override {}
     bool isPlaying(VoiceId) const override { return false; }
+    bool heard() const override { return heardByAnyone; }
 };
 
 class RecordingUrls : public UrlOpener {

@@ -113,6 +113,22 @@ struct Session {
     }
 };
 
+TEST(IntroVideo, TheClipIsCopiedOutOfTheProgramOnlyWhenTheInstructionsAreBuilt) {
+    const ScratchFolder battleFolder("battle");
+    Session battle(battleFolder.path);
+    ASSERT_FALSE(battle.session.start("01"));
+    battle.run(5);
+    EXPECT_EQ(battle.session.game().introVideo, nullptr) << "a battle has no use for the clip";
+
+    const ScratchFolder instructionsFolder("instructions");
+    Session instructions(instructionsFolder.path);
+    ASSERT_FALSE(instructions.session.start("Instructions"));
+    const auto clip = instructions.session.game().introVideo;
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(*clip, *introVideoClip());
+    EXPECT_EQ(instructions.player().clip, clip);
+}
+
 TEST(IntroVideo, TheInstructionsPlayTheClipAndADamagedOneCostsOneLogLine) {
     const ScratchFolder goodFolder("good");
     Session good(goodFolder.path);

@@ -22,6 +22,8 @@ add_custom_command(
 add_custom_target(radarline_icons ALL DEPENDS ${radarline_icon_files})
 
 install(TARGETS radarline radarline-desktop RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The HTTP module the programs open when a run goes online, where they look for it from bin/.
+install(TARGETS radarline_http LIBRARY DESTINATION ${RADARLINE_HTTP_MODULE_DIR})
 install(FILES ${CMAKE_SOURCE_DIR}/tools/desktop/radarline.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 foreach(size ${radarline_icon_sizes})
   install(FILES ${radarline_icon_dir}/radarline-${size}.png

@@ -150,9 +150,38 @@ float keyToHz(int key) {
     return 440.0f * std::pow(2.0f, static_cast<float>(key - 69) / 12.0f);
 }
 
+std::size_t toneLength(const ToneSpec& spec, int sampleRate) {
+    return sampleCount(spec.seconds, safeRate(sampleRate));
+}
+
+std::size_t noiseLength(const NoiseSpec& spec, int sampleRate) {
+    return sampleCount(spec.seconds, safeRate(sampleRate));
+}
+
+std::size_t sequenceLength(const std::vector<Track>& tracks, float beatsPerMinute, int sampleRate) {
+    const double secondsPerBeat = beatsPerMinute > 0 ? 60.0 / beatsPerMinute : 0.0;
+    double longest = 0;
+    for (const Track& track : tracks) {
+        double beats = 0;
+        for (const Note& note : track.notes) {
+            beats += std::max(0.0f, note.beats);
+        }
+        longest = std::max(longest, beats * secondsPerBeat);
+    }
+    return sampleCount(static_cast<float>(longest), safeRate(sampleRate));
+}
+
+AudioClip silence(std::string name, std::size_t length, int sampleRate) {
+    AudioClip clip;
+    clip.name = std::move(name);
+    clip.sampleRate = safeRate(sampleRate);
+    clip.silentLength = length;
+    return clip;
+}
+
 AudioClip tone(std::string name, const ToneSpec& spec, int sampleRate) {
     const int rate = safeRate(sampleRate);
-    const std::size_t count = sampleCount(spec.seconds, rate);
+    const std::size_t count = toneLength(spec, rate);
     std::vector<double> mix(count, 0.0);
     // Below half the sample rate, or the tone folds back as noise.
     const double nyquist = rate * 0.5;
@@ -174,7 +203,7 @@ AudioClip blip(std::string name, float hz, float seconds, float amplitude, int s
 
 AudioClip noiseBurst(std::string name, const NoiseSpec& spec, int sampleRate) {
     const int rate = safeRate(sampleRate);
-    const std::size_t count = sampleCount(spec.seconds, rate);
+    const std::size_t count = noiseLength(spec, rate);
     Random random(spec.seed);
     std::vector<double> mix(count, 0.0);
     const double length = static_cast<double>(count) / rate;
@@ -200,15 +229,7 @@ AudioClip noiseBurst(std::string name, const NoiseSpec& spec, int sampleRate) {
 AudioClip sequence(std::string name, const std::vector<Track>& tracks, float beatsPerMinute, int sampleRate) {
     const int rate = safeRate(sampleRate);
     const double secondsPerBeat = beatsPerMinute > 0 ? 60.0 / beatsPerMinute : 0.0;
-    double longest = 0;
-    for (const Track& track : tracks) {
-        double beats = 0;
-        for (const Note& note : track.notes) {
-            beats += std::max(0.0f, note.beats);
-        }
-        longest = std::max(longest, beats * secondsPerBeat);
-    }
-    std::vector<double> mix(sampleCount(static_cast<float>(longest), rate), 0.0);
+    std::vector<double> mix(sequenceLength(tracks, beatsPerMinute, rate), 0.0);
     for (const Track& track : tracks) {
         double beat = 0;
         for (const Note& note : track.notes) {

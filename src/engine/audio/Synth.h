@@ -2,6 +2,7 @@
 
 #include "engine/platform/AudioOutput.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -77,5 +78,14 @@ AudioClip sequence(std::string name, const std::vector<Track>& tracks, float bea
                    int sampleRate = kSampleRate);
 
 float keyToHz(int key);
+
+// How many samples tone(), noiseBurst() and sequence() make of these, worked out without making them,
+// and a clip of that many samples of silence (kept as a count, with no samples): a stand-in exactly as
+// long as the sound it stands for.
+std::size_t toneLength(const ToneSpec& spec, int sampleRate = kSampleRate);
+std::size_t noiseLength(const NoiseSpec& spec, int sampleRate = kSampleRate);
+std::size_t sequenceLength(const std::vector<Track>& tracks, float beatsPerMinute,
+                           int sampleRate = kSampleRate);
+AudioClip silence(std::string name, std::size_t length, int sampleRate = kSampleRate);
 
 } // namespace radarline::synth

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,9 +13,12 @@ struct AudioClip {
     std::string name;
     int sampleRate = 22050;
     std::vector<std::int16_t> samples;
+    // A clip of silence made for an output nobody hears keeps no samples, only how many it stands for.
+    std::size_t silentLength = 0;
 
+    std::size_t length() const { return samples.empty() ? silentLength : samples.size(); }
     float lengthSeconds() const {
-        return sampleRate > 0 ? static_cast<float>(samples.size()) / static_cast<float>(sampleRate) : 0.0f;
+        return sampleRate > 0 ? static_cast<float>(length()) / static_cast<float>(sampleRate) : 0.0f;
     }
 };
 
@@ -31,6 +35,9 @@ public:
     virtual bool isPlaying(VoiceId voice) const = 0;
     // Real time passed, for outputs that keep their own clock (the headless one).
     virtual void advance(float /*seconds*/) {}
+    // False for an output nobody hears (the headless one): the game's sounds for it are made as silence
+    // of the same lengths rather than composed (synth::Composer).
+    virtual bool heard() const { return true; }
 };
 
 } // namespace radarline

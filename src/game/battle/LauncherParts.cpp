@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
+#include "engine/audio/Composer.h"
 #include "engine/audio/SoundSource.h"
-#include "engine/audio/Synth.h"
+#include "engine/core/Engine.h"
 #include "engine/particles/ParticleEffect.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ShapeRenderer.h"
@@ -30,7 +31,7 @@ namespace {
 
 using namespace battle_layout;
 
-std::shared_ptr<const AudioClip> launchSound() {
+std::shared_ptr<const AudioClip> launchSound(const synth::Composer& composer) {
     synth::NoiseSpec hiss;
     hiss.seconds = 0.55f;
     hiss.amplitude = 0.7f;
@@ -38,11 +39,11 @@ std::shared_ptr<const AudioClip> launchSound() {
     hiss.endBrightness = 0.25f;
     hiss.attack = 0.01f;
     hiss.seed = 7;
-    return std::make_shared<AudioClip>(synth::noiseBurst("launch", hiss));
+    return std::make_shared<AudioClip>(composer.noiseBurst("launch", hiss));
 }
 
 // The click of a launcher that has nothing to send: short, dull and quiet beside the launch's hiss.
-std::shared_ptr<const AudioClip> dryFireSound() {
+std::shared_ptr<const AudioClip> dryFireSound(const synth::Composer& composer) {
     synth::NoiseSpec click;
     click.seconds = 0.07f;
     click.amplitude = 0.45f;
@@ -50,7 +51,7 @@ std::shared_ptr<const AudioClip> dryFireSound() {
     click.endBrightness = 0.1f;
     click.attack = 0.002f;
     click.seed = 11;
-    return std::make_shared<AudioClip>(synth::noiseBurst("dry-fire", click));
+    return std::make_shared<AudioClip>(composer.noiseBurst("dry-fire", click));
 }
 
 ButtonWord& addButtonWord(Button& button, GameState& state, std::shared_ptr<const AudioClip> click,
@@ -104,7 +105,7 @@ SceneObject& addInterceptorTemplate(Scene& scene, GameState& state) {
 
     CoallisionBullet& behaviour = missile.add<CoallisionBullet>(state);
     behaviour.trailMyMissile = &trail;
-    behaviour.launch = launchSound();
+    behaviour.launch = launchSound(synth::Composer(scene.engine().audio()));
     behaviour.maxUgaoSkretanja = kInterceptorTemplateTurns;
     return missile;
 }
@@ -208,7 +209,7 @@ Fire& addLauncher(Scene& scene, GameState& state, SceneObject& canvas, SceneObje
     SceneObject& launchPoint = scene.create("firePosition");
     launchPoint.transform().setPosition({kRadarCentre.x, kRadarCentre.y, 0});
     SceneObject& interceptor = addInterceptorTemplate(scene, state);
-    const std::shared_ptr<const AudioClip> click = dryFireSound();
+    const std::shared_ptr<const AudioClip> click = dryFireSound(synth::Composer(scene.engine().audio()));
     Fire& fire = addFireButton(scene, state, canvas, launchPoint, crosshair, interceptor, click);
     addFlareButton(scene, state, canvas, launchPoint, crosshair, flareTemplate, click);
     return fire;

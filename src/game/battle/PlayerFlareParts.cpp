@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
+#include "engine/audio/Composer.h"
 #include "engine/audio/SoundSource.h"
-#include "engine/audio/Synth.h"
+#include "engine/core/Engine.h"
 #include "engine/particles/ParticleEffect.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ShapeRenderer.h"
@@ -23,14 +24,14 @@ using namespace battle_layout;
 constexpr Color kFlareHot{255, 236, 170, 255};
 constexpr Color kFlareEmber{255, 120, 40, 0};
 
-std::shared_ptr<const AudioClip> releaseSound() {
+std::shared_ptr<const AudioClip> releaseSound(const synth::Composer& composer) {
     synth::ToneSpec pop;
     pop.wave = synth::Waveform::Triangle;
     pop.startHz = 900;
     pop.endHz = 260;
     pop.seconds = 0.16f;
     pop.amplitude = 0.45f;
-    return std::make_shared<AudioClip>(synth::tone("flareRelease", pop));
+    return std::make_shared<AudioClip>(composer.tone("flareRelease", pop));
 }
 
 } // namespace
@@ -68,7 +69,7 @@ SceneObject& addPlayerFlareTemplate(Scene& scene, GameState& state) {
 
     CoalissionMamac& behaviour = flare.add<CoalissionMamac>(state);
     behaviour.trailMyMissile = &trail;
-    behaviour.launch = releaseSound();
+    behaviour.launch = releaseSound(synth::Composer(scene.engine().audio()));
     return flare;
 }
 

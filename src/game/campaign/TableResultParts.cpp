@@ -1,4 +1,5 @@
 #include "engine/audio/SoundSource.h"
+#include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/TextLabel.h"
 #include "game/battle/BattleLayout.h"
@@ -70,7 +71,7 @@ Poeni& addResults(Scene& scene, GameState& state, const TableCanvas& table) {
 
     object.add<SoundSource>();
     TallyTick& tick = object.add<TallyTick>(state);
-    tick.tick = table_sounds::tick();
+    tick.tick = table_sounds::tick(synth::Composer(scene.engine().audio()));
     return poeni;
 }
 

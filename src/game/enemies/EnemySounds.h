@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/Composer.h"
 #include "engine/platform/AudioOutput.h"
 
 #include <memory>
@@ -18,7 +19,7 @@ struct EnemySounds {
     // The radar itself blowing up.
     std::shared_ptr<const AudioClip> defeat;
 
-    static EnemySounds make();
+    static EnemySounds make(const synth::Composer& composer = synth::Composer());
 };
 
 } // namespace radarline

@@ -52,6 +52,9 @@ void addVideo(Scene& scene, SceneObject& canvas, GameContext& game) {
 
     SceneObject& player = scene.create("VideoPlayer");
     VideoPlayer& video = player.add<VideoPlayer>();
+    if (!game.introVideo && game.loadIntroVideo) {
+        game.introVideo = game.loadIntroVideo();
+    }
     video.clip = game.introVideo;
     image.source = &video;
     VideoEnd& end = player.add<VideoEnd>();

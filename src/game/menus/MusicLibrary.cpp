@@ -36,7 +36,7 @@ void MusicLibrary::silenceUncomposed() {
         if (!clips_[i]) {
             auto clip = std::make_shared<AudioClip>();
             clip->name = name(i);
-            clip->samples.assign(static_cast<std::size_t>(clip->sampleRate), 0);
+            clip->silentLength = static_cast<std::size_t>(clip->sampleRate);
             clips_[i] = std::move(clip);
         }
     }

@@ -1,5 +1,6 @@
+#include "engine/audio/Composer.h"
 #include "engine/audio/SoundSource.h"
-#include "engine/audio/Synth.h"
+#include "engine/core/Engine.h"
 #include "engine/particles/ParticleEffect.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/scene/Scene.h"
@@ -155,13 +156,15 @@ void addCaptions(Scene& scene, GameState& state) {
 }
 
 void addHum(Scene& scene, GameState& state) {
-    using namespace synth;
+    using synth::Track;
+    using synth::Waveform;
     // A low transformer hum under the battle, looping a whole number of cycles so it never clicks.
     auto hum = std::make_shared<const AudioClip>(
-        sequence("radar-hum",
-                 {Track{Waveform::Triangle, {{33, 2, 1}}, 0.18f, {0.05f, 0.1f, 0.9f, 0.05f}},
-                  Track{Waveform::Sine, {{45, 2, 0.6f}}, 0.1f, {0.05f, 0.1f, 0.9f, 0.05f}}},
-                 120));
+        synth::Composer(scene.engine().audio())
+            .sequence("radar-hum",
+                      {Track{Waveform::Triangle, {{33, 2, 1}}, 0.18f, {0.05f, 0.1f, 0.9f, 0.05f}},
+                       Track{Waveform::Sine, {{45, 2, 0.6f}}, 0.1f, {0.05f, 0.1f, 0.9f, 0.05f}}},
+                      120));
     SceneObject& object = scene.create("Huk");
     SoundSource& source = object.add<SoundSource>();
     source.loop = true;

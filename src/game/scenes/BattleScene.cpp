@@ -1,5 +1,6 @@
 #include "game/scenes/BattleScene.h"
 
+#include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/GameContext.h"
@@ -27,7 +28,7 @@ void buildBattleScene(Scene& scene, GameContext& game) {
     battle_parts::addRadarPicture(scene);
     battle_parts::addRadarSweep(scene, game.state);
     SceneObject& crosshair = battle_parts::addSightAndTrackball(scene, game.options.trackballFactor());
-    EnemySounds sounds = EnemySounds::make();
+    EnemySounds sounds = EnemySounds::make(synth::Composer(scene.engine().audio()));
     const battle_parts::BattleEffects effects =
         battle_parts::addBattleEffects(scene, game.state, sounds.defeat, game.options.reducedFlashing);
     battle_parts::addEnemyForces(scene,

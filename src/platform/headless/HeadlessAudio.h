@@ -10,6 +10,7 @@ namespace radarline {
 
 // An audio output with no device: it keeps each voice for as long as its clip would sound, so that
 // anything waiting for a sound to end behaves as it would with speakers, and remembers what was played.
+// Nobody hears it, so what it plays need not be composed.
 class HeadlessAudio : public AudioOutput {
 public:
     struct Played {
@@ -23,6 +24,7 @@ public:
     void stop(VoiceId voice) override;
     bool isPlaying(VoiceId voice) const override;
     void advance(float seconds) override;
+    bool heard() const override { return false; }
 
     const std::vector<Played>& played() const { return played_; }
 
