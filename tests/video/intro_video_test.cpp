@@ -116,13 +116,13 @@ struct Session {
 TEST(IntroVideo, TheClipIsCopiedOutOfTheProgramOnlyWhenTheInstructionsAreBuilt) {
     const ScratchFolder battleFolder("battle");
     Session battle(battleFolder.path);
-    ASSERT_FALSE(battle.session.start("01"));
+    ASSERT_FALSE(battle.session.start(scene_names::kBattle));
     battle.run(5);
     EXPECT_EQ(battle.session.game().introVideo, nullptr) << "a battle has no use for the clip";
 
     const ScratchFolder instructionsFolder("instructions");
     Session instructions(instructionsFolder.path);
-    ASSERT_FALSE(instructions.session.start("Instructions"));
+    ASSERT_FALSE(instructions.session.start(scene_names::kInstructions));
     const auto clip = instructions.session.game().introVideo;
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(*clip, *introVideoClip());

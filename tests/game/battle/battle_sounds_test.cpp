@@ -2,6 +2,9 @@
 
 #include "game/GameContext.h"
 #include "game/battle/BattleLayout.h"
+#include "game/names/ObjectNames.h"
+#include "game/names/SceneNames.h"
+#include "game/names/WidgetNames.h"
 #include "game/scenes/BattleScene.h"
 
 #include <gtest/gtest.h>
@@ -29,16 +32,19 @@ struct PlayedBattle {
     explicit PlayedBattle(bool heard) {
         t.audio.heardByAnyone = heard;
         game.state.Money = 5000;
-        t.engine.registerScene("01", [this](Scene& scene) { buildBattleScene(scene, game); });
-        t.engine.registerScene("Tabela", [](Scene&) {});
-        t.engine.loadSceneNow("01");
+        t.engine.registerScene(scene_names::kBattle, [this](Scene& scene) { buildBattleScene(scene, game); });
+        t.engine.registerScene(scene_names::kTable, [](Scene&) {});
+        t.engine.loadSceneNow(scene_names::kBattle);
         t.step();
         const Vec2 aim = battle_layout::kRadarCentre + Vec2{100, 100};
-        t.scene().find("Presek")->transform().setPosition({aim.x, aim.y, 0});
+        t.scene().find(object_names::kCrosshair)->transform().setPosition({aim.x, aim.y, 0});
         for (int frame = 0; frame < 1500; ++frame) {
             if (frame % 150 == 20) {
                 t.engine.ui().enqueue(
-                    UiAction{UiAction::Kind::Click, frame % 300 == 20 ? "btnFire" : "btnFlares", 0, {}});
+                    UiAction{UiAction::Kind::Click,
+                             frame % 300 == 20 ? widget_names::kFireButton : widget_names::kFlaresButton,
+                             0,
+                             {}});
             }
             t.step();
         }
