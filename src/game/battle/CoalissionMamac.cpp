@@ -28,9 +28,7 @@ void CoalissionMamac::start() {
     if (templateCheck_.is(gameObject(), object_names::kPlayerFlare)) {
         return;
     }
-    mover_rules::showWithTrail(gameObject(), trailMyMissile);
-    mover_rules::playLaunchSound(gameObject(), state_->sldSFVol, launch);
-    const Vec3 at = transform().position();
+    const Vec2 at = mover_rules::launch(gameObject(), trailMyMissile, state_->sldSFVol, launch);
     pozX = at.x;
     pozY = at.y;
 }

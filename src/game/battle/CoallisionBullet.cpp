@@ -31,9 +31,7 @@ void CoallisionBullet::start() {
     if (isTemplate()) {
         return;
     }
-    mover_rules::showWithTrail(gameObject(), trailMyMissile);
-    mover_rules::playLaunchSound(gameObject(), state_->sldSFVol, launch);
-    const Vec3 at = transform().position();
+    const Vec2 at = mover_rules::launch(gameObject(), trailMyMissile, state_->sldSFVol, launch);
     pozX = at.x;
     pozY = at.y;
 }

@@ -3,7 +3,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/scene/Scene.h"
+
 #include "game/battle/RadarBlink.h"
+#include <utility>
 
 namespace radarline::mover_rules {
 
@@ -24,6 +26,13 @@ void playLaunchSound(SceneObject& object, float effectsVolume, std::shared_ptr<c
         sound->setVolume(effectsVolume);
         sound->playOneShot(std::move(clip), 0.3f);
     }
+}
+
+Vec2 launch(SceneObject& object, SceneObject* trail, float effectsVolume,
+            std::shared_ptr<const AudioClip> clip) {
+    showWithTrail(object, trail);
+    playLaunchSound(object, effectsVolume, std::move(clip));
+    return object.transform().position().xy();
 }
 
 } // namespace radarline::mover_rules

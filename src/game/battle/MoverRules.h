@@ -36,5 +36,10 @@ void showWithTrail(SceneObject& object, SceneObject* trail);
 // the launch clip once, at 0.3 of it.
 void playLaunchSound(SceneObject& object, float effectsVolume, std::shared_ptr<const AudioClip> clip);
 
+// A player's launch leaving the launcher: lit with its trail, its launch sound played, and where it
+// starts from returned for its flight.
+Vec2 launch(SceneObject& object, SceneObject* trail, float effectsVolume,
+            std::shared_ptr<const AudioClip> clip);
+
 } // namespace mover_rules
 } // namespace radarline

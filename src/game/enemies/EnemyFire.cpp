@@ -40,4 +40,9 @@ void stopWithHitEffect(Scene& scene, SceneObject& mover) {
     mover_rules::hideThenDestroy(mover);
 }
 
+float bearingToRadar(Vec2 from, const SceneObject* radarCentre) {
+    const Vec3 aim = radarCentre != nullptr ? radarCentre->transform().position() : Vec3{};
+    return bearing(from, aim.xy());
+}
+
 } // namespace radarline::enemy_fire

@@ -28,6 +28,9 @@ int speedForLevel(int level);
 // point (on the aim point itself too) it flies straight down or up, at it.
 float bearing(Vec2 from, Vec2 aim);
 
+// The bearing from `from` to the radar's centre (the world's origin when there is none).
+float bearingToRadar(Vec2 from, const SceneObject* radarCentre);
+
 // The hit effect of a stopped missile or pulse: "Cestice_Pogodak_Raketa" where it was, then the mover
 // out of sight and gone.
 void stopWithHitEffect(Scene& scene, SceneObject& mover);

@@ -63,8 +63,7 @@ void EnemyRocketScript::start() {
     const Vec3 at = transform().position();
     pozX = at.x;
     pozY = at.y;
-    const Vec3 aim = pozicijaCentra != nullptr ? pozicijaCentra->transform().position() : Vec3{};
-    teta = enemy_fire::bearing({pozX, pozY}, aim.xy());
+    teta = enemy_fire::bearingToRadar({pozX, pozY}, pozicijaCentra);
 }
 
 void EnemyRocketScript::fixedUpdate() {
