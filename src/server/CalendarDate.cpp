@@ -80,7 +80,7 @@ std::string CalendarDate::isoWeek() const {
     const CalendarDate thursday = fromDayNumber(number - weekday + 3);
     const long long firstOfYear = daysFromCivil(thursday.year, 1, 1);
     const long long week = (thursday.dayNumber() - firstOfYear) / 7 + 1;
-    char buffer[16];
+    char buffer[32]; // room for any int year and week the compiler can imagine
     std::snprintf(buffer, sizeof buffer, "%04d-W%02lld", thursday.year, week);
     return buffer;
 }
