@@ -27,6 +27,10 @@ printf '5 click btnLeaderboard\n' >"$data/scores.txt"
 printf '5 click btnPause\n' >"$data/pause.txt"
 printf '5 click btnLogIn\n' >"$data/signin.txt"
 printf '2 click btnNextLevel\n' >"$data/lost.txt"
+# Aimed with the keys and fired three times, whatever the screen: the third interceptor downs a
+# bomber in step 970, and the kill's label rises from over the sweep.
+printf '%s\n' '23 axis Horizontal -1' '25 click btnFire' '45 axis Vertical -1' '473 axis Horizontal 0' \
+  '475 click btnFire' '495 axis Vertical -1' '923 axis Horizontal 1' '925 click btnFire' >"$data/kill.txt"
 for size in 2532x1170:3 1920x1080:1; do
   screen="${size%:*}" density="${size#*:}"
   dumpof start "$screen" "$density" --scene Start --steps 20
@@ -47,6 +51,15 @@ for size in 2532x1170:3 1920x1080:1; do
     VremePucanjaMax=2
   python3 -c 'import json, sys; sys.exit(not any(l["object"] == "txtWarning" and l["shown"] for l in json.load(open(sys.argv[1]))["labels"]))' \
     "$data/warning-$screen.json" || fail "warning at $screen: the warning sign is not up"
+  # The kill's floating label, while its words are drawn over the scope, in each colour scheme and
+  # under reduced flashing.
+  for step in 975 990 1030; do
+    dumpof "kill-$step" "$screen" "$density" --scene 01 --seed 1 --level 5 --steps "$step" --input "$data/kill.txt"
+    python3 -c 'import json, sys; sys.exit(not any(l["object"] == "NewPoints" and "textRect" in l for l in json.load(open(sys.argv[1]))["labels"]))' \
+      "$data/kill-$step-$screen.json" || fail "kill at $screen step $step: the kill's label is not drawn"
+  done
+  prefs="reducedFlashing=1" dumpof kill-calm "$screen" "$density" --scene 01 --seed 1 --level 5 --steps 990 \
+    --input "$data/kill.txt"
   # Each colour scheme names itself in the settings, so their texts fit there too.
   for scheme in 1 2; do
     prefs="colourScheme=$scheme" dumpof "settings-scheme$scheme" "$screen" "$density" --scene Menu3D --steps 30 \
