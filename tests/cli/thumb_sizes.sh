@@ -77,6 +77,10 @@ for size in 2532x1170:3 1920x1080:1; do
   shows save-problem "$screen" txtSaveProblem
   dumpof rating "$screen" "$density" --scene Tabela --set Level=17 LevelPoints=1 --steps 5
   dumpof daily "$screen" "$density" --daily "$data/day.json"
+  # The daily challenge played from the menu's button to its end (a day's battle lasts 3000 steps at
+  # most): the result screen with its day, points, outcome and rank filled in.
+  dumpof daily-result "$screen" "$density" --scene Menu3D --steps 3300 --input "$data/dailymenu.txt"
+  shows daily-result "$screen" txtDailyOutcome
   # Enemy missiles in the air over a crowded day: the warning sign is up, with aircraft and bursts
   # behind it.
   dumpof warning "$screen" "$density" --scene 01 --steps 200 --seed 9 --level 300 --set VremePucanjaMin=1 \
