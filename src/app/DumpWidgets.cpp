@@ -2,6 +2,7 @@
 
 #include "app/DumpContrast.h"
 #include "app/DumpWorldBehind.h"
+#include "engine/render/WorldDrawable.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/TextMeasure.h"
@@ -16,6 +17,7 @@
 #include "engine/util/JsonWriter.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <unordered_map>
 
@@ -137,6 +139,58 @@ void writeText(JsonWriter& json, const Layout& layout, const UiWidget& widget, f
     json.endArray();
 }
 
+// A label outside every panel on an object that draws in the world (the floating kill label) is never
+// painted by the interface: it holds the words its object's shapes draw over the scope.
+bool drawnInWorld(const SceneObject& object) {
+    if (UiTree::rootPanelOf(object) != nullptr) {
+        return false;
+    }
+    return std::any_of(object.components().begin(), object.components().end(), [](const auto& component) {
+        return dynamic_cast<const WorldDrawable*>(component.get()) != nullptr;
+    });
+}
+
+// The words such a label's object draws this frame: their screen rectangle, size and colour, measured
+// against what the world draws under them (their own plate included), as a caption is. While none are
+// drawn, only an empty rectangle at the label's point.
+void writeWorldText(JsonWriter& json, const Layout& layout, const SceneObject& object) {
+    const std::vector<DumpWorldBehind::Text>& texts = layout.world().textsOf(object);
+    if (texts.empty()) {
+        const Vec2 at = layout.world().toScreen(object.transform().position().xy());
+        writeRect(json, "rect", {at, at});
+        json.key("world").value(true);
+        return;
+    }
+    Rect drawn = TextMeasure::drawnRect(texts.front().item);
+    float size = 0;
+    for (const DumpWorldBehind::Text& text : texts) {
+        const Rect r = TextMeasure::drawnRect(text.item);
+        drawn = {{std::min(drawn.min.x, r.min.x), std::min(drawn.min.y, r.min.y)},
+                 {std::max(drawn.max.x, r.max.x), std::max(drawn.max.y, r.max.y)}};
+        size = std::max(size, text.item.size);
+    }
+    writeRect(json, "rect", drawn);
+    json.key("world").value(true);
+    json.key("textSize").value(size);
+    writeRect(json, "textRect", drawn);
+    // Each text against what lies under it; the worst of them.
+    std::array<float, 3> worst{21, 21, 21};
+    for (const DumpWorldBehind::Text& text : texts) {
+        const DumpWorldBehind::Range under =
+            layout.world().within(TextMeasure::drawnRect(text.item), text.order);
+        const auto dark = dump_contrast::contrasts(text.item.color, under.darkest);
+        const auto bright = dump_contrast::contrasts(text.item.color, under.brightest);
+        for (std::size_t i = 0; i < worst.size(); ++i) {
+            worst[i] = std::min({worst[i], dark[i], bright[i]});
+        }
+    }
+    json.key("contrast").beginArray();
+    for (float ratio : worst) {
+        json.value(ratio);
+    }
+    json.endArray();
+}
+
 void beginWidget(JsonWriter& json, const char* kind, const SceneObject& object, bool shown,
                  const Layout& layout) {
     json.beginObject();
@@ -204,9 +258,13 @@ void writeDumpLabels(JsonWriter& json, const Scene& scene, const Screen& screen)
                 // The measures come first, so "object", "text" and "shown" keep ending the entry as
                 // scripts have read them.
                 json.beginObject();
-                writeRect(json, "rect", layout.rect(*object));
-                writeText(json, layout, *label, label->fontSize, label->color, TextBackdrop::Behind,
-                          label->backing);
+                if (drawnInWorld(*object)) {
+                    writeWorldText(json, layout, *object);
+                } else {
+                    writeRect(json, "rect", layout.rect(*object));
+                    writeText(json, layout, *label, label->fontSize, label->color, TextBackdrop::Behind,
+                              label->backing);
+                }
                 json.key("covered").value(layout.covered(*object));
                 json.key("object").value(object->name());
                 json.key("text").value(label->text);

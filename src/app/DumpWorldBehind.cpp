@@ -53,16 +53,31 @@ DumpWorldBehind::DumpWorldBehind(const Scene& scene, const Screen& screen) {
     });
     DrawList list;
     WorldPainter painter(*camera, screen, list);
+    worldToScreen_ = painter.worldToScreen();
     for (const WorldDrawable* drawable : drawables) {
+        const std::size_t first = list.items.size();
         drawable->draw(painter);
+        for (std::size_t i = first; i < list.items.size(); ++i) {
+            if (const auto* text = std::get_if<DrawText>(&list.items[i]);
+                text != nullptr && !text->text.empty()) {
+                texts_[&drawable->owner()].push_back({*text, i});
+            }
+        }
     }
-    for (const DrawItem& item : list.items) {
-        add(item);
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        add(list.items[i], i);
     }
 }
 
-void DumpWorldBehind::add(const DrawItem& item) {
+const std::vector<DumpWorldBehind::Text>& DumpWorldBehind::textsOf(const SceneObject& object) const {
+    static const std::vector<Text> kNone;
+    const auto it = texts_.find(&object);
+    return it != texts_.end() ? it->second : kNone;
+}
+
+void DumpWorldBehind::add(const DrawItem& item, std::size_t order) {
     Piece piece;
+    piece.order = order;
     if (const auto* line = std::get_if<DrawLine>(&item)) {
         piece.box = boxOf({line->from, line->to}, line->width / 2);
         piece.color = line->color;
@@ -99,7 +114,7 @@ void DumpWorldBehind::add(const DrawItem& item) {
         piece.color = rect->fill.a > 0 ? rect->fill : rect->border;
         piece.fills = rect->fill.a > 0;
     } else {
-        // Text and pictures in the world: none lies under the interface's texts.
+        // Text and pictures in the world: none lies under a text.
         return;
     }
     if (piece.color.a > 0) {
@@ -120,11 +135,11 @@ bool DumpWorldBehind::touches(const Piece& piece, const Rect& area) const {
     return distance(piece.centre, nearest) < piece.outer && far > piece.inner;
 }
 
-DumpWorldBehind::Range DumpWorldBehind::within(const Rect& area) const {
+DumpWorldBehind::Range DumpWorldBehind::within(const Rect& area, std::size_t before) const {
     Range range{clear_, clear_};
     float darkest = dump_contrast::luminance(clear_);
     for (const Piece& piece : pieces_) {
-        if (!touches(piece, area)) {
+        if (piece.order >= before || !touches(piece, area)) {
             continue;
         }
         // Where they overlap, all that is drawn there lies one over the other.

@@ -77,5 +77,57 @@ TEST(DumpWorldBehind, TheSweepCountsOverTheWholeDiscItTurnsIn) {
     }
 }
 
+// Words drawn in the world on their own plate, over the scope, with a bright disc drawn after them.
+class PlatedWords : public ComponentOf<PlatedWords, WorldDrawable> {
+public:
+    void draw(WorldPainter& painter) const override {
+        DrawRect plate;
+        plate.min = {380, 440};
+        plate.max = {460, 470};
+        plate.fill = kPlate;
+        painter.add(plate);
+        painter.add(
+            DrawText{"+340", {420, 445}, {420, 445}, 20, kWords, HAlign::Centre, VAlign::Bottom, true});
+    }
+    static constexpr Color kPlate{2, 10, 5, 225};
+    static constexpr Color kWords{255, 215, 120, 255};
+};
+
+class Flash : public ComponentOf<Flash, WorldDrawable> {
+public:
+    void draw(WorldPainter& painter) const override {
+        painter.add(DrawCircle{{420, 455}, 60, 0, Color{255, 255, 255, 255}, Blend::Alpha});
+    }
+};
+
+// A text the world draws is found on its object, where the camera puts it; what lies under it is what
+// was drawn before it, its plate included, and not what is drawn over it afterwards.
+TEST(DumpWorldBehind, AWorldTextIsMeasuredAgainstWhatLiesUnderIt) {
+    SceneObject* words = nullptr;
+    WorldTestEngine world([&](Scene& scene) {
+        addCamera(scene, {0, 0, -10}, 5).background = kClear;
+        scene.create("scope").add<Scope>();
+        words = &scene.create("words");
+        words->add<PlatedWords>().sortingOrder = 40;
+        scene.create("flash").add<Flash>().sortingOrder = 45;
+    });
+    world.engine.screen() = Screen{800, 600};
+    const DumpWorldBehind behind(world.scene(), world.engine.screen());
+    const auto& texts = behind.textsOf(*words);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].item.text, "+340");
+    EXPECT_TRUE(behind.textsOf(*world.scene().find("scope")).empty());
+    const Rect area = around({420, 455}, 8);
+    const auto under = behind.within(area, texts[0].order);
+    // The sweep at its brightest with the plate over it: dark, and the words read on it.
+    EXPECT_EQ(under.brightest,
+              dump_contrast::over(PlatedWords::kPlate, dump_contrast::added(kSweep, kClear)));
+    for (float ratio : dump_contrast::contrasts(PlatedWords::kWords, under.brightest)) {
+        EXPECT_GT(ratio, 4.5f);
+    }
+    // Everything, the flash over the words too, as an interface text above the world would count it.
+    EXPECT_EQ(behind.within(area).brightest, Color(255, 255, 255, 255));
+}
+
 } // namespace
 } // namespace radarline

@@ -14,7 +14,8 @@ text within the field; a label's text lies inside the screen (given by --screen)
 and over no other label's text; it keeps 4 dp from every control it is not the caption of, and its box
 runs into none (the box is the room its text has as it changes). A label whose box lies inside a
 control's is drawn on it; a label named "cap_" + a control's name is that control's caption and may
-stand next to it.
+stand next to it. A label drawn in the world (`world`, the floating kill label) is measured where its
+words are drawn this frame, and only while they are.
 Prints one line per fault and exits 1 when there is any.
 """
 import json
@@ -114,7 +115,10 @@ def main():
             if d < MIN_GAP_DP - 0.01:
                 faults.append(f"{where}: {a['object']} and {b['object']} {d:.1f} dp apart")
     texts = [(w["object"], w) for w in live if "textSize" in w and w.get("text", "x") != ""]
-    texts += [(l["object"], l) for l in dump["labels"] if l["shown"] and not l["covered"] and l["text"].strip()]
+    # A world label whose words are drawn nowhere this frame (risen past the top) shows nothing to read.
+    readable = [l for l in dump["labels"] if l["shown"] and not l["covered"] and l["text"].strip()
+                and (not l.get("world") or "textRect" in l)]
+    texts += [(l["object"], l) for l in readable]
     for obj, t in texts:
         size = t["textSize"] / density
         if size < MIN_TEXT_DP - 0.01:
@@ -122,9 +126,7 @@ def main():
         for scheme, ratio in zip(SCHEMES, t["contrast"]):
             if ratio < MIN_CONTRAST:
                 faults.append(f"{where}: {obj} contrast {ratio}:1 in {scheme}")
-    shown_labels = [l for l in dump["labels"]
-                    if l["shown"] and not l["covered"] and l["text"].strip() and "textRect" in l]
-    faults += text_faults(where, density, screen, live, shown_labels)
+    faults += text_faults(where, density, screen, live, [l for l in readable if "textRect" in l])
     for fault in faults:
         print(fault)
     return 1 if faults else 0

@@ -65,7 +65,8 @@ struct SectorShape {
 };
 
 // Text anchored at a local point. It stays upright whatever the object's rotation (a tag letter beside
-// a turning aircraft); `size` is the line height in world units and follows the zoom.
+// a turning aircraft); `size` is the line height in world units and follows the zoom, never drawn under
+// the screen's smallest readable text (Screen::minTextPixels).
 struct TextShape {
     Vec2 position;
     std::string text;

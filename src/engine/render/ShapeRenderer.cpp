@@ -161,10 +161,11 @@ public:
 
     void operator()(const TextShape& s) {
         const Vec2 anchor = toScreen_.apply(s.position);
-        const float size = s.size * scale_;
-        if (s.text.empty() || size <= 0) {
+        if (s.text.empty() || !(s.size * scale_ > 0)) {
             return;
         }
+        // An aircraft's tag letter or a hint is read as the interface is: never under 12 dp.
+        const float size = std::max(s.size * scale_, painter_.minTextPixels());
         // A generous guess of the text's extent; only used to drop text far off screen.
         ScreenBox box;
         box.include(anchor);

@@ -22,6 +22,8 @@ public:
     // nothing. The margin keeps wide lines and glow near the edges.
     bool onScreen(Vec2 min, Vec2 max) const;
     static constexpr float kCullMargin = 32;
+    // The smallest line height a text in the world is drawn at, in pixels, however far it is zoomed out.
+    float minTextPixels() const { return screen_.minTextPixels(); }
 
     template <typename T> void add(T item) { list_->add(std::move(item)); }
 

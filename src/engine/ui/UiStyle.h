@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/display/Screen.h"
 #include "engine/render/Color.h"
 
 namespace radarline {
@@ -36,7 +37,7 @@ struct UiStyle {
     // length. All in dp (see Screen::density).
     static constexpr float minTouchDp = 48;
     static constexpr float minGapDp = 8;
-    static constexpr float minTextDp = 12;
+    static constexpr float minTextDp = Screen::kMinTextDp;
 
     // How anything inside an unusable control looks: darker and drained towards grey, so that the
     // player sees at a glance it will not react.

@@ -49,7 +49,16 @@ TextLabel& addFloatingPoints(Scene& scene) {
     TextLabel& text = label.add<TextLabel>("");
     ShapeRenderer& art = label.add<ShapeRenderer>();
     art.sortingOrder = 40;
-    art.add(TextShape{{0, 18}, "", 30, HAlign::Centre, VAlign::Bottom, true, {kPoints, 1}});
+    // A dark plate under the words, as the captions over the scope have: the sweep's glow and a kill's
+    // burst pass under them. The script sizes both to the words.
+    art.add(PolygonShape{{}, true, {kCaptionPlate, 1}});
+    art.add(TextShape{{0, NewPointsScript::kWordsAbove},
+                      "",
+                      NewPointsScript::kWordsSize,
+                      HAlign::Centre,
+                      VAlign::Bottom,
+                      true,
+                      {kPoints, 1}});
     label.add<NewPointsScript>();
     return text;
 }

@@ -99,6 +99,19 @@ TEST_F(WorldDrawing, PointsFollowTheWholeWorldTransform) {
     EXPECT_NEAR(foreshortened.to.x - foreshortened.from.x, 2 * 60 * 0.5f, 1e-2f);
 }
 
+TEST_F(WorldDrawing, TextFollowsTheZoomButNeverUnderTwelveDp) {
+    shapeAt({2, 1, 0}, shapes::text({0, 0}, "B", 0.4f));
+    shapeAt({2, 1, 0}, shapes::text({0, 0}, "RADARLINE", 2), "title");
+    // 60 pixels a unit: 24 and 120 pixels drawn at density 1, the letter lifted to 36 at density 3.
+    for (auto [density, letter] : {std::pair{1.0f, 24.0f}, {3.0f, 36.0f}}) {
+        world.engine.screen().density = density;
+        const DrawList list = render();
+        ASSERT_EQ(list.items.size(), 2u);
+        EXPECT_NEAR(std::get<DrawText>(list.items[0]).size, letter, 1e-3f) << density;
+        EXPECT_NEAR(std::get<DrawText>(list.items[1]).size, 120, 1e-3f) << density;
+    }
+}
+
 TEST_F(WorldDrawing, WidthsArePixelsUnlessAskedForWorldUnits) {
     ShapeRenderer& pixels = shapeAt({2, 1, 0}, shapes::line({0, 0}, {1, 0}, shapes::style(kGreen, 3)));
     ShapeRenderer& units =

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/TextMeasure.h"
 #include "game/names/ObjectNames.h"
 #include "game/names/TagNames.h"
 #include "game/radar/Huk.h"
@@ -85,7 +86,7 @@ TEST(FloatingLabel, RisesEightAFrameInsideTheBandAndRestsOutsideIt) {
     }
 }
 
-TEST(FloatingLabel, ItsWordsKeepInsideTheView) {
+TEST(FloatingLabel, ItsWordsAndTheirPlateKeepInsideTheViewAndReadAtTwelveDp) {
     SceneObject* label = nullptr;
     testing::TestEngine t([&](Scene& scene) {
         SceneObject& camera = scene.create("Main Camera");
@@ -93,39 +94,78 @@ TEST(FloatingLabel, ItsWordsKeepInsideTheView) {
         camera.transform().setPosition({100, 50, -10});
         camera.add<Camera>().orthographicSize = 200;
         label = &scene.create(object_names::kPointsCaption);
-        label->add<TextLabel>("+280");
-        label->add<ShapeRenderer>().add(
+        label->add<TextLabel>("+12800");
+        ShapeRenderer& art = label->add<ShapeRenderer>();
+        art.add(PolygonShape{{}, true, {Color{2, 10, 5, 225}, 1}});
+        art.add(
             TextShape{{0, 18}, "", 30, HAlign::Centre, VAlign::Bottom, true, {Color{255, 215, 120, 255}, 1}});
         label->add<NewPointsScript>();
     });
     t.engine.screen().width = 800;
     t.engine.screen().height = 400;
-    // The view: x from -300 to 500, y from -150 to 250. The label rises before it draws.
-    const float words = NewPointsScript::kWordsAbove + NewPointsScript::kRisePerFrame;
+    // The view: x from -300 to 500, y from -150 to 250, a pixel a unit. The label rises before it draws.
+    const float gap = NewPointsScript::kEdgeGap;
+    const float rise = NewPointsScript::kRisePerFrame;
     struct Case {
         Vec2 at;
-        Vec2 wordsAt;
+        float density;
         bool shown;
     };
     const Case cases[] = {
-        {{0, 0}, {0, words}, true},
-        {{900, 0}, {500 - NewPointsScript::kSideMargin, words}, true},
-        {{-900, 100}, {-300 + NewPointsScript::kSideMargin, 100 + words}, true},
-        {{0, 240}, {0, 250 - 2 * NewPointsScript::kTopMargin + NewPointsScript::kWordsAbove}, true},
-        {{0, 250 + NewPointsScript::kLingerAtTop}, {0, 0}, false},
+        {{0, 0}, 1, true},
+        {{900, 0}, 1, true},
+        {{-900, 100}, 1, true},
+        {{0, 240}, 1, true},
+        {{0, -900}, 1, true},
+        {{490, 245}, 3, true},
+        {{0, 250 + NewPointsScript::kLingerAtTop}, 1, false},
     };
     for (const Case& c : cases) {
+        t.engine.screen().density = c.density;
         // Paused, so that the label stays where it is put: it still draws each frame.
         label->transform().setPosition({c.at.x, c.at.y, 0});
         t.engine.clock().setTimeScale(0);
         t.step();
-        const auto& text = std::get<TextShape>(label->get<ShapeRenderer>()->shapes[0]);
+        const auto& shapes = label->get<ShapeRenderer>()->shapes;
+        const auto& plate = std::get<PolygonShape>(shapes[0]);
+        const auto& text = std::get<TextShape>(shapes[1]);
         const Vec3 drawn = label->transform().position();
         SCOPED_TRACE(std::to_string(c.at.x) + ", " + std::to_string(c.at.y));
         EXPECT_EQ(text.text.empty(), !c.shown);
-        if (c.shown) {
-            EXPECT_NEAR(drawn.x + text.position.x, c.wordsAt.x, 1e-3);
-            EXPECT_NEAR(drawn.y + text.position.y, c.wordsAt.y, 1e-3);
+        EXPECT_EQ(plate.points.empty(), !c.shown);
+        if (!c.shown) {
+            continue;
+        }
+        // Twelve dp at a pixel a unit.
+        EXPECT_FLOAT_EQ(text.size, std::max(30.0f, 12 * c.density));
+        float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+        for (Vec2 p : plate.points) {
+            left = std::min(left, drawn.x + p.x), right = std::max(right, drawn.x + p.x);
+            bottom = std::min(bottom, drawn.y + p.y), top = std::max(top, drawn.y + p.y);
+        }
+        EXPECT_GE(left, -300 + gap - 1e-3f);
+        EXPECT_LE(right, 500 - gap + 1e-3f);
+        EXPECT_GE(bottom, -150 + gap - 1e-3f);
+        EXPECT_LE(top, 250 - gap + 1e-3f);
+        // The plate lies under the whole of the words, as the font draws them.
+        const Vec2 words{drawn.x + text.position.x, drawn.y + text.position.y};
+        const float half = TextMeasure::lineWidth(text.text, text.size, true) / 2;
+        EXPECT_LT(left, words.x - half);
+        EXPECT_GT(right, words.x + half);
+        EXPECT_LT(bottom, words.y);
+        EXPECT_GT(top, words.y + text.size);
+        // Away from the edges the words stand over the label's point.
+        if (c.at.x == 0 && c.at.y == 0) {
+            EXPECT_NEAR(words.x, 0, 1e-3);
+            EXPECT_NEAR(words.y, rise + NewPointsScript::kWordsAbove, 1e-3);
+        } else if (c.at.x == 900) {
+            EXPECT_NEAR(right, 500 - gap, 1e-3);
+        } else if (c.at.x == -900) {
+            EXPECT_NEAR(left, -300 + gap, 1e-3);
+        } else if (c.at.y == -900) {
+            EXPECT_NEAR(bottom, -150 + gap, 1e-3);
+        } else {
+            EXPECT_NEAR(top, 250 - gap, 1e-3);
         }
     }
 }
