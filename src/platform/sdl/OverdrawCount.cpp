@@ -46,16 +46,42 @@ void OverdrawCount::add(const DrawList& list, std::span<const PixelRect> bounds,
     for (const PixelRect& rect : redrawn) {
         redrawn_ += static_cast<double>(rect.area());
     }
-    for (std::size_t i = 0; i < list.items.size() && i < bounds.size(); ++i) {
-        long long inside = 0;
+    const auto inside = [&redrawn](const PixelRect& box) {
+        long long pixels = 0;
         for (const PixelRect& rect : redrawn) {
-            const PixelRect both{std::max(rect.left, bounds[i].left), std::max(rect.top, bounds[i].top),
-                                 std::min(rect.right, bounds[i].right),
-                                 std::min(rect.bottom, bounds[i].bottom)};
-            inside += both.area();
+            pixels += PixelRect{std::max(rect.left, box.left), std::max(rect.top, box.top),
+                                std::min(rect.right, box.right), std::min(rect.bottom, box.bottom)}
+                          .area();
         }
-        if (inside > 0) {
-            filled_[describe(list.items[i])] += static_cast<double>(inside);
+        return static_cast<double>(pixels);
+    };
+    // A layer kept in a texture is shown as one picture over the union of its items' boxes: that is
+    // what it fills. Its items are listed too, apart, as what drawing them straight would fill.
+    PixelRect layer{};
+    bool inLayer = false;
+    int layers = 0;
+    const auto count = [](std::map<std::string, double>& rows, const std::string& name, double pixels) {
+        if (pixels > 0) {
+            rows[name] += pixels;
+        }
+    };
+    for (std::size_t i = 0; i < list.items.size() && i < bounds.size(); ++i) {
+        const DrawItem& item = list.items[i];
+        if (std::holds_alternative<DrawLayerBegin>(item)) {
+            inLayer = true;
+            layer = {};
+            continue;
+        }
+        if (std::holds_alternative<DrawLayerEnd>(item)) {
+            inLayer = false;
+            count(filled_, "layer " + std::to_string(++layers), inside(layer));
+            continue;
+        }
+        if (inLayer) {
+            layer = layer.united(bounds[i]);
+            count(inLayers_, describe(item) + " (in a layer)", inside(bounds[i]));
+        } else {
+            count(filled_, describe(item), inside(bounds[i]));
         }
     }
 }
@@ -67,13 +93,16 @@ std::vector<std::string> OverdrawCount::report(std::size_t rows) const {
         sorted.emplace_back(pixels, name);
         total += pixels;
     }
+    for (const auto& [name, pixels] : inLayers_) {
+        sorted.emplace_back(pixels, name);
+    }
     std::sort(sorted.rbegin(), sorted.rend());
     const double frames = std::max(1, frames_);
     std::vector<std::string> lines;
     char line[160];
     std::snprintf(line, sizeof line,
                   "overdraw: %d frames drawn, %.0f pixels drawn again a frame, items' boxes inside them %.0f "
-                  "(%.2f times)",
+                  "(%.2f times; items in layers apart)",
                   frames_, redrawn_ / frames, total / frames, redrawn_ > 0 ? total / redrawn_ : 0.0);
     lines.emplace_back(line);
     for (std::size_t i = 0; i < sorted.size() && i < rows; ++i) {

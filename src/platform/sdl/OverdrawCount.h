@@ -13,7 +13,8 @@ namespace radarline {
 // How many pixels each kind of draw item fills a frame inside the rectangles the frame drew again:
 // where drawing by changes still spends its fill. An item is counted by its bounds (a fan or a ring
 // fills less than its box, so the figures are an upper bound), items of the same kind, colour and
-// blending together (every frame's sweep is one row however it turned). Run with RADARLINE_OVERDRAW=1;
+// blending together (every frame's sweep is one row however it turned); a cached layer counts as
+// the one picture it is shown as, its items listed apart. Run with RADARLINE_OVERDRAW=1;
 // the window writes the rows to its log when it closes.
 class OverdrawCount {
 public:
@@ -24,6 +25,7 @@ public:
 
 private:
     std::map<std::string, double> filled_;
+    std::map<std::string, double> inLayers_;
     double redrawn_ = 0;
     int frames_ = 0;
 };
