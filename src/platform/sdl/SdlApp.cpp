@@ -67,6 +67,11 @@ SdlApp::~SdlApp() {
                       repeatedFrames_, 100 * redrawnShare_ / drawn);
         engine_.log().write(line);
     }
+    if (overdraw_) {
+        for (const std::string& row : overdraw_->report(16)) {
+            engine_.log().write(row);
+        }
+    }
     // Textures before their renderer, the renderer before its window.
     renderer_.reset();
     if (sdlRenderer_ != nullptr) {
@@ -176,6 +181,10 @@ std::optional<std::string> SdlApp::open() {
         } else {
             presenter_.reset();
         }
+    }
+    if (const char* count = std::getenv("RADARLINE_OVERDRAW");
+        count != nullptr && std::string(count) == "1") {
+        overdraw_.emplace();
     }
     if (!renderer_->textAvailable()) {
         engine_.log().write("the embedded font did not load; text will not show");
@@ -393,6 +402,9 @@ bool SdlApp::runFrame() {
         redrawn += rect.area();
     }
     redrawnShare_ += static_cast<double>(redrawn) / (static_cast<double>(pixelWidth) * pixelHeight);
+    if (overdraw_ && renderer_->redrawsChangesOnly()) {
+        overdraw_->add(list_, renderer_->lastBounds(), renderer_->lastDamage());
+    }
     if (presenter_) {
         presenter_->present(renderer_->lastDamage(), pixelHeight);
     } else {

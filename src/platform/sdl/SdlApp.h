@@ -5,6 +5,7 @@
 #include "engine/render/RepeatedFrame.h"
 #include "platform/sdl/DamagePresenter.h"
 #include "platform/sdl/FramePacer.h"
+#include "platform/sdl/OverdrawCount.h"
 #include "platform/sdl/SdlInputTranslator.h"
 
 #include <SDL.h>
@@ -117,6 +118,8 @@ private:
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
     std::optional<DamagePresenter> presenter_;
+    // Only with RADARLINE_OVERDRAW=1 in the environment.
+    std::optional<OverdrawCount> overdraw_;
     std::vector<SDL_GameController*> controllers_;
     SdlInputTranslator translator_;
     DrawList list_;

@@ -54,6 +54,8 @@ public:
     void forgetShown() { damage_.forget(); }
     // The parts the last frame drew again: the whole screen when it was drawn whole.
     const std::vector<PixelRect>& lastDamage() const { return lastDamage_; }
+    // The pixels each of the last frame's items can touch, one an item, while drawing by changes.
+    std::span<const PixelRect> lastBounds() const { return bounds_; }
 
 private:
     // Where a run of items begins and ends: a single item, or a layer's items with its marks.
