@@ -2,6 +2,8 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/InputField.h"
+#include "platform/sdl/GpuProbe.h"
+#include "platform/sdl/RasterRenderer.h"
 #include "platform/sdl/SdlRenderer.h"
 
 #include <algorithm>
@@ -24,23 +26,28 @@ std::string sdlError(const std::string& step) {
     return step + ": " + SDL_GetError();
 }
 
-// RADARLINE_RENDERER=software draws the window with SDL's software renderer even where OpenGL is
-// there: under a virtual display, where OpenGL is Mesa's software rasteriser, it needs a third of the
-// memory and starts in half the time, at two to four times the CPU (docs/performance.md).
-bool softwareAsked(DebugLog& log) {
+// What RADARLINE_RENDERER asks for: software draws the window with the game's own rasteriser, gpu
+// with OpenGL even where that is Mesa's software rasteriser, auto (or nothing) picks as the machine
+// suggests (docs/performance.md).
+enum class RendererChoice { Auto, Software, Gpu };
+
+RendererChoice rendererAsked(DebugLog& log) {
     const char* asked = std::getenv("RADARLINE_RENDERER");
     if (asked == nullptr || *asked == '\0') {
-        return false;
+        return RendererChoice::Auto;
     }
     const std::string choice(asked);
     if (choice == "software") {
         log.write("RADARLINE_RENDERER=software: drawing without OpenGL");
-        return true;
+        return RendererChoice::Software;
     }
-    if (choice != "gpu" && choice != "auto") {
+    if (choice == "gpu") {
+        return RendererChoice::Gpu;
+    }
+    if (choice != "auto") {
         log.write("RADARLINE_RENDERER=" + choice + " is not software, gpu or auto; drawing as for auto");
     }
-    return false;
+    return RendererChoice::Auto;
 }
 } // namespace
 
@@ -129,7 +136,14 @@ std::optional<std::string> SdlApp::open() {
             SDL_FreeSurface(icon);
         }
     }
-    const bool software = options_.softwareRenderer || softwareAsked(engine_.log());
+    const RendererChoice choice = options_.softwareRenderer ? RendererChoice::Software : rendererAsked(engine_.log());
+    bool software = choice == RendererChoice::Software;
+    if (choice == RendererChoice::Auto) {
+        if (const std::optional<std::string> why = openGlOnlyInSoftware(*window_)) {
+            engine_.log().write("no GPU to draw with (" + *why + "): drawing in software");
+            software = true;
+        }
+    }
     if (!software) {
         const Uint32 flags =
             SDL_RENDERER_ACCELERATED | (options_.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u);
@@ -141,12 +155,14 @@ std::optional<std::string> SdlApp::open() {
     if (sdlRenderer_ == nullptr) {
         // On X11, SDL would otherwise show the window's surface through a hidden OpenGL renderer of
         // its own: every frame uploaded whole as a texture, and under Mesa's software OpenGL its
-        // compiler loaded after all. The window's own image (in shared memory) is what a software
-        // renderer is for. (Elsewhere that image may not exist: Wayland has only the texture.)
+        // compiler loaded after all. The window's own image (in shared memory) is what drawing in
+        // software is for. (Elsewhere that image may not exist: Wayland has only the texture.)
         if (const char* driver = SDL_GetCurrentVideoDriver();
             driver != nullptr && std::string_view(driver) == "x11") {
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         }
+        // SDL's software renderer over the window's image: it shows the image and reads frames back,
+        // whoever draws into it.
         sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (sdlRenderer_ == nullptr) {
@@ -156,15 +172,22 @@ std::optional<std::string> SdlApp::open() {
     bool softwareDrawn = true;
     if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {
         softwareDrawn = std::string_view(info.name) == "software";
-        engine_.log().write(std::string("drawing with SDL's ") + info.name + " renderer");
         if ((info.flags & SDL_RENDERER_PRESENTVSYNC) == 0) {
             // Nothing waits for the display: the clock sets the pace from the first frame.
             pacer_.useClock();
         }
     }
-    renderer_ = std::make_unique<SdlRenderer>(*sdlRenderer_);
-    if (!renderer_->cacheLayers()) {
-        engine_.log().write("this renderer cannot keep pictures in textures; every frame is drawn whole");
+    if (softwareDrawn && RasterRenderer::canDrawInto(SDL_GetWindowSurface(window_))) {
+        engine_.log().write("drawing with the game's own rasteriser into the window's image");
+        SDL_Window* window = window_;
+        renderer_ = std::make_unique<RasterRenderer>([window] { return SDL_GetWindowSurface(window); });
+    } else {
+        engine_.log().write(std::string("drawing with SDL's ") + info.name + " renderer");
+        auto sdl = std::make_unique<SdlRenderer>(*sdlRenderer_);
+        if (!sdl->cacheLayers()) {
+            engine_.log().write("this renderer cannot keep pictures in textures; every frame is drawn whole");
+        }
+        renderer_ = std::move(sdl);
     }
     // A display that shows garbage after all can be made to draw every frame whole.
     if (const char* redraw = std::getenv("RADARLINE_REDRAW");
@@ -174,8 +197,8 @@ std::optional<std::string> SdlApp::open() {
         renderer_->redrawChangesOnly();
         presenter_.emplace(*window_, *sdlRenderer_);
         if (presenter_->available()) {
-            engine_.log().write(std::string(softwareDrawn ? "SDL" : "OpenGL") +
-                                " draws in software: only what changed is copied to the window");
+            engine_.log().write(std::string(softwareDrawn ? "drawing" : "OpenGL draws") +
+                                " in software: only what changed is copied to the window");
             // Copying to the window waits for no display, so the clock sets the pace from the start.
             pacer_.useClock();
         } else {

@@ -23,7 +23,7 @@
 
 namespace radarline {
 
-class SdlRenderer;
+class WindowRenderer;
 
 struct SdlAppOptions {
     std::string title = "Radarline";
@@ -31,7 +31,8 @@ struct SdlAppOptions {
     int width = 1280;
     int height = 720;
     bool vsync = true;
-    // Skips the GPU: for machines without one, and for checks under a virtual display.
+    // Skips the GPU and draws with the game's own rasteriser: for checks under a virtual display
+    // (a window without a GPU draws so anyway).
     bool softwareRenderer = false;
     // A browser page has no quitting of its own: there, Escape and the page's unload leave the loop
     // running.
@@ -116,7 +117,7 @@ private:
     bool controllersStarted_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
-    std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<WindowRenderer> renderer_;
     std::optional<DamagePresenter> presenter_;
     // Only with RADARLINE_OVERDRAW=1 in the environment.
     std::optional<OverdrawCount> overdraw_;

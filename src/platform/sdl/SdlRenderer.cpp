@@ -1,8 +1,10 @@
 #include "platform/sdl/SdlRenderer.h"
 
+#include "platform/sdl/DrawSegments.h"
 #include "platform/sdl/EmbeddedFont.h"
 #include "platform/sdl/ItemBounds.h"
 #include "platform/sdl/ShapeTessellator.h"
+#include "platform/sdl/TextPlacement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,42 +105,15 @@ void SdlRenderer::flush() {
 }
 
 std::optional<SDL_FRect> SdlRenderer::textTarget(const DrawText& item, TextTextureCache::Texture& texture) {
-    if (item.color.a == 0) {
+    const std::optional<TextRequest> request = textRequest(item);
+    if (!request) {
         return std::nullopt;
     }
-    const int lineHeight = static_cast<int>(std::lround(item.size));
-    if (lineHeight < FontCache::kMinLineHeight) {
-        return std::nullopt;
-    }
-    const float left = std::min(item.min.x, item.max.x);
-    const float right = std::max(item.min.x, item.max.x);
-    // A box too narrow for a single pixel, or not a number, leaves the lines as they are.
-    const float boxWidth = right - left;
-    const int wrapWidth = item.wrap && boxWidth >= 1 && boxWidth < 1e6f ? static_cast<int>(boxWidth) : 0;
-    texture = text_.get(item.text, lineHeight, item.bold, item.hAlign, wrapWidth);
+    texture = text_.get(item.text, request->lineHeight, item.bold, item.hAlign, request->wrapWidth);
     if (texture.texture == nullptr) {
         return std::nullopt;
     }
-    const float bottom = std::min(item.min.y, item.max.y);
-    const float top = std::max(item.min.y, item.max.y);
-    const auto w = static_cast<float>(texture.width);
-    const auto h = static_cast<float>(texture.height);
-
-    float x = left;
-    if (item.hAlign == HAlign::Centre) {
-        x = (left + right - w) / 2;
-    } else if (item.hAlign == HAlign::Right) {
-        x = right - w;
-    }
-    // In y-up terms: where the text's top edge goes.
-    float textTop = top;
-    if (item.vAlign == VAlign::Middle) {
-        textTop = (top + bottom + h) / 2;
-    } else if (item.vAlign == VAlign::Bottom) {
-        textTop = bottom + h;
-    }
-    // Whole pixels keep glyphs as sharp as they were rasterised.
-    return SDL_FRect{std::round(x), std::round(static_cast<float>(screenHeight_) - textTop), w, h};
+    return placeText(item, texture.width, texture.height, screenHeight_);
 }
 
 void SdlRenderer::drawText(const DrawText& item) {
@@ -222,32 +197,10 @@ void SdlRenderer::markFrame() {
     marked_ = true;
 }
 
-SdlRenderer::Segment SdlRenderer::segmentAt(std::span<const DrawItem> items, std::size_t i, Depth depth) {
-    const auto* begin = std::get_if<DrawLayerBegin>(&items[i]);
-    if (begin == nullptr) {
-        return {i, i + 1, i + 1, nullptr};
-    }
-    std::size_t end = i + 1;
-    while (end < items.size() && !std::holds_alternative<DrawLayerEnd>(items[end])) {
-        ++end;
-    }
-    // Layers that follow one another with nothing between are kept as one picture: where one lies
-    // over another (the visibility zone's glow over the scope's glass) the two are often one plain
-    // colour together, which is far cheaper to show than two textures blended (see LayerPieces).
-    while (depth == Depth::TopLevel && end + 1 < items.size() &&
-           std::holds_alternative<DrawLayerBegin>(items[end + 1])) {
-        end += 2;
-        while (end < items.size() && !std::holds_alternative<DrawLayerEnd>(items[end])) {
-            ++end;
-        }
-    }
-    return {i, end, std::min(end + 1, items.size()), begin};
-}
-
 void SdlRenderer::planLayers(std::span<const DrawItem> items) {
     plannedLayers_.clear();
     for (std::size_t i = 0; i < items.size();) {
-        const Segment segment = segmentAt(items, i, Depth::TopLevel);
+        const DrawSegment segment = segmentAt(items, i, DrawDepth::TopLevel);
         if (segment.layer != nullptr) {
             plannedLayers_.push_back(
                 {layers_ ? layers_->step(segment.layer->key, segment.inner(items)) : LayerCache::Step::Direct,
@@ -296,7 +249,7 @@ void SdlRenderer::drawPass(const DrawList& list, const PixelRect* clip) {
         SDL_RenderClear(&renderer_);
     }
     nextPlanned_ = 0;
-    drawItems(list.items, screenHeight_, Depth::TopLevel);
+    drawItems(list.items, screenHeight_, DrawDepth::TopLevel);
     flush();
 }
 
@@ -346,10 +299,10 @@ void SdlRenderer::draw(const DrawList& list, int screenWidth, int screenHeight) 
     dropUnusedPictures();
 }
 
-void SdlRenderer::drawItems(std::span<const DrawItem> items, int screenHeight, Depth depth) {
-    const bool inLayer = depth == Depth::InLayer;
+void SdlRenderer::drawItems(std::span<const DrawItem> items, int screenHeight, DrawDepth depth) {
+    const bool inLayer = depth == DrawDepth::InLayer;
     for (std::size_t i = 0; i < items.size();) {
-        const Segment segment = segmentAt(items, i, depth);
+        const DrawSegment segment = segmentAt(items, i, depth);
         i = segment.end;
         // This pass redraws one rectangle: what lies wholly outside it is left out.
         const bool outside = !inLayer && outsidePass(segment);
@@ -362,14 +315,14 @@ void SdlRenderer::drawItems(std::span<const DrawItem> items, int screenHeight, D
         const auto inner = segment.inner(items);
         if (inLayer) {
             // A layer inside a layer is part of it.
-            drawItems(inner, screenHeight, Depth::InLayer);
+            drawItems(inner, screenHeight, DrawDepth::InLayer);
         } else {
             drawLayer(segment.layer->key, inner, screenHeight, outside);
         }
     }
 }
 
-bool SdlRenderer::outsidePass(const Segment& segment) const {
+bool SdlRenderer::outsidePass(const DrawSegment& segment) const {
     if (!cullOutside_ || !passClip_ || bounds_.size() < segment.end) {
         return false;
     }
@@ -397,7 +350,7 @@ void SdlRenderer::drawLayer(std::uint64_t key, std::span<const DrawItem> items, 
         return;
     }
     if (step == LayerCache::Step::Direct) {
-        drawItems(items, screenHeight, Depth::InLayer);
+        drawItems(items, screenHeight, DrawDepth::InLayer);
         return;
     }
     // What came before the layer goes out first, so the layer shows over it.
@@ -405,14 +358,14 @@ void SdlRenderer::drawLayer(std::uint64_t key, std::span<const DrawItem> items, 
     if (step == LayerCache::Step::Render) {
         SDL_Texture* texture = layers_->target(key);
         if (texture == nullptr || SDL_SetRenderTarget(&renderer_, texture) != 0) {
-            drawItems(items, screenHeight, Depth::InLayer);
+            drawItems(items, screenHeight, DrawDepth::InLayer);
             return;
         }
         SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
         SDL_RenderClear(&renderer_);
         covered_ = SDL_FRect{1e30f, 1e30f, -1e30f, -1e30f};
-        drawItems(items, screenHeight, Depth::InLayer);
+        drawItems(items, screenHeight, DrawDepth::InLayer);
         flush();
         const SDL_FRect box = *covered_;
         covered_.reset();

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "engine/platform/Renderer.h"
 #include "engine/render/FrameDamage.h"
+#include "platform/sdl/DrawSegments.h"
 #include "platform/sdl/LayerCache.h"
 #include "platform/sdl/TextTextureCache.h"
 #include "platform/sdl/TriangleMesh.h"
+#include "platform/sdl/WindowRenderer.h"
 
 #include <SDL.h>
 
@@ -20,7 +21,7 @@ namespace radarline {
 // the same blending), text comes from the embedded font through a texture cache.
 //
 // The SDL_Renderer is borrowed and must outlive this object, which owns textures made with it.
-class SdlRenderer : public Renderer {
+class SdlRenderer : public WindowRenderer {
 public:
     explicit SdlRenderer(SDL_Renderer& renderer);
     ~SdlRenderer() override;
@@ -31,7 +32,7 @@ public:
 
     void draw(const DrawList& list, int screenWidth, int screenHeight) override;
 
-    bool textAvailable() const { return text_.fontAvailable(); }
+    bool textAvailable() const override { return text_.fontAvailable(); }
 
     // Keeps the draw list's layers in textures where the renderer can (see LayerCache); without this,
     // or where it cannot, everything is drawn straight to the screen each frame. Returns whether the
@@ -45,34 +46,19 @@ public:
     // sixth of its pixels a frame. Each frame marks a corner pixel (markFrame) and the next one reads it
     // back; when the mark is not there, the frame is drawn whole, and after a run of such frames the
     // renderer stops looking and draws every frame whole.
-    void redrawChangesOnly();
-    bool redrawsChangesOnly() const { return changesOnly_; }
+    void redrawChangesOnly() override;
+    bool redrawsChangesOnly() const override { return changesOnly_; }
     // Called after a frame is drawn (and captured) and before it is presented.
-    void markFrame();
+    void markFrame() override;
     // What the screen holds is unknown (its textures or buffers were reset): the next frame is drawn
     // whole.
-    void forgetShown() { damage_.forget(); }
+    void forgetShown() override { damage_.forget(); }
     // The parts the last frame drew again: the whole screen when it was drawn whole.
-    const std::vector<PixelRect>& lastDamage() const { return lastDamage_; }
+    const std::vector<PixelRect>& lastDamage() const override { return lastDamage_; }
     // The pixels each of the last frame's items can touch, one an item, while drawing by changes.
-    std::span<const PixelRect> lastBounds() const { return bounds_; }
+    std::span<const PixelRect> lastBounds() const override { return bounds_; }
 
 private:
-    // Where a run of items begins and ends: a single item, or a layer's items with its marks.
-    struct Segment {
-        std::size_t begin = 0;
-        // A layer's items lie between begin and innerEnd, its closing mark (or the list's end).
-        std::size_t innerEnd = 0;
-        std::size_t end = 0;
-        const DrawLayerBegin* layer = nullptr;
-
-        std::span<const DrawItem> inner(std::span<const DrawItem> items) const {
-            return items.subspan(begin + 1, innerEnd - begin - 1);
-        }
-    };
-    // Items of the frame's list, or items inside a layer, where a layer is part of the one around it.
-    enum class Depth { TopLevel, InLayer };
-    static Segment segmentAt(std::span<const DrawItem> items, std::size_t i, Depth depth);
     // What the cache does with each of the frame's layers, asked once a frame whatever the passes.
     void planLayers(std::span<const DrawItem> items);
     void measure(const DrawList& list);
@@ -82,10 +68,10 @@ private:
     void restoreTarget();
     std::optional<SDL_FRect> textTarget(const DrawText& item, TextTextureCache::Texture& texture);
 
-    void drawItems(std::span<const DrawItem> items, int screenHeight, Depth depth);
+    void drawItems(std::span<const DrawItem> items, int screenHeight, DrawDepth depth);
     void drawItem(const DrawItem& item, int screenHeight);
     void drawLayer(std::uint64_t key, std::span<const DrawItem> items, int screenHeight, bool outside);
-    bool outsidePass(const Segment& segment) const;
+    bool outsidePass(const DrawSegment& segment) const;
     void setBlend(SDL_BlendMode mode);
     void flush();
     // Placed on the screen being drawn, as textTarget places it.

@@ -1,5 +1,6 @@
 #include "platform/sdl/SoftwareCanvas.h"
 
+#include "platform/sdl/RasterRenderer.h"
 #include "platform/sdl/SdlRenderer.h"
 
 #include <SDL.h>
@@ -11,7 +12,8 @@ namespace {
 constexpr int kMaxSide = 16384;
 } // namespace
 
-std::unique_ptr<SoftwareCanvas> SoftwareCanvas::create(int width, int height, std::string* error) {
+std::unique_ptr<SoftwareCanvas> SoftwareCanvas::create(int width, int height, std::string* error,
+                                                       CanvasDrawer drawer) {
     auto fail = [error](std::string message) -> std::unique_ptr<SoftwareCanvas> {
         if (error != nullptr) {
             *error = std::move(message);
@@ -32,12 +34,18 @@ std::unique_ptr<SoftwareCanvas> SoftwareCanvas::create(int width, int height, st
         SDL_FreeSurface(surface);
         return fail(std::move(message));
     }
-    return std::unique_ptr<SoftwareCanvas>(new SoftwareCanvas(width, height, surface, renderer));
+    return std::unique_ptr<SoftwareCanvas>(new SoftwareCanvas(width, height, surface, renderer, drawer));
 }
 
-SoftwareCanvas::SoftwareCanvas(int width, int height, SDL_Surface* surface, SDL_Renderer* renderer)
-    : width_(width), height_(height), surface_(surface), renderer_(renderer),
-      drawer_(std::make_unique<SdlRenderer>(*renderer)) {}
+SoftwareCanvas::SoftwareCanvas(int width, int height, SDL_Surface* surface, SDL_Renderer* renderer,
+                               CanvasDrawer drawer)
+    : width_(width), height_(height), surface_(surface), renderer_(renderer) {
+    if (drawer == CanvasDrawer::Raster) {
+        drawer_ = std::make_unique<RasterRenderer>([surface] { return surface; });
+    } else {
+        drawer_ = std::make_unique<SdlRenderer>(*renderer);
+    }
+}
 
 SoftwareCanvas::~SoftwareCanvas() {
     // Textures first: they belong to the renderer.

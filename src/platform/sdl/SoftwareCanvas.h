@@ -13,14 +13,19 @@ struct SDL_Renderer;
 
 namespace radarline {
 
-class SdlRenderer;
+class WindowRenderer;
 
-// An off-screen picture drawn by SDL's software renderer into a surface. It needs no display and no
-// video subsystem, so it works on a build machine; headless screenshots and render tests use it.
+// Which software renderer draws a canvas: SDL's (what headless screenshots have always been drawn
+// with), or the game's own rasteriser that draws the window where there is no GPU.
+enum class CanvasDrawer { Sdl, Raster };
+
+// An off-screen picture drawn in software into a surface. It needs no display and no video subsystem,
+// so it works on a build machine; headless screenshots and render tests use it.
 class SoftwareCanvas {
 public:
     // Null on failure, with the reason in `error` when given.
-    static std::unique_ptr<SoftwareCanvas> create(int width, int height, std::string* error = nullptr);
+    static std::unique_ptr<SoftwareCanvas> create(int width, int height, std::string* error = nullptr,
+                                                  CanvasDrawer drawer = CanvasDrawer::Sdl);
     ~SoftwareCanvas();
     SoftwareCanvas(const SoftwareCanvas&) = delete;
     SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
@@ -36,13 +41,13 @@ public:
     bool textAvailable() const;
 
 private:
-    SoftwareCanvas(int width, int height, SDL_Surface* surface, SDL_Renderer* renderer);
+    SoftwareCanvas(int width, int height, SDL_Surface* surface, SDL_Renderer* renderer, CanvasDrawer drawer);
 
     int width_;
     int height_;
     SDL_Surface* surface_;
     SDL_Renderer* renderer_;
-    std::unique_ptr<SdlRenderer> drawer_;
+    std::unique_ptr<WindowRenderer> drawer_;
 };
 
 } // namespace radarline

@@ -2,16 +2,13 @@
 
 #include "engine/render/DrawList.h"
 #include "platform/sdl/FontCache.h"
+#include "platform/sdl/RecentTexts.h"
 
 #include <SDL.h>
 
 #include <cstddef>
-#include <cstdint>
-#include <list>
-#include <map>
 #include <span>
 #include <string>
-#include <tuple>
 
 namespace radarline {
 
@@ -28,7 +25,6 @@ public:
     };
 
     TextTextureCache(SDL_Renderer& renderer, std::span<const unsigned char> fontData);
-    ~TextTextureCache();
     TextTextureCache(const TextTextureCache&) = delete;
     TextTextureCache& operator=(const TextTextureCache&) = delete;
 
@@ -40,39 +36,16 @@ public:
     std::size_t size() const { return entries_.size(); }
     bool fontAvailable() const { return fonts_.available(); }
 
-    static constexpr std::size_t kMaxEntries = 512;
-    static constexpr std::size_t kMaxPixels = 8u << 20;
+    static constexpr std::size_t kMaxEntries = RecentTexts<Texture>::kMaxEntries;
+    static constexpr std::size_t kMaxPixels = RecentTexts<Texture>::kMaxPixels;
 
 private:
-    struct Key {
-        std::string text;
-        int lineHeight;
-        bool bold;
-        HAlign align;
-        int wrapWidth;
-        // Spelled out: the browser build's libc++ has no <=> for std::string to default one from.
-        friend bool operator<(const Key& a, const Key& b) {
-            return std::tie(a.text, a.lineHeight, a.bold, a.align, a.wrapWidth) <
-                   std::tie(b.text, b.lineHeight, b.bold, b.align, b.wrapWidth);
-        }
-        friend bool operator==(const Key& a, const Key& b) {
-            return std::tie(a.text, a.lineHeight, a.bold, a.align, a.wrapWidth) ==
-                   std::tie(b.text, b.lineHeight, b.bold, b.align, b.wrapWidth);
-        }
-    };
-    struct Entry {
-        Texture texture;
-        std::list<Key>::iterator recent;
-    };
-    Texture render(const Key& key);
-    void evictUntilFits(std::size_t incomingPixels);
+    Texture render(const TextKey& key);
 
     SDL_Renderer& renderer_;
     FontCache fonts_;
-    std::map<Key, Entry> entries_;
-    // Most recent first.
-    std::list<Key> recency_;
-    std::size_t pixels_ = 0;
+    // Declared after the fonts: its textures go first.
+    RecentTexts<Texture> entries_;
 };
 
 } // namespace radarline
