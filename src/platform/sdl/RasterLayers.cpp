@@ -1,5 +1,6 @@
 #include "platform/sdl/RasterLayers.h"
 
+#include "platform/sdl/PixelBlend.h"
 #include "platform/sdl/PixelCopies.h"
 
 #include <algorithm>
@@ -25,6 +26,7 @@ RasterLayers::Step RasterLayers::step(std::uint64_t key, std::span<const DrawIte
         layer.items.assign(items.begin(), items.end());
         layer.rendered = false;
         layer.pixels = {};
+        layer.overClear = {};
         return Step::Direct;
     }
     return layer.rendered ? Step::Reuse : Step::Render;
@@ -34,6 +36,7 @@ PixelTarget RasterLayers::picture(std::uint64_t key, const PixelRect& area) {
     Layer& layer = layers_[key];
     layer.area = area.empty() ? PixelRect{} : area;
     layer.pixels.assign(static_cast<std::size_t>(layer.area.area()), 0u);
+    layer.overClear = {};
     layer.rendered = true;
     ++renders_;
     return layer.target();
@@ -79,6 +82,26 @@ void RasterLayers::show(std::uint64_t key, const PixelTarget& screen, const Pixe
     Layer& layer = layers_[key];
     if (!layer.area.empty()) {
         showPremultiplied(screen, clip, layer.target());
+    }
+}
+
+void RasterLayers::showOverClear(std::uint64_t key, const PixelTarget& screen, const PixelRect& clip,
+                                 std::uint32_t clear) {
+    Layer& layer = layers_[key];
+    if (layer.area.empty()) {
+        return;
+    }
+    if (layer.overClear.size() != layer.pixels.size() || layer.clear != clear) {
+        layer.overClear.resize(layer.pixels.size());
+        for (std::size_t i = 0; i < layer.pixels.size(); ++i) {
+            layer.overClear[i] = pixel_blend::premultipliedOver(clear, layer.pixels[i]);
+        }
+        layer.clear = clear;
+    }
+    const PixelTarget source = layer.over(layer.overClear);
+    const PixelRect area = intersection(intersection(clip, screen.bounds()), source.bounds());
+    for (int y = area.top; y < area.bottom; ++y) {
+        std::copy_n(source.at(area.left, y), area.right - area.left, screen.at(area.left, y));
     }
 }
 

@@ -27,6 +27,9 @@ public:
     void finish(std::uint64_t key);
     // Shows the layer's picture over `screen` within `clip`.
     void show(std::uint64_t key, const PixelTarget& screen, const PixelRect& clip);
+    // The same where `screen` holds only `clear` under the picture: the picture shown over that
+    // colour is kept, so showing it again is a plain copy.
+    void showOverClear(std::uint64_t key, const PixelTarget& screen, const PixelRect& clip, std::uint32_t clear);
     // Drops the pictures of layers this frame did not show.
     void endFrame();
 
@@ -40,10 +43,14 @@ private:
         std::vector<DrawItem> items;
         std::vector<std::uint32_t> pixels;
         PixelRect area;
+        // The picture over a plain colour, made when first asked for.
+        std::vector<std::uint32_t> overClear;
+        std::uint32_t clear = 0;
         bool rendered = false;
         bool seen = false;
-        PixelTarget target() {
-            return {pixels.data(), area.left, area.top, area.right - area.left, area.bottom - area.top,
+        PixelTarget target() { return over(pixels); }
+        PixelTarget over(std::vector<std::uint32_t>& block) {
+            return {block.data(), area.left, area.top, area.right - area.left, area.bottom - area.top,
                     area.right - area.left};
         }
     };

@@ -134,6 +134,9 @@ void RasterRenderer::draw(const DrawList& list, int screenWidth, int screenHeigh
 
 void RasterRenderer::drawPass(const DrawList& list, const PixelRect& clip) {
     fillPixels(screen_, clip, list.clear);
+    clear_ = (std::uint32_t{list.clear.a} << 24) | (std::uint32_t{list.clear.r} << 16) |
+             (std::uint32_t{list.clear.g} << 8) | list.clear.b;
+    onlyClearBelow_ = true;
     nextPlanned_ = 0;
     drawItems(list.items, DrawDepth::TopLevel, screen_, clip);
 }
@@ -161,6 +164,7 @@ void RasterRenderer::drawItems(std::span<const DrawItem> items, DrawDepth depth,
         if (segment.layer == nullptr) {
             if (!outside) {
                 drawItem(items[segment.begin], target, clip);
+                onlyClearBelow_ = false;
             }
         } else if (inLayer) {
             // A layer inside a layer is part of it.
@@ -187,6 +191,7 @@ void RasterRenderer::drawLayer(const DrawSegment& segment, std::span<const DrawI
     const auto inner = segment.inner(items);
     if (step == RasterLayers::Step::Direct) {
         drawItems(inner, DrawDepth::InLayer, screen_, clip);
+        onlyClearBelow_ = false;
         return;
     }
     const std::uint64_t key = segment.layer->key;
@@ -200,7 +205,12 @@ void RasterRenderer::drawLayer(const DrawSegment& segment, std::span<const DrawI
         drawItems(inner, DrawDepth::InLayer, picture, picture.bounds());
         layers_.finish(key);
     }
-    layers_.show(key, screen_, clip);
+    if (onlyClearBelow_) {
+        layers_.showOverClear(key, screen_, clip, clear_);
+    } else {
+        layers_.show(key, screen_, clip);
+    }
+    onlyClearBelow_ = false;
 }
 
 void RasterRenderer::drawText(const DrawText& item, const PixelTarget& target, const PixelRect& clip) {

@@ -75,6 +75,9 @@ private:
     std::size_t nextPlanned_ = 0;
     // Past the first pass a layer's picture is drawn already.
     bool laterPass_ = false;
+    // While nothing but the clear colour is under what the pass draws next.
+    bool onlyClearBelow_ = false;
+    std::uint32_t clear_ = 0;
     PixelTarget screen_;
     int screenHeight_ = 0;
 

@@ -23,6 +23,8 @@ struct Edge {
     double py = 0;
     double dx = 0;
     double dy = 0;
+    // dx / dy for an edge that is not level.
+    double slope = 0;
     // Whether the triangle lies on the side that takes the pixels exactly on the edge.
     bool takesTies = false;
 };
@@ -34,7 +36,19 @@ Edge makeEdge(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& third)
     Edge edge{p.x, p.y, static_cast<double>(q.x) - p.x, static_cast<double>(q.y) - p.y, false};
     const double side = edge.dx * (third.y - edge.py) - edge.dy * (third.x - edge.px);
     edge.takesTies = side > 0;
+    edge.slope = edge.dy != 0 ? edge.dx / edge.dy : 0;
     return edge;
+}
+
+// floor(), for a value well within an int: one conversion, no call.
+inline double wholeBelow(double value) {
+    const auto truncated = static_cast<double>(static_cast<std::int64_t>(value));
+    return truncated > value ? truncated - 1 : truncated;
+}
+
+// Rounded to the nearest whole number, as a conversion: no call.
+inline std::int64_t nearest(double value) {
+    return static_cast<std::int64_t>(value >= 0 ? value + 0.5 : value - 0.5);
 }
 
 // Narrows the row's pixel span [first, last] to the pixels on the triangle's side of `edge`, whose
@@ -48,12 +62,14 @@ void narrow(const Edge& edge, double rowY, double& first, double& last) {
         }
         return;
     }
-    // Where the edge crosses the row; left of it is the side `takesTies` names (dy > 0).
-    const double crossing = edge.px + edge.dx * (rowY - edge.py) / edge.dy - 0.5;
+    // Where the edge crosses the row, less the half pixel to a centre; left of it is the side
+    // `takesTies` names (dy > 0). Held to the span first: whole numbers are taken from it.
+    const double crossing = std::clamp(edge.px + edge.slope * (rowY - edge.py) - 0.5, first - 2, last + 2);
+    const double whole = wholeBelow(crossing);
     if (edge.takesTies) {
-        last = std::min(last, std::floor(crossing));
+        last = std::min(last, whole);
     } else {
-        first = std::max(first, std::floor(crossing) + 1);
+        first = std::max(first, whole + 1);
     }
 }
 
@@ -88,6 +104,16 @@ inline std::uint32_t channel(std::int64_t fixed) {
 }
 
 template <PixelBlendMode Mode>
+inline void blendPixel(std::uint32_t& pixel, std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a) {
+    if constexpr (Mode == PixelBlendMode::Over) {
+        pixel = over(pixel, r, g, b, a);
+    } else {
+        pixel = add(pixel, r, g, b, a);
+    }
+}
+
+// One colour throughout: what it brings is worked out once for the span.
+template <PixelBlendMode Mode>
 void blendSpan(std::uint32_t* row, int count, std::uint32_t r, std::uint32_t g, std::uint32_t b,
                std::uint32_t a) {
     if (a == 0) {
@@ -98,30 +124,54 @@ void blendSpan(std::uint32_t* row, int count, std::uint32_t r, std::uint32_t g, 
             std::fill_n(row, count, pixel_blend::pack(255, r, g, b));
             return;
         }
+        const std::uint32_t keep = 255 - a;
+        const std::uint32_t rb = ((r << 16) | b) * a;
+        const std::uint32_t ag = ((255u << 16) | g) * a;
         for (int i = 0; i < count; ++i) {
-            row[i] = over(row[i], r, g, b, a);
+            const std::uint32_t d = row[i];
+            row[i] = (pixel_blend::divide255Pair(ag + ((d >> 8) & 0x00ff00ffu) * keep) << 8) |
+                     pixel_blend::divide255Pair(rb + (d & 0x00ff00ffu) * keep);
         }
     } else {
         for (int i = 0; i < count; ++i) {
-            row[i] = add(row[i], r, g, b, a);
+            blendPixel<Mode>(row[i], r, g, b, a);
         }
     }
 }
 
+// The colours along a row run straight, so where they start and end within 0..255 every pixel between
+// does, and none needs holding in range.
 template <PixelBlendMode Mode>
 void shadeSpan(std::uint32_t* row, int count, std::array<std::int64_t, 4> value,
                const std::array<std::int64_t, 4>& step) {
+    constexpr std::int64_t kTop = (std::int64_t{256} << 16) - 1;
+    bool inRange = true;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const std::int64_t end = value[k] + step[k] * (count - 1);
+        inRange = inRange && value[k] >= 0 && value[k] <= kTop && end >= 0 && end <= kTop;
+    }
+    if (inRange) {
+        auto a = static_cast<std::int32_t>(value[0]);
+        auto r = static_cast<std::int32_t>(value[1]);
+        auto g = static_cast<std::int32_t>(value[2]);
+        auto b = static_cast<std::int32_t>(value[3]);
+        const auto da = static_cast<std::int32_t>(step[0]);
+        const auto dr = static_cast<std::int32_t>(step[1]);
+        const auto dg = static_cast<std::int32_t>(step[2]);
+        const auto db = static_cast<std::int32_t>(step[3]);
+        for (int i = 0; i < count; ++i, a += da, r += dr, g += dg, b += db) {
+            const auto alpha = static_cast<std::uint32_t>(a >> 16);
+            if (alpha != 0) {
+                blendPixel<Mode>(row[i], static_cast<std::uint32_t>(r >> 16), static_cast<std::uint32_t>(g >> 16),
+                                 static_cast<std::uint32_t>(b >> 16), alpha);
+            }
+        }
+        return;
+    }
     for (int i = 0; i < count; ++i) {
         const std::uint32_t a = channel(value[0]);
         if (a != 0) {
-            const std::uint32_t r = channel(value[1]);
-            const std::uint32_t g = channel(value[2]);
-            const std::uint32_t b = channel(value[3]);
-            if constexpr (Mode == PixelBlendMode::Over) {
-                row[i] = over(row[i], r, g, b, a);
-            } else {
-                row[i] = add(row[i], r, g, b, a);
-            }
+            blendPixel<Mode>(row[i], channel(value[1]), channel(value[2]), channel(value[3]), a);
         }
         for (std::size_t k = 0; k < 4; ++k) {
             value[k] += step[k];
@@ -170,7 +220,7 @@ void fillTriangle(const PixelTarget& target, const PixelRect& clip, const SDL_Ve
     std::array<std::int64_t, 4> step{};
     for (std::size_t k = 0; k < 4 && !flat; ++k) {
         // A sliver's colours can change by thousands a pixel; held where no row can overflow.
-        step[k] = std::llround(std::clamp(colour.perX[k] * kFixed, -1e12, 1e12));
+        step[k] = nearest(std::clamp(colour.perX[k] * kFixed, -1e12, 1e12));
     }
     for (int y = top; y <= bottom; ++y) {
         const double rowY = y + 0.5;
@@ -194,7 +244,7 @@ void fillTriangle(const PixelTarget& target, const PixelRect& clip, const SDL_Ve
         std::array<std::int64_t, 4> value{};
         for (std::size_t k = 0; k < 4; ++k) {
             const double start = colour.at0[k] + colour.perX[k] * dx + colour.perY[k] * dy;
-            value[k] = std::llround(std::clamp(start, -1.0, 256.0) * kFixed) + 0x8000;
+            value[k] = nearest(std::clamp(start, -1.0, 256.0) * kFixed) + 0x8000;
         }
         shadeSpan<Mode>(row, count, value, step);
     }
