@@ -25,6 +25,8 @@ void addMenuScope(Scene& scene, float centreX, float radius) {
     scope.transform().setPosition({centreX, 0, 0});
     ShapeRenderer& art = scope.add<ShapeRenderer>();
     art.sortingOrder = -10;
+    // Only the sweep moves: the disc, its rings and ticks are one picture under it.
+    art.cacheAsLayer = true;
     art.add(CircleShape{{0, 0}, radius, true, {Color{5, 22, 10, 255}, 0}});
     for (float part : {0.25f, 0.5f, 0.75f}) {
         art.add(CircleShape{{0, 0}, radius * part, false, {kPhosphorFaint, 1.5f}});

@@ -23,8 +23,10 @@ struct Edge {
     double py = 0;
     double dx = 0;
     double dy = 0;
-    // dx / dy for an edge that is not level.
+    // For an edge that is not level: where it crosses row y (less the half pixel to a centre) is
+    // crossing0 + slope * y.
     double slope = 0;
+    double crossing0 = 0;
     // Whether the triangle lies on the side that takes the pixels exactly on the edge.
     bool takesTies = false;
 };
@@ -36,7 +38,10 @@ Edge makeEdge(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& third)
     Edge edge{p.x, p.y, static_cast<double>(q.x) - p.x, static_cast<double>(q.y) - p.y, false};
     const double side = edge.dx * (third.y - edge.py) - edge.dy * (third.x - edge.px);
     edge.takesTies = side > 0;
-    edge.slope = edge.dy != 0 ? edge.dx / edge.dy : 0;
+    if (edge.dy != 0) {
+        edge.slope = edge.dx / edge.dy;
+        edge.crossing0 = edge.px + edge.slope * (0.5 - edge.py) - 0.5;
+    }
     return edge;
 }
 
@@ -53,7 +58,7 @@ inline std::int64_t nearest(double value) {
 
 // Narrows the row's pixel span [first, last] to the pixels on the triangle's side of `edge`, whose
 // centres lie at x + 0.5 on a row whose centre is `rowY`.
-void narrow(const Edge& edge, double rowY, double& first, double& last) {
+inline void narrow(const Edge& edge, int row, double rowY, double& first, double& last) {
     if (edge.dy == 0) {
         const double value = edge.dx * (rowY - edge.py);
         const bool inside = edge.takesTies ? value >= 0 : value < 0;
@@ -64,7 +69,7 @@ void narrow(const Edge& edge, double rowY, double& first, double& last) {
     }
     // Where the edge crosses the row, less the half pixel to a centre; left of it is the side
     // `takesTies` names (dy > 0). Held to the span first: whole numbers are taken from it.
-    const double crossing = std::clamp(edge.px + edge.slope * (rowY - edge.py) - 0.5, first - 2, last + 2);
+    const double crossing = std::clamp(edge.crossing0 + edge.slope * row, first - 2, last + 2);
     const double whole = wholeBelow(crossing);
     if (edge.takesTies) {
         last = std::min(last, whole);
@@ -179,6 +184,29 @@ void shadeSpan(std::uint32_t* row, int count, std::array<std::int64_t, 4> value,
     }
 }
 
+// One colour whose coverage alone runs across the span: every shape's fringe, a fading afterglow.
+template <PixelBlendMode Mode>
+void shadeAlphaSpan(std::uint32_t* row, int count, std::int64_t value, std::int64_t step, std::uint32_t r,
+                    std::uint32_t g, std::uint32_t b) {
+    constexpr std::int64_t kTop = (std::int64_t{256} << 16) - 1;
+    const std::int64_t end = value + step * (count - 1);
+    if (value >= 0 && value <= kTop && end >= 0 && end <= kTop) {
+        auto a = static_cast<std::int32_t>(value);
+        const auto da = static_cast<std::int32_t>(step);
+        for (int i = 0; i < count; ++i, a += da) {
+            if (const auto alpha = static_cast<std::uint32_t>(a >> 16); alpha != 0) {
+                blendPixel<Mode>(row[i], r, g, b, alpha);
+            }
+        }
+        return;
+    }
+    for (int i = 0; i < count; ++i, value += step) {
+        if (const std::uint32_t alpha = channel(value); alpha != 0) {
+            blendPixel<Mode>(row[i], r, g, b, alpha);
+        }
+    }
+}
+
 bool sameColour(const SDL_Color& a, const SDL_Color& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
@@ -216,6 +244,8 @@ void fillTriangle(const PixelTarget& target, const PixelRect& clip, const SDL_Ve
         return;
     }
     const bool flat = sameColour(v0.color, v1.color) && sameColour(v0.color, v2.color);
+    const auto sameHue = [](const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+    const bool alphaOnly = !flat && sameHue(v0.color, v1.color) && sameHue(v0.color, v2.color);
     const Channels colour = flat ? Channels{} : gradient(v0, v1, v2, area);
     std::array<std::int64_t, 4> step{};
     for (std::size_t k = 0; k < 4 && !flat; ++k) {
@@ -227,7 +257,7 @@ void fillTriangle(const PixelTarget& target, const PixelRect& clip, const SDL_Ve
         double first = clipLeft;
         double last = clipRight;
         for (const Edge& edge : edges) {
-            narrow(edge, rowY, first, last);
+            narrow(edge, y, rowY, first, last);
         }
         if (first > last) {
             continue;
@@ -241,6 +271,12 @@ void fillTriangle(const PixelTarget& target, const PixelRect& clip, const SDL_Ve
         }
         const double dx = x0 + 0.5 - v0.position.x;
         const double dy = rowY - v0.position.y;
+        if (alphaOnly) {
+            const double start = colour.at0[0] + colour.perX[0] * dx + colour.perY[0] * dy;
+            shadeAlphaSpan<Mode>(row, count, nearest(std::clamp(start, -1.0, 256.0) * kFixed) + 0x8000, step[0],
+                                 v0.color.r, v0.color.g, v0.color.b);
+            continue;
+        }
         std::array<std::int64_t, 4> value{};
         for (std::size_t k = 0; k < 4; ++k) {
             const double start = colour.at0[k] + colour.perX[k] * dx + colour.perY[k] * dy;
