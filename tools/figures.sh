@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Measures the game's figures and prints them as a Markdown table: the fixed-step cost against live
 # movers, headless days a second at several levels, the windowed game's frame cost and CPU under Xvfb
-# (Mesa's software OpenGL), peak memory and the time to the first frame, and the window's targets beside
+# (the game's own rasteriser, and Mesa's software OpenGL beside it), peak memory and the time to the first frame, and the window's targets beside
 # what was measured and what a small Debian arcade game takes on the same display.
 #
 #   tools/figures.sh [build-folder]     (default build/figures; a Release build with benchmarks)
@@ -108,9 +108,9 @@ xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$scratch/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$scratch/display")" LIBGL_ALWAYS_SOFTWARE=1
 
-# A window for 30 seconds of game, pinned to one core (Mesa's software OpenGL
+# A window for 30 seconds of game, pinned to one core (a software rasteriser
 # then draws on that core too); the game logs its own frame rate, CPU share and first frame.
-# The renderer is the game's own choice (OpenGL, here Mesa's) unless the case names SDL's software one.
+# The renderer is the game's own choice (under Xvfb its own rasteriser) unless the case names another.
 window_run() {
   local size=$1 log=$2 scene=$3 renderer=${4:-auto}
   RADARLINE_RENDERER="$renderer" /usr/bin/time -f 'peak %M' taskset -c "$window_core" "$game" --screen "$size" --scene "$scene" --steps 1500 --data-dir "$scratch/data" 2>"$log" >/dev/null || true
@@ -145,10 +145,11 @@ have_peer=0
 
 # The cases are run in turn, one round after another, so that a busy spell on the shared machine
 # falls on all of them alike: the battle at both sizes, the main menu, the start-up scene the game
-# opens on (what a player waits for), the last three again drawn by SDL's software renderer
-# (RADARLINE_RENDERER=software), and the peer.
-cases=(1920x1080:01 1280x720:01 1280x720:Menu3D 1280x720:Start 1280x720:01:software 1280x720:Menu3D:software
-  1280x720:Start:software)
+# opens on (what a player waits for), each drawn as the game picks under a virtual display (its own
+# rasteriser), the last three again with OpenGL (RADARLINE_RENDERER=gpu, Mesa's software rasteriser),
+# and the peer.
+cases=(1920x1080:01 1280x720:01 1280x720:Menu3D 1280x720:Start 1280x720:01:gpu 1280x720:Menu3D:gpu
+  1280x720:Start:gpu)
 for i in $(seq "$runs"); do
   for run in "${cases[@]}"; do
     IFS=: read -r size scene renderer <<<"$run"
@@ -199,7 +200,7 @@ row() {
   echo "| $name | $aim | $measured $unit | $peer $unit | $(ratio "$measured" "$peer") |"
 }
 echo
-echo "Window targets under Xvfb with Mesa's software OpenGL at 60 frames a second, the median of $runs interleaved rounds; the peer is $(basename "$peer") at its own 640x480 (its first frame: when its window shows):"
+echo "Window targets under Xvfb (no GPU; Mesa's software OpenGL there for the gpu rows) at 60 frames a second, the median of $runs interleaved rounds; the peer is $(basename "$peer") at its own 640x480 (its first frame: when its window shows):"
 echo
 echo "| target | aim | measured | peer | measured / peer |"
 echo "|---|---|---|---|---|"
@@ -207,7 +208,7 @@ row "the battle at 1280x720: CPU" "under 10 % of a core" "$(values 1280x720:01 c
 row "the main menu at 1280x720: CPU" "under 3 % of a core" "$(values 1280x720:Menu3D cpu | median 1)" "$(peer_median 1 1)" "%"
 row "peak memory in the window (the battle at 1280x720)" "under 80 MB" "$(values 1280x720:01 peak | median 0)" "$(peer_median 2 0)" "MB"
 row "first frame, the start-up scene at 1280x720" "under 60 ms" "$(values 1280x720:Start first | median 0)" "$(peer_median 3 0)" "ms"
-row "the battle at 1280x720, software renderer: CPU" "under 10 % of a core" "$(values 1280x720:01:software cpu | median 1)" "$(peer_median 1 1)" "%"
-row "the main menu at 1280x720, software renderer: CPU" "under 3 % of a core" "$(values 1280x720:Menu3D:software cpu | median 1)" "$(peer_median 1 1)" "%"
-row "peak memory in the window (the battle at 1280x720), software renderer" "under 80 MB" "$(values 1280x720:01:software peak | median 0)" "$(peer_median 2 0)" "MB"
-row "first frame, the start-up scene at 1280x720, software renderer" "under 60 ms" "$(values 1280x720:Start:software first | median 0)" "$(peer_median 3 0)" "ms"
+row "the battle at 1280x720 with OpenGL: CPU" "under 10 % of a core" "$(values 1280x720:01:gpu cpu | median 1)" "$(peer_median 1 1)" "%"
+row "the main menu at 1280x720 with OpenGL: CPU" "under 3 % of a core" "$(values 1280x720:Menu3D:gpu cpu | median 1)" "$(peer_median 1 1)" "%"
+row "peak memory in the window (the battle at 1280x720) with OpenGL" "under 80 MB" "$(values 1280x720:01:gpu peak | median 0)" "$(peer_median 2 0)" "MB"
+row "first frame, the start-up scene at 1280x720 with OpenGL" "under 60 ms" "$(values 1280x720:Start:gpu first | median 0)" "$(peer_median 3 0)" "ms"

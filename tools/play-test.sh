@@ -36,7 +36,7 @@ status=0
 timeout 3600 tools/play.sh --steps 300 --data-dir "$scratch/data" --screenshot "250:$scratch/window.png" \
   --dump "$scratch/end.json" 2>"$scratch/err.txt" || status=$?
 [ "$status" -eq 0 ] || fail "tools/play.sh --steps 300 exited $status"
-grep -q "drawing with SDL's" "$scratch/err.txt" || fail "the game drew no window"
+grep -q "drawing with" "$scratch/err.txt" || fail "the game drew no window"
 grep -q '^{"step":300,' "$scratch/end.json" || fail "the game stopped before step 300: $(head -c 80 "$scratch/end.json")"
 [ "$(head -c 8 "$scratch/window.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
   fail "no capture of the window at step 250"

@@ -78,29 +78,33 @@ grep -q '"Ammo":59,' "$data/window.json" || fail "the click on FIRE should have 
 cmp -s "$data/window.json" "$data/replay.json" || fail "the replay ended in another state than the session"
 
 # A still screen is drawn once and then left showing: the table between battles gives the same
-# capture early and late, and the log says the frames between were not drawn again.
+# capture early and late, and the log says the frames between were not drawn again. Drawn with
+# OpenGL (Mesa's software rasteriser here), which a virtual display would not pick by itself.
 mkdir "$data/table"
-"$radarline" --scene Tabela --steps 240 --screen 1280x720 --data-dir "$data/table" \
+RADARLINE_RENDERER=gpu "$radarline" --scene Tabela --steps 240 --screen 1280x720 --data-dir "$data/table" \
   --screenshot "30:$data/table-early.png" --screenshot "200:$data/table-late.png" 2>"$data/table-err.txt" ||
   fail "the table's window run failed: $(cat "$data/table-err.txt")"
 cmp -s "$data/table-early.png" "$data/table-late.png" ||
   fail "the still table should give the same capture early and late"
 read -r frames left < <(sed -n 's/.*log: \([0-9]*\) frames in .*; \([0-9]*\) of them the same as the one before.*/\1 \2/p' \
   "$data/table-err.txt")
+grep -q "drawing with SDL's opengl" "$data/table-err.txt" ||
+  fail "RADARLINE_RENDERER=gpu should draw with OpenGL: $(grep drawing "$data/table-err.txt")"
 [ -n "${frames:-}" ] && [ "${left:-0}" -ge $((frames - 10)) ] ||
   fail "the still table's frames should be left showing, not drawn again: $(grep 'frames in' "$data/table-err.txt")"
 
-# Drawn by SDL's software renderer when asked: into the window's own image, with no OpenGL library
-# loaded (SDL would otherwise show that image through an OpenGL texture of its own), paced by the clock
-# from the first frame (nothing waits for a display), and the very picture a headless screenshot is.
+# A virtual display has no GPU: by itself the game draws with its own rasteriser into the window's
+# image, with no OpenGL library loaded (SDL would otherwise show that image through an OpenGL texture
+# of its own), paced by the clock from the first frame (nothing waits for a display), and the very
+# picture a headless screenshot is.
 mkdir "$data/software"
-RADARLINE_RENDERER=software LD_DEBUG=libs LD_DEBUG_OUTPUT="$data/software/loaded" "$radarline" --scene Tabela \
+LD_DEBUG=libs LD_DEBUG_OUTPUT="$data/software/loaded" "$radarline" --scene Tabela \
   --steps 120 --screen 1280x720 --data-dir "$data/software" --screenshot "100:$data/software-window.png" \
-  2>"$data/software-err.txt" || fail "the software renderer's window run failed: $(cat "$data/software-err.txt")"
-grep -q "drawing with SDL's software renderer" "$data/software-err.txt" ||
-  fail "RADARLINE_RENDERER=software should draw with SDL's software renderer: $(grep drawing "$data/software-err.txt")"
+  2>"$data/software-err.txt" || fail "the window drawn in software run failed: $(cat "$data/software-err.txt")"
+grep -q "no GPU to draw with" "$data/software-err.txt" && grep -q "drawing with the game's own rasteriser" "$data/software-err.txt" ||
+  fail "under Xvfb the game should draw with its own rasteriser: $(grep drawing "$data/software-err.txt")"
 if grep -h 'calling init:' "$data"/software/loaded.* | grep -E 'libGL|libLLVM|_dri\.so'; then
-  fail "the software renderer's window should load no OpenGL library"
+  fail "the window drawn in software should load no OpenGL library"
 fi
 if grep -q 'more than 60 frames a second' "$data/software-err.txt"; then
   fail "frames drawn without vsync should be paced by the clock from the first"
@@ -108,6 +112,6 @@ fi
 "$radarline" --headless --scene Tabela --steps 100 --screen 1280x720 --data-dir "$data/software" \
   --screenshot "100:$data/software-headless.png" 2>/dev/null || fail "the headless screenshot failed"
 cmp -s "$data/software-window.png" "$data/software-headless.png" ||
-  fail "the software renderer's window should show what a headless screenshot shows"
+  fail "the window drawn in software should show what a headless screenshot shows"
 
 finish xvfb_play

@@ -39,42 +39,46 @@ TEST(ItemBounds, HoldEveryPixelTheItemDraws) {
         {"picture", DrawImage{{50.3f, 40.6f}, {90.5f, 70.2f}, picture}},
         {"off the screen's edge", DrawCircle{{155, 5}, 20, 0, kInk}},
     };
-    std::string error;
-    auto canvas = SoftwareCanvas::create(kWidth, kHeight, &error);
-    ASSERT_TRUE(canvas) << error;
-    for (const Case& c : cases) {
-        DrawList list;
-        list.clear = kClear;
-        list.items.push_back(c.item);
-        canvas->draw(list);
-        const std::vector<std::uint8_t> pixels = canvas->rgba();
-        const PixelRect bounds = itemBounds(c.item, kWidth, kHeight);
-        int ink = 0;
-        int outside = 0;
-        PixelRect inkBox{kWidth, kHeight, 0, 0};
-        for (int y = 0; y < kHeight; ++y) {
-            for (int x = 0; x < kWidth; ++x) {
-                const std::size_t i =
-                    (static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)) * 4;
-                if (pixels[i] == 0 && pixels[i + 1] == 0 && pixels[i + 2] == 0) {
-                    continue;
+    for (const CanvasDrawer drawer : {CanvasDrawer::Sdl, CanvasDrawer::Raster}) {
+        SCOPED_TRACE(drawer == CanvasDrawer::Sdl ? "SDL's software renderer" : "the game's own rasteriser");
+        std::string error;
+        auto canvas = SoftwareCanvas::create(kWidth, kHeight, &error, drawer);
+        ASSERT_TRUE(canvas) << error;
+        for (const Case& c : cases) {
+            DrawList list;
+            list.clear = kClear;
+            list.items.push_back(c.item);
+            canvas->draw(list);
+            const std::vector<std::uint8_t> pixels = canvas->rgba();
+            const PixelRect bounds = itemBounds(c.item, kWidth, kHeight);
+            int ink = 0;
+            int outside = 0;
+            PixelRect inkBox{kWidth, kHeight, 0, 0};
+            for (int y = 0; y < kHeight; ++y) {
+                for (int x = 0; x < kWidth; ++x) {
+                    const std::size_t i =
+                        (static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)) * 4;
+                    if (pixels[i] == 0 && pixels[i + 1] == 0 && pixels[i + 2] == 0) {
+                        continue;
+                    }
+                    ++ink;
+                    inkBox = {std::min(inkBox.left, x), std::min(inkBox.top, y),
+                              std::max(inkBox.right, x + 1), std::max(inkBox.bottom, y + 1)};
+                    const bool in =
+                        x >= bounds.left && x < bounds.right && y >= bounds.top && y < bounds.bottom;
+                    outside += in ? 0 : 1;
                 }
-                ++ink;
-                inkBox = {std::min(inkBox.left, x), std::min(inkBox.top, y), std::max(inkBox.right, x + 1),
-                          std::max(inkBox.bottom, y + 1)};
-                const bool in = x >= bounds.left && x < bounds.right && y >= bounds.top && y < bounds.bottom;
-                outside += in ? 0 : 1;
             }
+            EXPECT_GT(ink, 0) << c.name << " drew nothing, so it shows nothing";
+            EXPECT_EQ(outside, 0) << c.name;
+            // Bounds far larger than the ink would cost redrawing for nothing; a stroke's corner may reach
+            // out the furthest.
+            constexpr int kSlack = 16;
+            EXPECT_LE(inkBox.left - bounds.left, kSlack) << c.name;
+            EXPECT_LE(inkBox.top - bounds.top, kSlack) << c.name;
+            EXPECT_LE(bounds.right - inkBox.right, kSlack) << c.name;
+            EXPECT_LE(bounds.bottom - inkBox.bottom, kSlack) << c.name;
         }
-        EXPECT_GT(ink, 0) << c.name << " drew nothing, so it shows nothing";
-        EXPECT_EQ(outside, 0) << c.name;
-        // Bounds far larger than the ink would cost redrawing for nothing; a stroke's corner may reach
-        // out the furthest.
-        constexpr int kSlack = 16;
-        EXPECT_LE(inkBox.left - bounds.left, kSlack) << c.name;
-        EXPECT_LE(inkBox.top - bounds.top, kSlack) << c.name;
-        EXPECT_LE(bounds.right - inkBox.right, kSlack) << c.name;
-        EXPECT_LE(bounds.bottom - inkBox.bottom, kSlack) << c.name;
     }
 }
 

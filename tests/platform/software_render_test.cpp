@@ -23,15 +23,16 @@ std::ostream& operator<<(std::ostream& out, const Pixel& p) {
     return out << "(" << p.r << "," << p.g << "," << p.b << ")";
 }
 
-// Draws on a small canvas and reads pixels back in the draw list's own axes (origin bottom-left).
-class SoftwareRender : public testing::Test {
+// Draws on a small canvas and reads pixels back in the draw list's own axes (origin bottom-left), with
+// each software renderer: SDL's, and the game's own rasteriser that draws the window without a GPU.
+class SoftwareRender : public testing::TestWithParam<CanvasDrawer> {
 protected:
     static constexpr int kWidth = 120;
     static constexpr int kHeight = 80;
 
     void SetUp() override {
         std::string error;
-        canvas_ = SoftwareCanvas::create(kWidth, kHeight, &error);
+        canvas_ = SoftwareCanvas::create(kWidth, kHeight, &error, GetParam());
         ASSERT_TRUE(canvas_) << error;
         list_.clear = kClear;
     }
@@ -63,7 +64,7 @@ protected:
     std::vector<std::uint8_t> pixels_;
 };
 
-TEST_F(SoftwareRender, DrawsDiscLineAndTextWhereTheListPutsThem) {
+TEST_P(SoftwareRender, DrawsDiscLineAndTextWhereTheListPutsThem) {
     list_.add(DrawCircle{{30, 50}, 14, 0, Color{200, 40, 40, 255}});
     list_.add(DrawLine{{60, 10}, {110, 10}, 4, Color{0, 255, 0, 255}});
     list_.add(DrawText{
@@ -82,7 +83,7 @@ TEST_F(SoftwareRender, DrawsDiscLineAndTextWhereTheListPutsThem) {
     EXPECT_GT(inkIn(60, 40, 118, 75), 40);
 }
 
-TEST_F(SoftwareRender, DiscEdgesFadeInsteadOfStepping) {
+TEST_P(SoftwareRender, DiscEdgesFadeInsteadOfStepping) {
     list_.clear = Color{0, 0, 0, 255};
     list_.add(DrawCircle{{60, 40}, 30, 0, Color{255, 255, 255, 255}});
     render();
@@ -97,7 +98,7 @@ TEST_F(SoftwareRender, DiscEdgesFadeInsteadOfStepping) {
     EXPECT_GT(partial, 10);
 }
 
-TEST_F(SoftwareRender, RingIsHollowAndPolygonsFillOnlyTheirInside) {
+TEST_P(SoftwareRender, RingIsHollowAndPolygonsFillOnlyTheirInside) {
     list_.add(DrawCircle{{25, 40}, 18, 3, Color{255, 255, 0, 255}});
     // An L: the notch at the top right stays empty.
     list_.add(DrawPolygon{
@@ -111,7 +112,7 @@ TEST_F(SoftwareRender, RingIsHollowAndPolygonsFillOnlyTheirInside) {
     EXPECT_TRUE(isClear(at(95, 50))) << "the notch of a concave polygon";
 }
 
-TEST_F(SoftwareRender, PolygonOutlineAndRectBorder) {
+TEST_P(SoftwareRender, PolygonOutlineAndRectBorder) {
     // Wide enough that half a pixel of rasteriser rounding cannot move the tested pixels off the stroke.
     list_.add(DrawPolygon{{{10, 10}, {50, 10}, {50, 50}, {10, 50}}, false, 4, Color{255, 0, 255, 255}});
     list_.add(DrawRect{{60, 10}, {110, 60}, Color{0, 80, 0, 255}, Color{255, 255, 255, 255}, 3});
@@ -125,7 +126,7 @@ TEST_F(SoftwareRender, PolygonOutlineAndRectBorder) {
     EXPECT_TRUE(isClear(at(58, 35)));
 }
 
-TEST_F(SoftwareRender, AlphaBlendsOverAndAddSaturates) {
+TEST_P(SoftwareRender, AlphaBlendsOverAndAddSaturates) {
     list_.clear = Color{0, 0, 0, 255};
     list_.add(DrawCircle{{30, 40}, 20, 0, Color{255, 255, 255, 128}, Blend::Alpha});
     list_.add(DrawCircle{{80, 40}, 20, 0, Color{255, 0, 0, 255}, Blend::Add});
@@ -138,7 +139,7 @@ TEST_F(SoftwareRender, AlphaBlendsOverAndAddSaturates) {
     EXPECT_EQ(at(105, 40), (Pixel{0, 255, 0}));
 }
 
-TEST_F(SoftwareRender, TextFollowsItsAlignment) {
+TEST_P(SoftwareRender, TextFollowsItsAlignment) {
     struct Case {
         HAlign h;
         VAlign v;
@@ -168,7 +169,7 @@ TEST_F(SoftwareRender, TextFollowsItsAlignment) {
 
 // A wrapped text keeps to its box's width in as many lines as it needs, from the top of the box; the
 // same text unwrapped is one line that runs past the box.
-TEST_F(SoftwareRender, WrappedTextKeepsToItsBoxsWidth) {
+TEST_P(SoftwareRender, WrappedTextKeepsToItsBoxsWidth) {
     for (const bool wrap : {true, false}) {
         SCOPED_TRACE(wrap ? "wrapped" : "one line");
         list_.clearAll();
@@ -188,7 +189,7 @@ TEST_F(SoftwareRender, WrappedTextKeepsToItsBoxsWidth) {
     }
 }
 
-TEST_F(SoftwareRender, TextIsTintedByItsColour) {
+TEST_P(SoftwareRender, TextIsTintedByItsColour) {
     list_.clear = Color{0, 0, 0, 255};
     list_.add(DrawText{
         "WWW", {0, 0}, {kWidth, kHeight}, 40, Color{255, 0, 0, 255}, HAlign::Centre, VAlign::Middle});
@@ -205,7 +206,7 @@ TEST_F(SoftwareRender, TextIsTintedByItsColour) {
     EXPECT_GT(red, 50);
 }
 
-TEST_F(SoftwareRender, DegenerateItemsDrawNothingAndDoNotCrash) {
+TEST_P(SoftwareRender, DegenerateItemsDrawNothingAndDoNotCrash) {
     list_.add(DrawPolygon{{}, true, 1, Color{}});
     list_.add(DrawPolygon{{{5, 5}}, true, 1, Color{}});
     list_.add(DrawPolygon{{{5, 5}, {5, 5}, {5, 5}}, true, 1, Color{}});
@@ -219,6 +220,11 @@ TEST_F(SoftwareRender, DegenerateItemsDrawNothingAndDoNotCrash) {
     render();
     EXPECT_EQ(inkIn(0, 0, kWidth, kHeight), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Drawers, SoftwareRender, testing::Values(CanvasDrawer::Sdl, CanvasDrawer::Raster),
+                         [](const testing::TestParamInfo<CanvasDrawer>& drawer) {
+                             return drawer.param == CanvasDrawer::Sdl ? std::string("Sdl") : std::string("Raster");
+                         });
 
 class Screenshot : public testing::Test {
 protected:

@@ -8,11 +8,16 @@ namespace radarline {
 std::optional<std::string> writeSoftwareScreenshot(const DrawList& list, int width, int height,
                                                    const std::filesystem::path& file) {
     std::string error;
-    const auto canvas = SoftwareCanvas::create(width, height, &error);
+    // The window draws so where there is no GPU: a screenshot shows what such a window shows.
+    const auto canvas = SoftwareCanvas::create(width, height, &error, CanvasDrawer::Raster);
     if (!canvas) {
         return "cannot take a screenshot for " + file.string() + ": " + error;
     }
-    canvas->draw(list);
+    // A window shows a still layer from its kept picture from its third frame on, which rounds colours
+    // a step apart from drawing the layer straight: drawn as often, the screenshot is that very picture.
+    for (int frame = 0; frame < 3; ++frame) {
+        canvas->draw(list);
+    }
     return writePng(file, canvas->rgb(), width, height, PngPixels::Rgb);
 }
 

@@ -51,7 +51,8 @@ inline std::uint32_t saturatePair(std::uint32_t pair) {
 // added to a picture brings colour without coverage, so a sum can pass 255 and is held there.
 inline std::uint32_t premultipliedOver(std::uint32_t dst, std::uint32_t picture) {
     const std::uint32_t keep = 255 - (picture >> 24);
-    const std::uint32_t rb = saturatePair((picture & 0x00ff00ffu) + divide255Pair((dst & 0x00ff00ffu) * keep));
+    const std::uint32_t rb =
+        saturatePair((picture & 0x00ff00ffu) + divide255Pair((dst & 0x00ff00ffu) * keep));
     const std::uint32_t ag =
         saturatePair(((picture >> 8) & 0x00ff00ffu) + divide255Pair(((dst >> 8) & 0x00ff00ffu) * keep));
     return (ag << 8) | rb;

@@ -69,11 +69,13 @@ void blendPicture(const PixelTarget& target, const PixelRect& clip, const Pictur
     centresWithin(top, height, area.top, area.bottom, y0, y1);
     const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
     for (int y = y0; y < y1; ++y) {
-        const int sy = std::clamp(static_cast<int>((y + 0.5 - top) / height * picture.height), 0, picture.height - 1);
+        const int sy =
+            std::clamp(static_cast<int>((y + 0.5 - top) / height * picture.height), 0, picture.height - 1);
         const std::uint8_t* source = picture.rgba.data() + static_cast<std::size_t>(sy) * picture.width * 4;
         std::uint32_t* out = target.at(x0, y);
         for (int x = x0; x < x1; ++x, ++out) {
-            const int sx = std::clamp(static_cast<int>((x + 0.5 - left) / width * picture.width), 0, picture.width - 1);
+            const int sx =
+                std::clamp(static_cast<int>((x + 0.5 - left) / width * picture.width), 0, picture.width - 1);
             const std::uint8_t* p = source + static_cast<std::size_t>(sx) * 4;
             std::uint32_t r = p[0];
             std::uint32_t g = p[1];

@@ -53,9 +53,10 @@ void RasterLayers::finish(std::uint64_t key) {
         if (first == end) {
             continue;
         }
-        const std::uint32_t* last = std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(row),
-                                                 [](std::uint32_t p) { return p != 0; })
-                                        .base();
+        const std::uint32_t* last =
+            std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(row),
+                         [](std::uint32_t p) { return p != 0; })
+                .base();
         used.left = std::min(used.left, all.left + static_cast<int>(first - row));
         used.right = std::max(used.right, all.left + static_cast<int>(last - row));
         used.top = std::min(used.top, y);
@@ -72,7 +73,8 @@ void RasterLayers::finish(std::uint64_t key) {
     std::vector<std::uint32_t> trimmed(static_cast<std::size_t>(used.area()));
     const int width = used.right - used.left;
     for (int y = used.top; y < used.bottom; ++y) {
-        std::copy_n(all.at(used.left, y), width, trimmed.begin() + static_cast<std::ptrdiff_t>(y - used.top) * width);
+        std::copy_n(all.at(used.left, y), width,
+                    trimmed.begin() + static_cast<std::ptrdiff_t>(y - used.top) * width);
     }
     layer.pixels = std::move(trimmed);
     layer.area = used;
@@ -85,11 +87,11 @@ void RasterLayers::show(std::uint64_t key, const PixelTarget& screen, const Pixe
     }
 }
 
-void RasterLayers::showOverClear(std::uint64_t key, const PixelTarget& screen, const PixelRect& clip,
-                                 std::uint32_t clear) {
+PixelRect RasterLayers::showOverClear(std::uint64_t key, const PixelTarget& screen, const PixelRect& clip,
+                                      std::uint32_t clear) {
     Layer& layer = layers_[key];
     if (layer.area.empty()) {
-        return;
+        return {};
     }
     if (layer.overClear.size() != layer.pixels.size() || layer.clear != clear) {
         layer.overClear.resize(layer.pixels.size());
@@ -103,6 +105,7 @@ void RasterLayers::showOverClear(std::uint64_t key, const PixelTarget& screen, c
     for (int y = area.top; y < area.bottom; ++y) {
         std::copy_n(source.at(area.left, y), area.right - area.left, screen.at(area.left, y));
     }
+    return area;
 }
 
 void RasterLayers::endFrame() {

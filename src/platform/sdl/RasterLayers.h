@@ -28,8 +28,10 @@ public:
     // Shows the layer's picture over `screen` within `clip`.
     void show(std::uint64_t key, const PixelTarget& screen, const PixelRect& clip);
     // The same where `screen` holds only `clear` under the picture: the picture shown over that
-    // colour is kept, so showing it again is a plain copy.
-    void showOverClear(std::uint64_t key, const PixelTarget& screen, const PixelRect& clip, std::uint32_t clear);
+    // colour is kept, so showing it again is a plain copy. Returns the pixels it wrote: the clear colour
+    // there is in them already.
+    PixelRect showOverClear(std::uint64_t key, const PixelTarget& screen, const PixelRect& clip,
+                            std::uint32_t clear);
     // Drops the pictures of layers this frame did not show.
     void endFrame();
 
@@ -50,8 +52,9 @@ private:
         bool seen = false;
         PixelTarget target() { return over(pixels); }
         PixelTarget over(std::vector<std::uint32_t>& block) {
-            return {block.data(), area.left, area.top, area.right - area.left, area.bottom - area.top,
-                    area.right - area.left};
+            return {
+                block.data(),          area.left, area.top, area.right - area.left, area.bottom - area.top,
+                area.right - area.left};
         }
     };
 

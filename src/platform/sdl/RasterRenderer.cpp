@@ -26,7 +26,8 @@ PixelBlendMode toMode(Blend blend) {
 
 } // namespace
 
-RasterRenderer::RasterRenderer(SurfaceSource surface) : RasterRenderer(std::move(surface), embedded::kEmbeddedFont) {}
+RasterRenderer::RasterRenderer(SurfaceSource surface)
+    : RasterRenderer(std::move(surface), embedded::kEmbeddedFont) {}
 
 RasterRenderer::RasterRenderer(SurfaceSource surface, std::span<const unsigned char> fontData)
     : surface_(std::move(surface)), text_(fontData) {}
@@ -34,7 +35,8 @@ RasterRenderer::RasterRenderer(SurfaceSource surface, std::span<const unsigned c
 bool RasterRenderer::canDrawInto(const SDL_Surface* surface) {
     return surface != nullptr && surface->format != nullptr && surface->format->BytesPerPixel == 4 &&
            surface->format->Rmask == 0x00ff0000u && surface->format->Gmask == 0x0000ff00u &&
-           surface->format->Bmask == 0x000000ffu && surface->pitch % 4 == 0 && surface->w > 0 && surface->h > 0;
+           surface->format->Bmask == 0x000000ffu && surface->pitch % 4 == 0 && surface->w > 0 &&
+           surface->h > 0;
 }
 
 void RasterRenderer::redrawChangesOnly() {
@@ -52,17 +54,17 @@ void RasterRenderer::measure(const DrawList& list) {
             continue;
         }
         const std::optional<TextRequest> request = textRequest(*text);
-        const CoverageMask mask = request ? text_.get(text->text, request->lineHeight, text->bold, text->hAlign,
-                                                      request->wrapWidth)
-                                          : CoverageMask{};
+        const CoverageMask mask =
+            request ? text_.get(text->text, request->lineHeight, text->bold, text->hAlign, request->wrapWidth)
+                    : CoverageMask{};
         if (mask.width <= 0 || mask.height <= 0) {
             bounds_.push_back(PixelRect{});
             continue;
         }
         const SDL_FRect at = placeText(*text, mask.width, mask.height, screenHeight_);
-        bounds_.push_back(PixelRect{static_cast<int>(std::floor(at.x)) - 1, static_cast<int>(std::floor(at.y)) - 1,
-                                    static_cast<int>(std::ceil(at.x + at.w)) + 1,
-                                    static_cast<int>(std::ceil(at.y + at.h)) + 1}
+        bounds_.push_back(PixelRect{
+            static_cast<int>(std::floor(at.x)) - 1, static_cast<int>(std::floor(at.y)) - 1,
+            static_cast<int>(std::ceil(at.x + at.w)) + 1, static_cast<int>(std::ceil(at.y + at.h)) + 1}
                               .clipped(width, screenHeight_));
     }
 }
@@ -72,7 +74,8 @@ void RasterRenderer::planLayers(std::span<const DrawItem> items) {
     for (std::size_t i = 0; i < items.size();) {
         const DrawSegment segment = segmentAt(items, i, DrawDepth::TopLevel);
         if (segment.layer != nullptr) {
-            plannedLayers_.push_back({layers_.step(segment.layer->key, segment.inner(items)), segment.begin, segment.end});
+            plannedLayers_.push_back(
+                {layers_.step(segment.layer->key, segment.inner(items)), segment.begin, segment.end});
         }
         i = segment.end;
     }
@@ -91,7 +94,8 @@ void RasterRenderer::draw(const DrawList& list, int screenWidth, int screenHeigh
     }
     const int width = std::min(screenWidth, surface->w);
     const int height = std::min(screenHeight, surface->h);
-    screen_ = PixelTarget{static_cast<std::uint32_t*>(surface->pixels), 0, 0, width, height, surface->pitch / 4};
+    screen_ =
+        PixelTarget{static_cast<std::uint32_t*>(surface->pixels), 0, 0, width, height, surface->pitch / 4};
     screenHeight_ = screenHeight;
     if (surface != lastSurface_) {
         // A new image holds nothing drawn yet.
@@ -133,12 +137,33 @@ void RasterRenderer::draw(const DrawList& list, int screenWidth, int screenHeigh
 }
 
 void RasterRenderer::drawPass(const DrawList& list, const PixelRect& clip) {
-    fillPixels(screen_, clip, list.clear);
+    clearColour_ = list.clear;
     clear_ = (std::uint32_t{list.clear.a} << 24) | (std::uint32_t{list.clear.r} << 16) |
              (std::uint32_t{list.clear.g} << 8) | list.clear.b;
+    // The clear waits for the first thing drawn: a layer shown over it first brings it along.
     onlyClearBelow_ = true;
+    clearPending_ = true;
+    passClip_ = clip;
     nextPlanned_ = 0;
     drawItems(list.items, DrawDepth::TopLevel, screen_, clip);
+    settleClear();
+}
+
+void RasterRenderer::settleClear(const PixelRect& drawn) {
+    if (!clearPending_) {
+        return;
+    }
+    clearPending_ = false;
+    const PixelRect inside = intersection(drawn, passClip_);
+    if (inside.empty()) {
+        fillPixels(screen_, passClip_, clearColour_);
+        return;
+    }
+    // The bands of the pass around what was drawn already.
+    fillPixels(screen_, {passClip_.left, passClip_.top, passClip_.right, inside.top}, clearColour_);
+    fillPixels(screen_, {passClip_.left, inside.bottom, passClip_.right, passClip_.bottom}, clearColour_);
+    fillPixels(screen_, {passClip_.left, inside.top, inside.left, inside.bottom}, clearColour_);
+    fillPixels(screen_, {inside.right, inside.top, passClip_.right, inside.bottom}, clearColour_);
 }
 
 bool RasterRenderer::outsidePass(const DrawSegment& segment, const PixelRect& clip) const {
@@ -163,6 +188,9 @@ void RasterRenderer::drawItems(std::span<const DrawItem> items, DrawDepth depth,
         const bool outside = !inLayer && outsidePass(segment, clip);
         if (segment.layer == nullptr) {
             if (!outside) {
+                if (!inLayer) {
+                    settleClear();
+                }
                 drawItem(items[segment.begin], target, clip);
                 onlyClearBelow_ = false;
             }
@@ -176,8 +204,8 @@ void RasterRenderer::drawItems(std::span<const DrawItem> items, DrawDepth depth,
 }
 
 // Only at the top level, whose items the bounds are of.
-void RasterRenderer::drawLayer(const DrawSegment& segment, std::span<const DrawItem> items, const PixelRect& clip,
-                               bool outside) {
+void RasterRenderer::drawLayer(const DrawSegment& segment, std::span<const DrawItem> items,
+                               const PixelRect& clip, bool outside) {
     RasterLayers::Step step =
         nextPlanned_ < plannedLayers_.size() ? plannedLayers_[nextPlanned_].step : RasterLayers::Step::Direct;
     ++nextPlanned_;
@@ -190,6 +218,7 @@ void RasterRenderer::drawLayer(const DrawSegment& segment, std::span<const DrawI
     }
     const auto inner = segment.inner(items);
     if (step == RasterLayers::Step::Direct) {
+        settleClear();
         drawItems(inner, DrawDepth::InLayer, screen_, clip);
         onlyClearBelow_ = false;
         return;
@@ -206,8 +235,9 @@ void RasterRenderer::drawLayer(const DrawSegment& segment, std::span<const DrawI
         layers_.finish(key);
     }
     if (onlyClearBelow_) {
-        layers_.showOverClear(key, screen_, clip, clear_);
+        settleClear(layers_.showOverClear(key, screen_, clip, clear_));
     } else {
+        settleClear();
         layers_.show(key, screen_, clip);
     }
     onlyClearBelow_ = false;
@@ -218,7 +248,8 @@ void RasterRenderer::drawText(const DrawText& item, const PixelTarget& target, c
     if (!request) {
         return;
     }
-    const CoverageMask mask = text_.get(item.text, request->lineHeight, item.bold, item.hAlign, request->wrapWidth);
+    const CoverageMask mask =
+        text_.get(item.text, request->lineHeight, item.bold, item.hAlign, request->wrapWidth);
     if (mask.width <= 0 || mask.height <= 0) {
         return;
     }
@@ -265,7 +296,8 @@ void RasterRenderer::drawItem(const DrawItem& item, const PixelTarget& target, c
         }
         shapes.gradientFan(flip(fan->centre), points_, colours_);
     } else if (const auto* rect = std::get_if<DrawRect>(&item)) {
-        shapes.rect(flip(rect->min), flip(rect->max), toSdl(rect->fill), toSdl(rect->border), rect->borderWidth);
+        shapes.rect(flip(rect->min), flip(rect->max), toSdl(rect->fill), toSdl(rect->border),
+                    rect->borderWidth);
     } else if (const auto* text = std::get_if<DrawText>(&item)) {
         drawText(*text, target, clip);
         return;
@@ -273,8 +305,9 @@ void RasterRenderer::drawItem(const DrawItem& item, const PixelTarget& target, c
         if (image->picture) {
             const float left = std::min(image->min.x, image->max.x);
             const float top = std::max(image->min.y, image->max.y);
-            blendPicture(target, clip, *image->picture, left, height - top, std::abs(image->max.x - image->min.x),
-                         std::abs(image->max.y - image->min.y), image->tint);
+            blendPicture(target, clip, *image->picture, left, height - top,
+                         std::abs(image->max.x - image->min.x), std::abs(image->max.y - image->min.y),
+                         image->tint);
         }
         return;
     } else {

@@ -57,6 +57,8 @@ private:
     void measure(const DrawList& list);
     void planLayers(std::span<const DrawItem> items);
     void drawPass(const DrawList& list, const PixelRect& clip);
+    // Clears the pass's rectangle, if that is still to be done, but for `drawn`.
+    void settleClear(const PixelRect& drawn = {});
     void drawItems(std::span<const DrawItem> items, DrawDepth depth, const PixelTarget& target,
                    const PixelRect& clip);
     void drawLayer(const DrawSegment& segment, std::span<const DrawItem> items, const PixelRect& clip,
@@ -78,6 +80,10 @@ private:
     // While nothing but the clear colour is under what the pass draws next.
     bool onlyClearBelow_ = false;
     std::uint32_t clear_ = 0;
+    Color clearColour_;
+    // The pass's rectangle is yet to be cleared, but for what was drawn over the clear already.
+    bool clearPending_ = false;
+    PixelRect passClip_;
     PixelTarget screen_;
     int screenHeight_ = 0;
 

@@ -136,7 +136,8 @@ std::optional<std::string> SdlApp::open() {
             SDL_FreeSurface(icon);
         }
     }
-    const RendererChoice choice = options_.softwareRenderer ? RendererChoice::Software : rendererAsked(engine_.log());
+    const RendererChoice choice =
+        options_.softwareRenderer ? RendererChoice::Software : rendererAsked(engine_.log());
     bool software = choice == RendererChoice::Software;
     if (choice == RendererChoice::Auto) {
         if (const std::optional<std::string> why = openGlOnlyInSoftware(*window_)) {

@@ -23,10 +23,12 @@ TextMaskCache::Mask TextMaskCache::render(const TextKey& key) {
         mask.height = surface->h;
         mask.coverage.resize(static_cast<std::size_t>(mask.width) * static_cast<std::size_t>(mask.height));
         for (int y = 0; y < mask.height; ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
-                                                                     static_cast<std::ptrdiff_t>(y) * surface->pitch);
+            const auto* row =
+                reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                       static_cast<std::ptrdiff_t>(y) * surface->pitch);
             for (int x = 0; x < mask.width; ++x) {
-                mask.coverage[static_cast<std::size_t>(y) * mask.width + x] = static_cast<std::uint8_t>(row[x] >> 24);
+                mask.coverage[static_cast<std::size_t>(y) * mask.width + x] =
+                    static_cast<std::uint8_t>(row[x] >> 24);
             }
         }
         SDL_UnlockSurface(surface);
@@ -35,7 +37,8 @@ TextMaskCache::Mask TextMaskCache::render(const TextKey& key) {
     return mask;
 }
 
-CoverageMask TextMaskCache::get(const std::string& text, int lineHeight, bool bold, HAlign align, int wrapWidth) {
+CoverageMask TextMaskCache::get(const std::string& text, int lineHeight, bool bold, HAlign align,
+                                int wrapWidth) {
     if (text.empty()) {
         return {};
     }

@@ -109,7 +109,8 @@ inline std::uint32_t channel(std::int64_t fixed) {
 }
 
 template <PixelBlendMode Mode>
-inline void blendPixel(std::uint32_t& pixel, std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a) {
+inline void blendPixel(std::uint32_t& pixel, std::uint32_t r, std::uint32_t g, std::uint32_t b,
+                       std::uint32_t a) {
     if constexpr (Mode == PixelBlendMode::Over) {
         pixel = over(pixel, r, g, b, a);
     } else {
@@ -167,8 +168,9 @@ void shadeSpan(std::uint32_t* row, int count, std::array<std::int64_t, 4> value,
         for (int i = 0; i < count; ++i, a += da, r += dr, g += dg, b += db) {
             const auto alpha = static_cast<std::uint32_t>(a >> 16);
             if (alpha != 0) {
-                blendPixel<Mode>(row[i], static_cast<std::uint32_t>(r >> 16), static_cast<std::uint32_t>(g >> 16),
-                                 static_cast<std::uint32_t>(b >> 16), alpha);
+                blendPixel<Mode>(row[i], static_cast<std::uint32_t>(r >> 16),
+                                 static_cast<std::uint32_t>(g >> 16), static_cast<std::uint32_t>(b >> 16),
+                                 alpha);
             }
         }
         return;
@@ -212,8 +214,8 @@ bool sameColour(const SDL_Color& a, const SDL_Color& b) {
 }
 
 template <PixelBlendMode Mode>
-void fillTriangle(const PixelTarget& target, const PixelRect& clip, const SDL_Vertex& v0, const SDL_Vertex& in1,
-                  const SDL_Vertex& in2) {
+void fillTriangle(const PixelTarget& target, const PixelRect& clip, const SDL_Vertex& v0,
+                  const SDL_Vertex& in1, const SDL_Vertex& in2) {
     const double area0 = (static_cast<double>(in1.position.x) - v0.position.x) *
                              (static_cast<double>(in2.position.y) - v0.position.y) -
                          (static_cast<double>(in2.position.x) - v0.position.x) *
@@ -244,7 +246,9 @@ void fillTriangle(const PixelTarget& target, const PixelRect& clip, const SDL_Ve
         return;
     }
     const bool flat = sameColour(v0.color, v1.color) && sameColour(v0.color, v2.color);
-    const auto sameHue = [](const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+    const auto sameHue = [](const SDL_Color& a, const SDL_Color& b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b;
+    };
     const bool alphaOnly = !flat && sameHue(v0.color, v1.color) && sameHue(v0.color, v2.color);
     const Channels colour = flat ? Channels{} : gradient(v0, v1, v2, area);
     std::array<std::int64_t, 4> step{};
@@ -273,8 +277,8 @@ void fillTriangle(const PixelTarget& target, const PixelRect& clip, const SDL_Ve
         const double dy = rowY - v0.position.y;
         if (alphaOnly) {
             const double start = colour.at0[0] + colour.perX[0] * dx + colour.perY[0] * dy;
-            shadeAlphaSpan<Mode>(row, count, nearest(std::clamp(start, -1.0, 256.0) * kFixed) + 0x8000, step[0],
-                                 v0.color.r, v0.color.g, v0.color.b);
+            shadeAlphaSpan<Mode>(row, count, nearest(std::clamp(start, -1.0, 256.0) * kFixed) + 0x8000,
+                                 step[0], v0.color.r, v0.color.g, v0.color.b);
             continue;
         }
         std::array<std::int64_t, 4> value{};
