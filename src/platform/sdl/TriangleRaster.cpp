@@ -186,10 +186,40 @@ void shadeSpan(std::uint32_t* row, int count, std::array<std::int64_t, 4> value,
     }
 }
 
+// What one colour added at each coverage brings to a pixel, worked out once for a colour: an added
+// afterglow fills tens of thousands of pixels a frame with one colour fading.
+class AddedLight {
+public:
+    void use(std::uint32_t r, std::uint32_t g, std::uint32_t b) {
+        const std::uint32_t colour = (r << 16) | (g << 8) | b;
+        if (made_ && colour == colour_) {
+            return;
+        }
+        for (std::uint32_t a = 0; a < 256; ++a) {
+            redBlue_[a] = pixel_blend::divide255Pair(((r << 16) | b) * a);
+            green_[a] = pixel_blend::divide255Pair(g * a);
+        }
+        colour_ = colour;
+        made_ = true;
+    }
+    // pixel_blend::add of the colour at coverage `a`, to the bit.
+    std::uint32_t onto(std::uint32_t pixel, std::uint32_t a) const {
+        const std::uint32_t rb = pixel_blend::saturatePair((pixel & 0x00ff00ffu) + redBlue_[a]);
+        const std::uint32_t g = std::min<std::uint32_t>(((pixel >> 8) & 0xffu) + green_[a], 255);
+        return (pixel & 0xff000000u) | rb | (g << 8);
+    }
+
+private:
+    std::array<std::uint32_t, 256> redBlue_{};
+    std::array<std::uint32_t, 256> green_{};
+    std::uint32_t colour_ = 0;
+    bool made_ = false;
+};
+
 // One colour whose coverage alone runs across the span: every shape's fringe, a fading afterglow.
 template <PixelBlendMode Mode>
 void shadeAlphaSpan(std::uint32_t* row, int count, std::int64_t value, std::int64_t step, std::uint32_t r,
-                    std::uint32_t g, std::uint32_t b) {
+                    std::uint32_t g, std::uint32_t b, const AddedLight& light) {
     constexpr std::int64_t kTop = (std::int64_t{256} << 16) - 1;
     const std::int64_t end = value + step * (count - 1);
     if (value >= 0 && value <= kTop && end >= 0 && end <= kTop) {
@@ -197,7 +227,11 @@ void shadeAlphaSpan(std::uint32_t* row, int count, std::int64_t value, std::int6
         const auto da = static_cast<std::int32_t>(step);
         for (int i = 0; i < count; ++i, a += da) {
             if (const auto alpha = static_cast<std::uint32_t>(a >> 16); alpha != 0) {
-                blendPixel<Mode>(row[i], r, g, b, alpha);
+                if constexpr (Mode == PixelBlendMode::Add) {
+                    row[i] = light.onto(row[i], alpha);
+                } else {
+                    blendPixel<Mode>(row[i], r, g, b, alpha);
+                }
             }
         }
         return;
@@ -215,7 +249,7 @@ bool sameColour(const SDL_Color& a, const SDL_Color& b) {
 
 template <PixelBlendMode Mode>
 void fillTriangle(const PixelTarget& target, const PixelRect& clip, const SDL_Vertex& v0,
-                  const SDL_Vertex& in1, const SDL_Vertex& in2) {
+                  const SDL_Vertex& in1, const SDL_Vertex& in2, AddedLight& light) {
     const double area0 = (static_cast<double>(in1.position.x) - v0.position.x) *
                              (static_cast<double>(in2.position.y) - v0.position.y) -
                          (static_cast<double>(in2.position.x) - v0.position.x) *
@@ -250,6 +284,9 @@ void fillTriangle(const PixelTarget& target, const PixelRect& clip, const SDL_Ve
         return a.r == b.r && a.g == b.g && a.b == b.b;
     };
     const bool alphaOnly = !flat && sameHue(v0.color, v1.color) && sameHue(v0.color, v2.color);
+    if (Mode == PixelBlendMode::Add && alphaOnly) {
+        light.use(v0.color.r, v0.color.g, v0.color.b);
+    }
     const Channels colour = flat ? Channels{} : gradient(v0, v1, v2, area);
     std::array<std::int64_t, 4> step{};
     for (std::size_t k = 0; k < 4 && !flat; ++k) {
@@ -278,7 +315,7 @@ void fillTriangle(const PixelTarget& target, const PixelRect& clip, const SDL_Ve
         if (alphaOnly) {
             const double start = colour.at0[0] + colour.perX[0] * dx + colour.perY[0] * dy;
             shadeAlphaSpan<Mode>(row, count, nearest(std::clamp(start, -1.0, 256.0) * kFixed) + 0x8000,
-                                 step[0], v0.color.r, v0.color.g, v0.color.b);
+                                 step[0], v0.color.r, v0.color.g, v0.color.b, light);
             continue;
         }
         std::array<std::int64_t, 4> value{};
@@ -301,6 +338,7 @@ void fillTriangles(const PixelTarget& target, const PixelRect& clip, const Trian
     const auto& vertices = mesh.vertices();
     const auto& indices = mesh.indices();
     const auto count = static_cast<int>(vertices.size());
+    AddedLight light;
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const int a = indices[i];
         const int b = indices[i + 1];
@@ -309,9 +347,9 @@ void fillTriangles(const PixelTarget& target, const PixelRect& clip, const Trian
             continue;
         }
         if (mode == PixelBlendMode::Over) {
-            fillTriangle<PixelBlendMode::Over>(target, area, vertices[a], vertices[b], vertices[c]);
+            fillTriangle<PixelBlendMode::Over>(target, area, vertices[a], vertices[b], vertices[c], light);
         } else {
-            fillTriangle<PixelBlendMode::Add>(target, area, vertices[a], vertices[b], vertices[c]);
+            fillTriangle<PixelBlendMode::Add>(target, area, vertices[a], vertices[b], vertices[c], light);
         }
     }
 }
