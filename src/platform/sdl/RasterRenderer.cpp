@@ -3,7 +3,6 @@
 #include "platform/sdl/EmbeddedFont.h"
 #include "platform/sdl/ItemBounds.h"
 #include "platform/sdl/PixelCopies.h"
-#include "platform/sdl/ShapeTessellator.h"
 #include "platform/sdl/TextPlacement.h"
 #include "platform/sdl/TriangleRaster.h"
 
@@ -13,18 +12,6 @@
 #include <cmath>
 
 namespace radarline {
-
-namespace {
-
-SDL_Color toSdl(Color c) {
-    return SDL_Color{c.r, c.g, c.b, c.a};
-}
-
-PixelBlendMode toMode(Blend blend) {
-    return blend == Blend::Add ? PixelBlendMode::Add : PixelBlendMode::Over;
-}
-
-} // namespace
 
 RasterRenderer::RasterRenderer(SurfaceSource surface)
     : RasterRenderer(std::move(surface), embedded::kEmbeddedFont) {}
@@ -258,50 +245,12 @@ void RasterRenderer::drawText(const DrawText& item, const PixelTarget& target, c
 }
 
 void RasterRenderer::drawItem(const DrawItem& item, const PixelTarget& target, const PixelRect& clip) {
-    const auto height = static_cast<float>(screenHeight_);
-    auto flip = [height](Vec2 p) { return SDL_FPoint{p.x, height - p.y}; };
-    mesh_.clear();
-    ShapeTessellator shapes(mesh_);
-    PixelBlendMode mode = PixelBlendMode::Over;
-    if (const auto* line = std::get_if<DrawLine>(&item)) {
-        mode = toMode(line->blend);
-        shapes.line(flip(line->from), flip(line->to), line->width, toSdl(line->color));
-    } else if (const auto* circle = std::get_if<DrawCircle>(&item)) {
-        mode = toMode(circle->blend);
-        if (circle->width <= 0) {
-            shapes.disc(flip(circle->centre), circle->radius, toSdl(circle->color));
-        } else {
-            shapes.ring(flip(circle->centre), circle->radius, circle->width, toSdl(circle->color));
-        }
-    } else if (const auto* polygon = std::get_if<DrawPolygon>(&item)) {
-        mode = toMode(polygon->blend);
-        points_.clear();
-        for (Vec2 p : polygon->points) {
-            points_.push_back(flip(p));
-        }
-        if (polygon->filled) {
-            shapes.filledPolygon(points_, toSdl(polygon->color));
-        } else {
-            shapes.polyline(points_, PathEnds::Closed, polygon->width, toSdl(polygon->color));
-        }
-    } else if (const auto* fan = std::get_if<DrawGradientFan>(&item)) {
-        mode = toMode(fan->blend);
-        points_.clear();
-        for (Vec2 p : fan->rim) {
-            points_.push_back(flip(p));
-        }
-        colours_.clear();
-        for (Color c : fan->colors) {
-            colours_.push_back(toSdl(c));
-        }
-        shapes.gradientFan(flip(fan->centre), points_, colours_);
-    } else if (const auto* rect = std::get_if<DrawRect>(&item)) {
-        shapes.rect(flip(rect->min), flip(rect->max), toSdl(rect->fill), toSdl(rect->border),
-                    rect->borderWidth);
-    } else if (const auto* text = std::get_if<DrawText>(&item)) {
+    if (const auto* text = std::get_if<DrawText>(&item)) {
         drawText(*text, target, clip);
         return;
-    } else if (const auto* image = std::get_if<DrawImage>(&item)) {
+    }
+    const auto height = static_cast<float>(screenHeight_);
+    if (const auto* image = std::get_if<DrawImage>(&item)) {
         if (image->picture) {
             const float left = std::min(image->min.x, image->max.x);
             const float top = std::max(image->min.y, image->max.y);
@@ -310,10 +259,11 @@ void RasterRenderer::drawItem(const DrawItem& item, const PixelTarget& target, c
                          image->tint);
         }
         return;
-    } else {
-        return;
     }
-    fillTriangles(target, clip, mesh_, mode);
+    mesh_.clear();
+    if (const std::optional<Blend> blend = triangles_.add(item, height, mesh_)) {
+        fillTriangles(target, clip, mesh_, *blend == Blend::Add ? PixelBlendMode::Add : PixelBlendMode::Over);
+    }
 }
 
 } // namespace radarline

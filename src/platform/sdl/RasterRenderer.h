@@ -2,6 +2,7 @@
 
 #include "engine/render/FrameDamage.h"
 #include "platform/sdl/DrawSegments.h"
+#include "platform/sdl/ItemTriangles.h"
 #include "platform/sdl/PixelTarget.h"
 #include "platform/sdl/RasterLayers.h"
 #include "platform/sdl/TextMaskCache.h"
@@ -70,8 +71,7 @@ private:
     SurfaceSource surface_;
     TextMaskCache text_;
     TriangleMesh mesh_;
-    std::vector<SDL_FPoint> points_;
-    std::vector<SDL_Color> colours_;
+    ItemTriangles triangles_;
     RasterLayers layers_;
     std::vector<PlannedLayer> plannedLayers_;
     std::size_t nextPlanned_ = 0;

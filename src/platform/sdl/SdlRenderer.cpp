@@ -3,7 +3,7 @@
 #include "platform/sdl/DrawSegments.h"
 #include "platform/sdl/EmbeddedFont.h"
 #include "platform/sdl/ItemBounds.h"
-#include "platform/sdl/ShapeTessellator.h"
+#include "platform/sdl/ItemTriangles.h"
 #include "platform/sdl/TextPlacement.h"
 
 #include <algorithm>
@@ -14,12 +14,21 @@ namespace radarline {
 
 namespace {
 
-SDL_Color toSdl(Color c) {
-    return SDL_Color{c.r, c.g, c.b, c.a};
-}
-
 SDL_BlendMode toSdl(Blend blend) {
     return blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+// How a shape item blends; a rectangle always blends over.
+Blend itemBlend(const DrawItem& item) {
+    return std::visit(
+        [](const auto& shape) {
+            if constexpr (requires { shape.blend; }) {
+                return shape.blend;
+            } else {
+                return Blend::Alpha;
+            }
+        },
+        item);
 }
 
 } // namespace
@@ -383,54 +392,17 @@ void SdlRenderer::drawLayer(std::uint64_t key, std::span<const DrawItem> items, 
 }
 
 void SdlRenderer::drawItem(const DrawItem& item, int screenHeight) {
-    const auto height = static_cast<float>(screenHeight);
-    auto flip = [height](Vec2 p) { return SDL_FPoint{p.x, height - p.y}; };
-    ShapeTessellator shapes(mesh_);
-    std::vector<SDL_FPoint>& points = points_;
-    std::vector<SDL_Color>& colours = colours_;
-    if (const auto* line = std::get_if<DrawLine>(&item)) {
-        setBlend(toSdl(line->blend));
-        shapes.line(flip(line->from), flip(line->to), line->width, toSdl(line->color));
-    } else if (const auto* circle = std::get_if<DrawCircle>(&item)) {
-        setBlend(toSdl(circle->blend));
-        if (circle->width <= 0) {
-            shapes.disc(flip(circle->centre), circle->radius, toSdl(circle->color));
-        } else {
-            shapes.ring(flip(circle->centre), circle->radius, circle->width, toSdl(circle->color));
-        }
-    } else if (const auto* polygon = std::get_if<DrawPolygon>(&item)) {
-        setBlend(toSdl(polygon->blend));
-        points.clear();
-        for (Vec2 p : polygon->points) {
-            points.push_back(flip(p));
-        }
-        if (polygon->filled) {
-            shapes.filledPolygon(points, toSdl(polygon->color));
-        } else {
-            shapes.polyline(points, PathEnds::Closed, polygon->width, toSdl(polygon->color));
-        }
-    } else if (const auto* fan = std::get_if<DrawGradientFan>(&item)) {
-        setBlend(toSdl(fan->blend));
-        points.clear();
-        for (Vec2 p : fan->rim) {
-            points.push_back(flip(p));
-        }
-        colours.clear();
-        for (Color c : fan->colors) {
-            colours.push_back(toSdl(c));
-        }
-        shapes.gradientFan(flip(fan->centre), points, colours);
-    } else if (const auto* rect = std::get_if<DrawRect>(&item)) {
-        setBlend(SDL_BLENDMODE_BLEND);
-        shapes.rect(flip(rect->min), flip(rect->max), toSdl(rect->fill), toSdl(rect->border),
-                    rect->borderWidth);
-    } else if (const auto* text = std::get_if<DrawText>(&item)) {
+    if (const auto* text = std::get_if<DrawText>(&item)) {
         // Text is drawn in list order, so whatever came before it goes out first.
         flush();
         drawText(*text);
     } else if (const auto* image = std::get_if<DrawImage>(&item)) {
         flush();
         drawImage(*image, screenHeight);
+    } else {
+        // The blend is set before the triangles join the mesh: a change sends out what came before.
+        setBlend(toSdl(itemBlend(item)));
+        triangles_.add(item, static_cast<float>(screenHeight), mesh_);
     }
 }
 

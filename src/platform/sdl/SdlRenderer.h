@@ -2,6 +2,7 @@
 
 #include "engine/render/FrameDamage.h"
 #include "platform/sdl/DrawSegments.h"
+#include "platform/sdl/ItemTriangles.h"
 #include "platform/sdl/LayerCache.h"
 #include "platform/sdl/TextTextureCache.h"
 #include "platform/sdl/TriangleMesh.h"
@@ -99,8 +100,7 @@ private:
     std::optional<SDL_FRect> covered_;
     int screenWidth_ = 0;
     int screenHeight_ = 0;
-    std::vector<SDL_FPoint> points_;
-    std::vector<SDL_Color> colours_;
+    ItemTriangles triangles_;
 
     // A layer of the frame: what the cache does with it, and where its items lie in the list.
     struct PlannedLayer {
