@@ -223,7 +223,8 @@ TEST_P(SoftwareRender, DegenerateItemsDrawNothingAndDoNotCrash) {
 
 INSTANTIATE_TEST_SUITE_P(Drawers, SoftwareRender, testing::Values(CanvasDrawer::Sdl, CanvasDrawer::Raster),
                          [](const testing::TestParamInfo<CanvasDrawer>& drawer) {
-                             return drawer.param == CanvasDrawer::Sdl ? std::string("Sdl") : std::string("Raster");
+                             return drawer.param == CanvasDrawer::Sdl ? std::string("Sdl")
+                                                                      : std::string("Raster");
                          });
 
 class Screenshot : public testing::Test {
