@@ -97,6 +97,38 @@ TEST(RasterRenderer, DrawingOnlyWhatChangedGivesTheFrameDrawingItWholeGives) {
     EXPECT_EQ(byChanges.layers().renders(), 1) << "the still scope is drawn into its picture once";
 }
 
+TEST(RasterRenderer, ANewImageOfTheSameSizeIsDrawnWhole) {
+    // A window's image made again (resized back, shown anew) holds nothing drawn, and may come as
+    // another surface or as the same one over new pixels.
+    std::vector<std::uint32_t> before(static_cast<std::size_t>(kWidth) * kHeight);
+    std::vector<std::uint32_t> after(before.size(), 0xffff00ffu);
+    Surface image(SDL_CreateRGBSurfaceWithFormatFrom(before.data(), kWidth, kHeight, 32, kWidth * 4,
+                                                     SDL_PIXELFORMAT_ARGB8888));
+    Surface other = makeSurface(kWidth, kHeight);
+    Surface reference = makeSurface(kWidth, kHeight);
+    ASSERT_TRUE(image && other && reference);
+    SDL_FillRect(other.get(), nullptr, 0xffff00ffu);
+    SDL_Surface* current = image.get();
+    RasterRenderer renderer([&] { return current; });
+    RasterRenderer whole([&] { return reference.get(); });
+    renderer.redrawChangesOnly();
+    int frame = 0;
+    auto next = [&] {
+        renderer.draw(battleLike(frame), kWidth, kHeight);
+        whole.draw(battleLike(frame), kWidth, kHeight);
+        ++frame;
+    };
+    for (int i = 0; i < 4; ++i) {
+        next();
+    }
+    image->pixels = after.data();
+    next();
+    EXPECT_EQ(largestDifference(*image, *reference), 0) << "the same surface over new pixels";
+    current = other.get();
+    next();
+    EXPECT_EQ(largestDifference(*other, *reference), 0) << "another surface";
+}
+
 TEST(RasterRenderer, ALayerShownFromItsPictureLooksAsDrawnStraight) {
     Surface surface = makeSurface(kWidth, kHeight);
     ASSERT_TRUE(surface);

@@ -84,10 +84,12 @@ void RasterRenderer::draw(const DrawList& list, int screenWidth, int screenHeigh
     screen_ =
         PixelTarget{static_cast<std::uint32_t*>(surface->pixels), 0, 0, width, height, surface->pitch / 4};
     screenHeight_ = screenHeight;
-    if (surface != lastSurface_) {
-        // A new image holds nothing drawn yet.
+    if (surface != lastSurface_ || surface->pixels != lastPixels_) {
+        // A new image holds nothing drawn yet (one made again after a resize may come at the old
+        // address, but not with the old pixels).
         damage_.forget();
         lastSurface_ = surface;
+        lastPixels_ = surface->pixels;
     }
     layers_.beginFrame(width, height);
     planLayers(list.items);

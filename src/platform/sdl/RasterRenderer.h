@@ -89,6 +89,7 @@ private:
 
     bool changesOnly_ = false;
     const SDL_Surface* lastSurface_ = nullptr;
+    const void* lastPixels_ = nullptr;
     FrameDamage damage_;
     std::vector<PixelRect> bounds_;
     std::vector<PixelRect> lastDamage_;
