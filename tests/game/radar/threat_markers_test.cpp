@@ -65,7 +65,7 @@ TEST(ThreatMarkers, OneMarkerPerLiveMissileAndPulseInTheOrderTheyWereMadeAsTheSk
     // Missiles and pulses made in turn, among objects of other names; one made under another name
     // and renamed a copy of a missile later still counts where it was made.
     SceneObject& east = sky.threat(object_names::kEnemyMissileCopy, 210, 20);
-    sky.threat("EnemyRocket", 10, 220);
+    sky.threat(object_names::kEnemyMissile, 10, 220);
     SceneObject& renamed = sky.threat("Outbound", 10, -30);
     SceneObject& west = sky.threat(object_names::kJammingPulseCopy, -40, 20);
     SceneObject& hidden = sky.threat(object_names::kEnemyMissileCopy, 10, 520);
