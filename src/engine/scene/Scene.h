@@ -48,6 +48,11 @@ public:
 
     // The first live object of that name, in creation order. Kept by name, like tags.
     SceneObject* find(std::string_view name) const;
+    // Every object of that name among objects(), in the same order, live or not: what a walk over the
+    // scene would meet of that name, for the cost of those alone.
+    const std::vector<SceneObject*>& objectsNamed(std::string_view name) const {
+        return names_.withTag(name);
+    }
     // The live objects bearing the tag, in creation order; the first of them, or null. Kept by tag, so
     // cheap enough for every fixed step.
     std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;

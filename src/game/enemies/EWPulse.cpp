@@ -7,7 +7,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/TextLabel.h"
-#include "game/battle/Heading.h"
 #include "game/battle/MoverRules.h"
 #include "game/battle/RadarBlink.h"
 #include "game/enemies/EnemyFire.h"
@@ -57,7 +56,7 @@ void EWPulse::fixedUpdate() {
         return;
     }
     const auto v = static_cast<float>(enemy_fire::speedForLevel(state_->Level));
-    const Vec2 along = headingVector(teta);
+    const Vec2 along = heading_(teta);
     pozX += v * along.x;
     pozY += v * along.y;
     if (enemy_fire::outside(pozX, pozY) || !std::isfinite(pozX) || !std::isfinite(pozY)) {

@@ -3,6 +3,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/FirstPart.h"
 #include "engine/scene/OwnNameCheck.h"
+#include "game/battle/HeadingMemo.h"
 #include "game/state/GameState.h"
 
 #include <memory>
@@ -46,6 +47,7 @@ private:
     float teta = 0;
     OwnNameCheck templateCheck_;
     FirstPart<Animator> animator_;
+    HeadingMemo heading_;
 };
 
 } // namespace radarline

@@ -16,8 +16,17 @@ public:
     void fields(FieldWalk& visit) override;
 
 private:
+    void face(float dx, float dy);
+
     Vec3 lastPosition{};
     bool seen = false;
+    // What the last turn was made of and gave; not part of the behaviour's state, only a shortcut.
+    bool faced_ = false;
+    float facedStep_[2] = {0, 0};
+    float facedDegrees_ = 0;
+    const Transform* facedParent_ = nullptr;
+    Quat facedParentTurn_{};
+    Quat facedLocal_{};
 };
 
 } // namespace radarline

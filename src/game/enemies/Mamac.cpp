@@ -5,7 +5,6 @@
 #include "engine/particles/ParticleEffect.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
-#include "game/battle/Heading.h"
 #include "game/battle/MoverRules.h"
 #include "game/battle/RadarBlink.h"
 #include "game/names/ObjectNames.h"
@@ -43,7 +42,7 @@ void Mamac::fixedUpdate() {
     if (static_cast<float>(engine().clock().time()) - vreme >= kLifeSeconds) {
         mover_rules::hideThenDestroy(gameObject());
     }
-    const Vec2 along = headingVector(ugao);
+    const Vec2 along = heading_(ugao);
     pozX += along.x;
     pozY += along.y;
     if (mover_rules::outsideFlightArea(pozX, pozY)) {

@@ -3,6 +3,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/FirstPart.h"
 #include "engine/scene/OwnNameCheck.h"
+#include "game/battle/HeadingMemo.h"
 
 namespace radarline {
 
@@ -32,6 +33,7 @@ private:
     float vreme = 0;
     FirstPart<Animator> animator_;
     OwnNameCheck templateCheck_;
+    HeadingMemo heading_;
 };
 
 } // namespace radarline

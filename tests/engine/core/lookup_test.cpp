@@ -95,10 +95,20 @@ TEST(SceneLookup, NamesFindTheFirstLiveObjectAndFollowRenamesAndSwitches) {
     first.setName("Spent");
     EXPECT_EQ(scene.find("Rocket"), &second);
     EXPECT_EQ(scene.find("Spent"), &first);
+    // Every object of a name, in the order a walk over the scene meets them, hidden or destroyed ones
+    // until the end of the frame too.
+    using Objects = std::vector<SceneObject*>;
+    panel.setActive(false);
+    EXPECT_EQ(scene.objectsNamed("Rocket"), (Objects{&second, &third}));
+    EXPECT_EQ(scene.objectsNamed("Spent"), (Objects{&first}));
+    panel.setActive(true);
     scene.destroy(second);
     EXPECT_EQ(scene.find("Rocket"), &third);
+    EXPECT_EQ(scene.objectsNamed("Rocket"), (Objects{&second, &third}));
     t.step();
     EXPECT_EQ(scene.find("Rocket"), &third);
+    EXPECT_EQ(scene.objectsNamed("Rocket"), (Objects{&third}));
+    EXPECT_TRUE(scene.objectsNamed("Nobody").empty());
     EXPECT_EQ(scene.find("Other"), nullptr);
     SceneObject& copy = scene.instantiate(third);
     EXPECT_EQ(scene.find("Rocket(Clone)"), &copy);
