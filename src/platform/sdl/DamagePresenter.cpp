@@ -10,6 +10,7 @@ namespace radarline {
 
 namespace {
 
+#if defined(SDL_VIDEO_DRIVER_X11) && !defined(__EMSCRIPTEN__)
 bool softwareRasteriser(const char* name) {
     if (name == nullptr) {
         return false;
@@ -19,6 +20,7 @@ bool softwareRasteriser(const char* name) {
            renderer.find("softpipe") != std::string_view::npos ||
            renderer.find("Software Rasterizer") != std::string_view::npos;
 }
+#endif
 
 } // namespace
 
