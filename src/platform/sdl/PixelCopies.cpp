@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace radarline {
 
@@ -68,15 +69,19 @@ void blendPicture(const PixelTarget& target, const PixelRect& clip, const Pictur
     centresWithin(left, width, area.left, area.right, x0, x1);
     centresWithin(top, height, area.top, area.bottom, y0, y1);
     const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+    // Every row takes the same columns of the picture: found once, not a division a pixel.
+    std::vector<std::size_t> columns(static_cast<std::size_t>(std::max(0, x1 - x0)));
+    for (int x = x0; x < x1; ++x) {
+        columns[static_cast<std::size_t>(x - x0)] = static_cast<std::size_t>(
+            std::clamp(static_cast<int>((x + 0.5 - left) / width * picture.width), 0, picture.width - 1));
+    }
     for (int y = y0; y < y1; ++y) {
         const int sy =
             std::clamp(static_cast<int>((y + 0.5 - top) / height * picture.height), 0, picture.height - 1);
         const std::uint8_t* source = picture.rgba.data() + static_cast<std::size_t>(sy) * picture.width * 4;
         std::uint32_t* out = target.at(x0, y);
-        for (int x = x0; x < x1; ++x, ++out) {
-            const int sx =
-                std::clamp(static_cast<int>((x + 0.5 - left) / width * picture.width), 0, picture.width - 1);
-            const std::uint8_t* p = source + static_cast<std::size_t>(sx) * 4;
+        for (const std::size_t column : columns) {
+            const std::uint8_t* p = source + column * 4;
             std::uint32_t r = p[0];
             std::uint32_t g = p[1];
             std::uint32_t b = p[2];
@@ -92,6 +97,7 @@ void blendPicture(const PixelTarget& target, const PixelRect& clip, const Pictur
             } else if (a != 0) {
                 *out = over(*out, r, g, b, a);
             }
+            ++out;
         }
     }
 }

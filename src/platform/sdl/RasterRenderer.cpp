@@ -2,6 +2,7 @@
 
 #include "platform/sdl/EmbeddedFont.h"
 #include "platform/sdl/ItemBounds.h"
+#include "platform/sdl/PixelBlend.h"
 #include "platform/sdl/PixelCopies.h"
 #include "platform/sdl/TextPlacement.h"
 #include "platform/sdl/TriangleRaster.h"
@@ -127,8 +128,6 @@ void RasterRenderer::draw(const DrawList& list, int screenWidth, int screenHeigh
 
 void RasterRenderer::drawPass(const DrawList& list, const PixelRect& clip) {
     clearColour_ = list.clear;
-    clear_ = (std::uint32_t{list.clear.a} << 24) | (std::uint32_t{list.clear.r} << 16) |
-             (std::uint32_t{list.clear.g} << 8) | list.clear.b;
     // The clear waits for the first thing drawn: a layer shown over it first brings it along.
     onlyClearBelow_ = true;
     clearPending_ = true;
@@ -224,7 +223,9 @@ void RasterRenderer::drawLayer(const DrawSegment& segment, std::span<const DrawI
         layers_.finish(key);
     }
     if (onlyClearBelow_) {
-        settleClear(layers_.showOverClear(key, screen_, clip, clear_));
+        settleClear(layers_.showOverClear(
+            key, screen_, clip,
+            pixel_blend::pack(clearColour_.a, clearColour_.r, clearColour_.g, clearColour_.b)));
     } else {
         settleClear();
         layers_.show(key, screen_, clip);

@@ -79,7 +79,6 @@ private:
     bool laterPass_ = false;
     // While nothing but the clear colour is under what the pass draws next.
     bool onlyClearBelow_ = false;
-    std::uint32_t clear_ = 0;
     Color clearColour_;
     // The pass's rectangle is yet to be cleared, but for what was drawn over the clear already.
     bool clearPending_ = false;

@@ -210,8 +210,9 @@ public:
     }
 
 private:
-    std::array<std::uint32_t, 256> redBlue_{};
-    std::array<std::uint32_t, 256> green_{};
+    // Filled by use() before any is read: left unset, so a mesh with no added light pays nothing.
+    std::array<std::uint32_t, 256> redBlue_;
+    std::array<std::uint32_t, 256> green_;
     std::uint32_t colour_ = 0;
     bool made_ = false;
 };
